@@ -1,0 +1,7 @@
+#include "bake/steps.h"
+
+namespace halvek {
+
+void BakeCurveTables(Workspace&) {}
+
+} // namespace halvek

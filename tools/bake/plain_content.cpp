@@ -1,0 +1,30 @@
+#include "bake/steps.h"
+
+namespace halvek {
+namespace {
+
+struct CopiedFolder {
+    const char* source;
+    const char* suffix;
+    const char* output;
+};
+
+constexpr CopiedFolder kCopiedFolders[] = {
+    {"tables", "", "data"},        {"levels", "", "data/Stage"}, {"templates", ".json", "templates"},
+    {"scenes", ".json", "scenes"}, {"sound", ".ogg", "sound"},
+};
+
+} // namespace
+
+void CopyPlainContent(Workspace& workspace) {
+    for (const CopiedFolder& folder : kCopiedFolders) {
+        const FilePath root = (workspace.Source() / folder.source).lexically_normal();
+        for (const FilePath& file : workspace.Find(folder.source, folder.suffix)) {
+            workspace.Write(folder.output / file.lexically_relative(root), ReadWholeFile(file));
+        }
+    }
+    const FilePath settings = workspace.Source() / "settings.json";
+    if (exists(settings)) workspace.Write(settings.filename(), ReadWholeFile(settings));
+}
+
+} // namespace halvek
