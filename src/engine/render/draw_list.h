@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/math/matrix.h"
+#include "engine/math/rect.h"
+#include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace halvek {
+
+/// A rectangle of whole pixels, from the bottom left corner of the screen.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Where a camera stands and which pixels it fills.
+struct View {
+    Matrix4 worldToClip{1.0f};
+    PixelRect viewport;
+    Vector3 position;
+    Vector3 right{1.0f, 0.0f, 0.0f};
+    Vector3 up{0.0f, 1.0f, 0.0f};
+    Vector3 forward{0.0f, 0.0f, 1.0f};
+    bool orthographic = true;
+};
+
+/// The triangles of one frame in the order they are painted, grouped into as few draw calls as the textures,
+/// views and clip rectangles allow. There is no depth buffer: later covers earlier.
+class DrawList {
+public:
+    static constexpr std::size_t kTexturesPerBatch = 8;
+
+    /// One draw call.
+    struct Batch {
+        std::size_t view = 0;
+        PixelRect clip;
+        std::array<const Texture*, kTexturesPerBatch> textures{};
+        std::size_t textureCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    /// Empties the list and keeps its memory.
+    void Reset(const Color& background);
+
+    void BeginView(const View& view);
+    const View& CurrentView() const { return _views.back(); }
+
+    /// Adds `count` quads and returns their vertices to be filled in, four a quad in the order bottom left,
+    /// top left, top right, bottom right. Set the members one by one, leaving `textureSlot`. The span lasts
+    /// until the next addition and the texture must last until the frame is drawn.
+    std::span<Vertex> AddQuads(const Texture& texture, std::size_t count);
+
+    /// Likewise for any triangles; `indices` count from the first of the new vertices.
+    std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,
+                                   std::span<const int> indices);
+
+    /// Adds a rectangle of an object's xy plane. `color` comes from `VertexColor`.
+    void AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
+                 Color32 color);
+
+    /// Until the matching `PopClip`, draws only inside the screen rectangle between two world points.
+    void PushClip(const Vector3& corner, const Vector3& oppositeCorner);
+    void PopClip();
+
+    /// What faded groups of a canvas ask of the renderers below them: multiply your alpha by it.
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
+
+    /// Screen pixels under the current view; none behind the camera.
+    std::optional<Vector2> ToPixels(const Vector3& world) const;
+
+    Color Background() const { return _background; }
+    std::span<const View> Views() const { return _views; }
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+
+private:
+    std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
+    std::uint32_t SlotFor(const Texture& texture);
+
+    Color _background;
+    float _opacity = 1.0f;
+    std::vector<View> _views;
+    std::vector<PixelRect> _clips;
+    std::vector<Batch> _batches;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
+
+} // namespace halvek

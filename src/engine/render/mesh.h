@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+#include <string>
+#include <vector>
+
+namespace halvek {
+
+/// Triangles in an object's own space, painted in the order given and from both sides.
+struct Mesh {
+    std::string name;
+    std::vector<Vector3> vertices;
+    /// One a vertex with straight alpha, or empty for white.
+    std::vector<Color32> colors;
+    /// One a vertex, or empty.
+    std::vector<Vector2> uvs;
+    /// Three vertex numbers a triangle.
+    std::vector<int> triangles;
+
+    void Clear() {
+        vertices.clear();
+        colors.clear();
+        uvs.clear();
+        triangles.clear();
+    }
+};
+
+} // namespace halvek

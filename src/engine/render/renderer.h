@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace halvek {
+
+class DrawList;
+
+/// A component that draws. Each camera paints the enabled renderers of its layers from back to front: by
+/// layer, then by sorting order, then by depth along the view axis, then in the order of the object tree.
+class Renderer : public Component {
+public:
+    static void Describe(Fields<Renderer>& fields);
+
+    /// Adds triangles for `list.CurrentView()`. Frames may go undrawn, so nothing here may move the game on.
+    virtual void Draw(DrawList& list) = 0;
+
+    /// True for a renderer whose `Draw` also paints everything below its object, as a canvas does. Cameras
+    /// then leave those renderers to it.
+    virtual bool DrawsDescendants() const { return false; }
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+private:
+    int _sortingOrder = 0;
+};
+
+} // namespace halvek

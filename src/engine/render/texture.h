@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <memory>
+
+namespace halvek {
+
+/// Pixels that can be drawn with. A texture knows nothing of the graphics device, which fetches the pixels
+/// when it first draws with them and again whenever `Revision` has moved on.
+class Texture {
+public:
+    enum class Format {
+        Rgba,     ///< Four bytes a pixel, straight alpha.
+        Coverage, ///< One byte a pixel, drawn as white of that opacity.
+    };
+
+    /// What a graphics device keeps for a texture; it is freed with the texture.
+    struct DeviceCopy {
+        virtual ~DeviceCopy() = default;
+    };
+
+    explicit Texture(Bitmap bitmap, std::string name = {});
+
+    /// An empty coverage texture, to be filled with `Write`.
+    Texture(int width, int height, std::string name);
+
+    /// A texture over a PNG or JPEG file's bytes. Only the header is read now, so a game that draws nothing
+    /// never pays for decoding. Throws, naming `name`, when the header is damaged.
+    static std::shared_ptr<Texture> FromFile(std::string bytes, const std::string& name);
+
+    /// Decodes at once. None when the bytes are not a picture: for downloads.
+    static std::shared_ptr<Texture> TryDecode(std::string_view bytes);
+
+    /// One white pixel, for shapes of plain colour.
+    static const std::shared_ptr<Texture>& White();
+
+    const std::string& Name() const { return _name; }
+    int Width() const { return _bitmap.width; }
+    int Height() const { return _bitmap.height; }
+    Format PixelFormat() const { return _format; }
+
+    /// Whether coordinates outside 0..1 tile the picture instead of stretching its edge.
+    bool Repeats() const { return _repeats; }
+    void SetRepeats(bool repeats);
+
+    /// Top row first. A file that proves damaged now is reported and reads as transparent.
+    std::vector<std::uint8_t> ReadPixels() const;
+    std::string EncodePng() const;
+
+    /// Copies a block of rows, `pitch` bytes apart, into a coverage texture.
+    void Write(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
+
+    unsigned Revision() const { return _revision; }
+    std::unique_ptr<DeviceCopy>& OnDevice() const { return _deviceCopy; }
+
+private:
+    std::string _name;
+    Bitmap _bitmap;
+    std::string _encoded;
+    Format _format = Format::Rgba;
+    bool _repeats = false;
+    unsigned _revision = 1;
+    mutable std::unique_ptr<DeviceCopy> _deviceCopy;
+};
+
+} // namespace halvek

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/render/sprite.h"
+#include "engine/text/font.h"
+
+namespace halvek {
+
+/// Keeps rasterised glyphs on shelves of a few texture pages.
+class GlyphAtlas {
+public:
+    static constexpr int kLargestPixelSize = 256;
+    /// In quarters of a pixel.
+    static constexpr int kWidestOutline = 127;
+
+    struct Entry {
+        /// None for a glyph without ink.
+        const Texture* page = nullptr;
+        UvRect uv;
+        /// In pixels from the pen, y up.
+        Rect bounds;
+    };
+
+    static GlyphAtlas& Shared();
+
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
+
+    /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.
+    void Trim();
+
+private:
+    struct Shelf {
+        Texture* page = nullptr;
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Entry Store(const GlyphImage& image);
+    Shelf& ShelfFor(int width, int height);
+
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+};
+
+} // namespace halvek

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+
+namespace halvek {
+
+/// Draws the glyphs of one text. Where the text stands upright on screen each texel lands on one pixel, which
+/// is what keeps small print sharp; a turned or zooming text is stretched from a few standard sizes instead.
+class GlyphPainter {
+public:
+    GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face);
+
+    bool IsVisible() const { return _scale > 0.0f; }
+
+    /// Screen pixels to a unit of the text.
+    float Scale() const { return _scale; }
+
+    /// Gives up pixel-exact glyphs, which a text that changes size would have rasterised anew every frame.
+    void AllowStretch() { _exact = false; }
+
+    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units.
+    void Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop);
+
+private:
+    DrawList& _list;
+    const Matrix4& _localToWorld;
+    FontFace _face;
+    Vector2 _originOnScreen;
+    float _scale = 0.0f;
+    bool _exact = false;
+};
+
+} // namespace halvek
