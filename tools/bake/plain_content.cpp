@@ -10,8 +10,10 @@ struct CopiedFolder {
 };
 
 constexpr CopiedFolder kCopiedFolders[] = {
-    {"tables", "", "data"},        {"levels", "", "data/Stage"}, {"templates", ".json", "templates"},
-    {"scenes", ".json", "scenes"}, {"sound", ".ogg", "sound"},
+    {"levels", "", "data/Stage"},
+    {"templates", ".json", "templates"},
+    {"scenes", ".json", "scenes"},
+    {"sound", ".ogg", "sound"},
 };
 
 } // namespace

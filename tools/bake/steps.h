@@ -4,13 +4,13 @@
 
 namespace halvek {
 
-/// Copies what the game reads as it was written: tables, levels, templates, scenes, sound and settings.
+/// Copies what the game reads as it was written: levels, templates, scenes, sound and settings.
 void CopyPlainContent(Workspace& workspace);
 
 /// Joins the text files of all features into the one string table.
 void BakeStringTable(Workspace& workspace);
 
-/// Expands the long regular tables from the few curves that describe them.
+/// Expands the tables from their presets, ranges and curves.
 void BakeCurveTables(Workspace& workspace);
 
 } // namespace halvek
