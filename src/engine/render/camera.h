@@ -3,7 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/render/draw_list.h"
-#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 #include <optional>
 
@@ -46,10 +46,12 @@ public:
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     /// Cameras of greater depth paint later.
     int depth = 0;
-    /// Bit n is set when layer n is seen. Scenes list the layers by name.
-    std::uint32_t layerMask = ~0u;
+    /// The layers it sees; all of them when empty.
+    std::vector<RenderLayer> layers;
     /// Fills the viewport before anything is drawn. Transparent leaves what earlier cameras painted.
     Color background{0.0f, 0.0f, 0.0f, 0.0f};
+
+    bool Sees(RenderLayer layer) const;
 
     Rect PixelArea() const;
     float PixelWidth() const { return PixelArea().width; }

@@ -6,6 +6,7 @@
 #include "engine/render/vertex.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/json_form.h"
 #include "engine/render/sprite.h"
 
 #include <memory>
@@ -30,6 +31,12 @@ struct Material {
     Shader shader = Shader::VertexColor;
     /// None draws the vertex colours alone.
     std::shared_ptr<Texture> mainTexture;
+};
+
+/// {"name": ..., "shader": its name, "texture": the path of a sprite on the wanted page}.
+template <>
+struct JsonForm<Material> {
+    static void Read(Material& material, const Json& json, JsonReader& reader);
 };
 
 } // namespace halvek

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/math/color.h"
+#include "engine/math/color32.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/json_form.h"
 
 #include <string>
 #include <vector>
@@ -19,12 +20,21 @@ struct Mesh {
     /// Three vertex numbers a triangle.
     std::vector<int> triangles;
 
+    /// Whether the other lists agree with `vertices`.
+    bool IsValid() const;
+
     void Clear() {
         vertices.clear();
         colors.clear();
         uvs.clear();
         triangles.clear();
     }
+};
+
+/// Raw triangles, or "cards" made from sprites: see docs/content.md.
+template <>
+struct JsonForm<Mesh> {
+    static void Read(Mesh& mesh, const Json& json, JsonReader& reader);
 };
 
 } // namespace halvek

@@ -26,6 +26,10 @@ struct Sprite {
         float top = 0.0f;
     };
 
+    /// Sprites are assets: these look a path up in the baked atlases.
+    static bool Exists(const std::string& path);
+    static std::shared_ptr<Sprite> Load(const std::string& path);
+
     std::string name;
     std::shared_ptr<Texture> texture;
     UvRect uv;

@@ -20,6 +20,10 @@ public:
         virtual ~DeviceCopy() = default;
     };
 
+    /// As an asset, a texture is the page that the sprite of that path lies on.
+    static bool Exists(const std::string& path);
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
     explicit Texture(Bitmap bitmap, std::string name = {});
 
     /// An empty coverage texture, to be filled with `Write`.

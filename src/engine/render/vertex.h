@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/math/color.h"
+#include "engine/math/color32.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/enum_names.h"
 
 #include <cstdint>
 
 namespace halvek {
 
 enum class Blend { Normal, Additive };
+HALVEK_ENUM(Blend, Normal, Additive);
 
 /// A corner of a triangle. Everything on screen is made of these and drawn by one shader:
 /// the texel is moved towards `tint` by the tint's alpha, then multiplied by `color`.
@@ -31,12 +33,9 @@ struct Vertex {
 
 /// Premultiplies a colour. Additive light is a colour that covers nothing, so it batches with the rest.
 inline Color32 VertexColor(const Color& color, Blend blend = Blend::Normal) {
-    // Written so that NaN reads as 0.
-    const auto unit = [](float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; };
-    const float alpha = unit(color.a) * 255.0f;
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(unit(channel) * alpha + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b),
-            blend == Blend::Normal ? byte(1.0f) : std::uint8_t{0}};
+    const float alpha = Clamp01(color.a);
+    return ToColor32(
+        {color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Normal ? alpha : 0.0f});
 }
 
 } // namespace halvek

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/reflect/enum_names.h"
 
 namespace halvek {
+
+template <class T>
+class Fields;
 
 /// The regional forms of the game's typeface. Each covers Latin, Hangul and Han; they differ in the shapes of
 /// the Han characters and in punctuation.
 enum class FontFace { Korean, SimplifiedChinese, TraditionalChinese };
+HALVEK_ENUM(FontFace, Korean, SimplifiedChinese, TraditionalChinese);
 
 enum class TextAnchor {
     UpperLeft,
@@ -19,6 +24,8 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+HALVEK_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+            LowerCenter, LowerRight);
 
 /// Everything that decides where the characters of a text go. Lengths are in the caller's units.
 struct TextStyle {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
+#include "engine/resources/asset.h"
+
+namespace halvek {
+
+/// Draws a ribbon, facing the camera, along the way its object has come. It starts afresh whenever it is
+/// enabled, so a pooled object leaves no streak from where it last was.
+class TrailRenderer : public Renderer {
+public:
+    static void Describe(Fields<TrailRenderer>& fields);
+
+    /// Seconds that a point of the trail lasts.
+    float time = 0.25f;
+    /// In world units, at the object and at the tail.
+    float startWidth = 1.0f;
+    float endWidth = 0.0f;
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0.0f);
+    /// While false the trail only fades.
+    bool emitting = true;
+
+    void Clear() { _points.clear(); }
+
+    void Draw(DrawList& list) override;
+
+protected:
+    void OnEnable() override { Clear(); }
+
+private:
+    struct Point {
+        Vector3 position;
+        double time = 0.0;
+    };
+
+    void LateUpdate() override;
+    void Follow(const Point& head);
+    void Expire(double oldest);
+
+    /// Its right edge leads; without one the ribbon is plain.
+    Asset<Sprite> _sprite;
+    Blend _blend = Blend::Normal;
+    float _minVertexDistance = 1.0f;
+
+    /// Oldest first. The last one moves with the object until it is far enough from the one before.
+    std::vector<Point> _points;
+};
+
+} // namespace halvek
