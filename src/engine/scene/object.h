@@ -1,0 +1,209 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/render_layer.h"
+
+namespace halvek {
+
+class Component;
+class Transform;
+
+/// Which placement an object keeps when it gets another parent.
+enum class Keep { World, Local };
+
+/// Whether a search also looks at inactive objects.
+enum class Search { Active, All };
+
+/// Walks owned values as plain references. Adding to or removing from the list ends the walk's validity.
+template <class T>
+class OwnedRange {
+public:
+    using List = std::vector<std::unique_ptr<T>>;
+
+    struct Iterator {
+        typename List::const_iterator at;
+        T& operator*() const { return **at; }
+        void operator++() { ++at; }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    explicit OwnedRange(const List& list) : _list(list) {}
+    Iterator begin() const { return {_list.begin()}; }
+    Iterator end() const { return {_list.end()}; }
+    int size() const { return static_cast<int>(_list.size()); }
+    bool empty() const { return _list.empty(); }
+    T& operator[](int index) const { return *_list.at(index); }
+
+private:
+    const List& _list;
+};
+
+/// A node of the scene: a name, a transform, components and ordered children. It is owned by its parent or
+/// by the scene, and everyone else holds a `Ref`.
+class Object final : public Tracked {
+public:
+    /// A new active object; it has a plain `Transform` unless another kind is given.
+    static Ref<Object> Create(std::string name, Ref<Object> parent = {});
+    static Ref<Object> Create(std::string name, Ref<Object> parent, const TypeInfo& transformType);
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() override;
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// "Canvas/Dashboard/Summon".
+    std::string Path() const;
+
+    Transform& transform() const { return *_transform; }
+
+    RenderLayer layer() const { return _layer; }
+    void SetLayer(RenderLayer layer) { _layer = layer; }
+    void SetLayerRecursively(RenderLayer layer);
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    /// Runs the creation, enable or disable callbacks of the whole tree before it returns.
+    void SetActive(bool active);
+
+    /// Null at the top of the scene.
+    Object* parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+    OwnedRange<Object> children() const { return OwnedRange<Object>(_children); }
+    /// The children as a list that stays safe to walk while they are moved or removed.
+    std::vector<Ref<Object>> CopyChildren() const;
+    /// Becomes the last child of `parent`, or of the scene when that is empty.
+    void SetParent(Ref<Object> parent, Keep keep = Keep::World);
+    /// True for the object itself too.
+    bool IsUnder(const Object& ancestor) const;
+
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    /// The child at a path such as "Frame/Title", active or not; ".." is the parent.
+    Ref<Object> Find(std::string_view path) const;
+    /// The nearest descendant of that name, active or not.
+    Ref<Object> FindDescendant(std::string_view name) const;
+
+    /// On an active object the component is created and enabled before this returns.
+    template <class T>
+    Ref<T> AddComponent() {
+        return static_cast<T&>(AddComponent(TypeOf<T>()));
+    }
+    Component& AddComponent(const TypeInfo& type);
+
+    /// The transform comes first.
+    OwnedRange<Component> components() const { return OwnedRange<Component>(_components); }
+
+    /// Searches find derived classes and interfaces too.
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& component : _components) {
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return {};
+    }
+
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> found = GetComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
+
+    /// Calls `visit(T&)` in component order, without allocating; those added meanwhile are visited too.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (T* found = dynamic_cast<T*>(_components[i].get())) visit(*found);
+        }
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        ForEachComponent<T>([&](T& component) { found.push_back(component); });
+        return found;
+    }
+
+    /// The object itself is searched first, active or not.
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::Active) const {
+        if (const Ref<T> own = GetComponent<T>()) return own;
+        for (const auto& child : _children) {
+            if (search == Search::Active && !child->_activeSelf) continue;
+            if (const Ref<T> found = child->template GetComponentInChildren<T>(search)) return found;
+        }
+        return {};
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::Active) const {
+        std::vector<Ref<T>> found;
+        Collect(found, search);
+        return found;
+    }
+
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const Object* object = this; object; object = object->parent()) {
+            if (const Ref<T> found = object->GetComponent<T>()) return found;
+        }
+        return {};
+    }
+
+    /// Calls the action of that name on every component that describes one.
+    void SendMessage(std::string_view action, const Json& argument = {});
+
+    /// Destroys the object and its children at the end of the frame; until then all go on working.
+    void Destroy();
+    /// Whether `Destroy` was called on it.
+    bool isDoomed() const { return _doomed; }
+
+    /// Lets a top-level object outlive the loading of another scene.
+    void KeepAcrossScenes() { _keptAcrossScenes = true; }
+
+private:
+    friend class Component;
+    friend class Scene;
+
+    Object(std::string name, const TypeInfo& transformType);
+
+    template <class T>
+    void Collect(std::vector<Ref<T>>& found, Search search) const {
+        ForEachComponent<T>([&](T& component) { found.push_back(component); });
+        for (const auto& child : _children) {
+            if (search == Search::All || child->_activeSelf) child->Collect(found, search);
+        }
+    }
+
+    Component& Attach(const TypeInfo& type);
+    void Adopt(std::unique_ptr<Object> child);
+    std::unique_ptr<Object> Release();
+    void NotifyParentOfChange() const;
+    void RefreshActive();
+    void MarkActive(bool active, std::vector<Component*>& changed);
+    void Finish();
+    void Expire();
+
+    std::string _name;
+    /// Top-level objects hang under one of the scene's hidden roots.
+    Object* _parent = nullptr;
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Object>> _children;
+    RenderLayer _layer = RenderLayer::Default;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _doomed = false;
+    bool _keptAcrossScenes = false;
+};
+
+} // namespace halvek

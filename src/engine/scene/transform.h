@@ -1,0 +1,83 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/math/quaternion.h"
+#include "engine/scene/component.h"
+
+namespace halvek {
+
+using Matrix4 = glm::mat4;
+
+/// Where an object stands. Only local values are stored; world values are worked out when asked for, so they
+/// are always right, also for inactive objects.
+class Transform : public Component {
+public:
+    static void Describe(Fields<Transform>& fields);
+
+    /// Null at the top of the scene.
+    Transform* parent() const {
+        const Object* above = object().parent();
+        return above ? &above->transform() : nullptr;
+    }
+
+    /// Virtual so that a widget's rectangle can derive it from its anchors.
+    virtual Vector3 localPosition() const { return _position; }
+    virtual void SetLocalPosition(const Vector3& position) { _position = position; }
+
+    const Quaternion& localRotation() const { return _rotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _rotation = rotation; }
+    Vector3 localEulerAngles() const { return EulerAngles(_rotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { _rotation = Euler(degrees); }
+
+    const Vector3& localScale() const { return _scale; }
+    void SetLocalScale(const Vector3& scale) { _scale = scale; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+
+    /// The product of the scales up the tree; exact unless a stretched parent has a turned child.
+    Vector3 worldScale() const;
+    void SetWorldScale(const Vector3& scale);
+
+    Vector3 forward() const { return rotation() * kForward; }
+    Vector3 right() const { return rotation() * kRight; }
+    Vector3 up() const { return rotation() * kUp; }
+
+    /// Aims +z at a world point; a point at its own position changes nothing.
+    void LookAt(const Vector3& target);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Matrix4 LocalMatrix() const;
+    Matrix4 LocalToWorld() const;
+
+protected:
+    friend class Object;
+
+    /// The object has been given another parent, and not yet its kept placement.
+    virtual void OnParentChanged() {}
+    /// A child was added, removed, reordered, shown or hidden.
+    virtual void OnChildrenChanged() {}
+
+private:
+    Vector3 _position;
+    Quaternion _rotation;
+    Vector3 _scale{1.0f};
+};
+
+/// Euler angles in degrees.
+template <>
+struct JsonForm<Quaternion> {
+    static void Read(Quaternion& value, const Json& json, JsonReader&) {
+        value = Euler(FromJson<Vector3>(json));
+    }
+    static Json Write(const Quaternion& value) { return ToJson(EulerAngles(value)); }
+};
+
+} // namespace halvek
