@@ -1,0 +1,216 @@
+#include "engine/routines/scheduler.h"
+
+#include <deque>
+
+#include "engine/scene/component.h"
+#include "engine/time/time.h"
+
+namespace halvek {
+
+/// A started routine. Tasks are recycled and never freed, so a stale handle only finds another serial.
+struct RoutineTask {
+    Routine routine;
+    std::uint32_t serial = 0;
+    bool executing = false;
+
+    /// The pass of its queue in which the wait began; it is not looked at again in that one.
+    std::int64_t waitingSince = 0;
+    double (*clock)() = nullptr;
+    double due = 0.0;
+
+    /// Null once the task has ended.
+    Component* host = nullptr;
+    RoutineTask* previous = nullptr;
+    RoutineTask* next = nullptr;
+
+    RoutineHandle nested;
+    std::vector<RoutineHandle> waiters;
+};
+
+struct Scheduler::Queue {
+    static Queue& FixedStep() { return s_queues[0]; }
+    static Queue& Frame() { return s_queues[1]; }
+    static Queue& EndOfFrame() { return s_queues[2]; }
+
+    std::vector<RoutineHandle> waiting;
+    std::vector<RoutineHandle> running;
+
+private:
+    static Queue s_queues[3];
+};
+
+constinit Scheduler::Queue Scheduler::Queue::s_queues[3];
+
+namespace {
+
+struct TaskStore {
+    std::deque<RoutineTask> tasks;
+    std::vector<RoutineTask*> unused;
+};
+
+TaskStore& Tasks() {
+    static TaskStore& store = *new TaskStore;
+    return store;
+}
+
+/// 0.1f is a little more than five steps of 0.02 s, and must not take six.
+constexpr double kDurationTolerance = 1.0 - 1e-6;
+
+} // namespace
+
+bool RoutineHandle::IsRunning() const {
+    return Scheduler::IsRunning(*this);
+}
+
+void RoutineHandle::Stop() const {
+    Scheduler::Stop(*this);
+}
+
+RoutineHandle Scheduler::Start(Component& host, Routine routine) {
+    RoutineTask& task = Allocate(host, std::move(routine));
+    const RoutineHandle handle = HandleOf(task);
+    Advance(task);
+    return handle;
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) {
+    return handle._task && handle._task->serial == handle._serial;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    if (!IsRunning(handle)) return;
+    // Whoever waits for it goes on with the next routines, not in the middle of the stopping code.
+    for (const RoutineHandle waiter : handle._task->waiters) {
+        if (!IsRunning(waiter)) continue;
+        waiter._task->clock = nullptr;
+        waiter._task->waitingSince = -1;
+        (Time::inFixedStep() ? Queue::FixedStep() : Queue::Frame()).waiting.push_back(waiter);
+    }
+    handle._task->waiters.clear();
+    End(*handle._task);
+}
+
+void Scheduler::StopAll(Component& host) {
+    while (host._routines) Stop(HandleOf(*host._routines));
+}
+
+void Scheduler::RunFixedStep() {
+    Run(Queue::FixedStep(), Time::fixedStepCount());
+}
+
+void Scheduler::RunFrame() {
+    Run(Queue::Frame(), Time::frameCount());
+}
+
+void Scheduler::RunEndOfFrame() {
+    Run(Queue::EndOfFrame(), Time::frameCount());
+}
+
+RoutineHandle Scheduler::HandleOf(RoutineTask& task) {
+    return {&task, task.serial};
+}
+
+RoutineTask& Scheduler::Allocate(Component& host, Routine routine) {
+    TaskStore& store = Tasks();
+    if (store.unused.empty()) store.unused.push_back(&store.tasks.emplace_back());
+    RoutineTask& task = *store.unused.back();
+    store.unused.pop_back();
+
+    task.routine = std::move(routine);
+    task.host = &host;
+    task.previous = nullptr;
+    task.next = std::exchange(host._routines, &task);
+    if (task.next) task.next->previous = &task;
+    return task;
+}
+
+void Scheduler::Advance(RoutineTask& task) {
+    task.executing = true;
+    while (task.host) {
+        if (!Resume(task)) {
+            if (task.host) End(task);
+        } else if (task.host && BeginWait(task)) {
+            task.executing = false;
+            return;
+        }
+    }
+    Release(task);
+}
+
+/// Returns whether the routine has more steps.
+bool Scheduler::Resume(RoutineTask& task) {
+    Component& host = *task.host;
+    bool more = false;
+    host.Guarded([&] { more = task.routine.Step(); });
+    return more;
+}
+
+/// Returns false when there is nothing to wait for.
+bool Scheduler::BeginWait(RoutineTask& task) {
+    using enum RoutineWait::Kind;
+    Routine::promise_type& promise = task.routine._frame.promise();
+    const auto enqueue = [&](Queue& queue, std::int64_t pass, double (*clock)() = nullptr) {
+        task.waitingSince = pass;
+        task.clock = clock;
+        if (clock) task.due = clock() + promise.wait.seconds * kDurationTolerance;
+        queue.waiting.push_back(HandleOf(task));
+        return true;
+    };
+
+    switch (promise.wait.kind) {
+        case FixedStep: return enqueue(Queue::FixedStep(), Time::fixedStepCount());
+        case FixedSeconds: return enqueue(Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
+        case Frame: return enqueue(Queue::Frame(), Time::frameCount());
+        case Seconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::time);
+        case RealSeconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::realtime);
+        case EndOfFrame: return enqueue(Queue::EndOfFrame(), -1);
+        case Handle: return WaitFor(task, promise.awaited);
+        case Nested: break;
+    }
+    RoutineTask& inner = Allocate(*task.host, std::move(promise.nested));
+    task.nested = HandleOf(inner);
+    Advance(inner);
+    return task.host && WaitFor(task, task.nested);
+}
+
+bool Scheduler::WaitFor(RoutineTask& task, RoutineHandle other) {
+    if (!IsRunning(other)) return false;
+    other._task->waiters.push_back(HandleOf(task));
+    return true;
+}
+
+void Scheduler::End(RoutineTask& task) {
+    (task.previous ? task.previous->next : task.host->_routines) = task.next;
+    if (task.next) task.next->previous = task.previous;
+    task.host = nullptr;
+    ++task.serial;
+    Stop(std::exchange(task.nested, {}));
+    // A routine that is ended from inside its own step is freed once it has yielded.
+    if (!task.executing) Release(task);
+}
+
+void Scheduler::Release(RoutineTask& task) {
+    task.executing = false;
+    task.routine = {};
+    for (const RoutineHandle waiter : task.waiters) {
+        if (IsRunning(waiter)) Advance(*waiter._task);
+    }
+    task.waiters.clear();
+    Tasks().unused.push_back(&task);
+}
+
+void Scheduler::Run(Queue& queue, std::int64_t pass) {
+    std::swap(queue.waiting, queue.running);
+    for (const RoutineHandle handle : queue.running) {
+        if (!IsRunning(handle)) continue;
+        RoutineTask& task = *handle._task;
+        if (task.waitingSince == pass || (task.clock && task.clock() < task.due)) {
+            queue.waiting.push_back(handle);
+        } else {
+            Advance(task);
+        }
+    }
+    queue.running.clear();
+}
+
+} // namespace halvek

@@ -1,0 +1,224 @@
+#include "engine/scene/object.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+
+namespace halvek {
+namespace {
+
+/// The components whose objects have just changed state. Changes nest, so each takes the end of the stack.
+constinit std::vector<Component*> s_changedComponents;
+
+} // namespace
+
+Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
+    return Create(std::move(name), parent, TypeOf<Transform>());
+}
+
+Ref<Object> Object::Create(std::string name, Ref<Object> parent, const TypeInfo& transformType) {
+    std::unique_ptr<Object> owned(new Object(std::move(name), transformType));
+    Object& object = *owned;
+    (parent ? *parent : Scene::Root()).Adopt(std::move(owned));
+    object._layer = object._parent->_layer;
+    object.RefreshActive();
+    return object;
+}
+
+Object::Object(std::string name, const TypeInfo& transformType) : _name(std::move(name)) {
+    if (!transformType.isTransform) throw std::logic_error(transformType.name + " is not a transform");
+    _transform = &static_cast<Transform&>(Attach(transformType));
+}
+
+Object::~Object() = default;
+
+std::string Object::Path() const {
+    return parent() ? parent()->Path() + "/" + _name : _name;
+}
+
+void Object::SetLayerRecursively(RenderLayer layer) {
+    _layer = layer;
+    for (Object& child : children()) child.SetLayerRecursively(layer);
+}
+
+void Object::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    NotifyParentOfChange();
+    RefreshActive();
+}
+
+std::vector<Ref<Object>> Object::CopyChildren() const {
+    std::vector<Ref<Object>> copy;
+    copy.reserve(_children.size());
+    for (Object& child : children()) copy.push_back(child);
+    return copy;
+}
+
+void Object::SetParent(Ref<Object> parent, Keep keep) {
+    Object& adopter = parent ? *parent : Scene::Root();
+    if (&adopter == _parent) return;
+    if (adopter.IsUnder(*this)) throw std::logic_error(Path() + " cannot be put under itself");
+
+    if (keep == Keep::World) {
+        const Vector3 position = _transform->position();
+        const Quaternion rotation = _transform->rotation();
+        const Vector3 scale = _transform->worldScale();
+        adopter.Adopt(Release());
+        _transform->SetPosition(position);
+        _transform->SetRotation(rotation);
+        _transform->SetWorldScale(scale);
+    } else {
+        adopter.Adopt(Release());
+    }
+    RefreshActive();
+}
+
+bool Object::IsUnder(const Object& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsUnder(ancestor));
+}
+
+int Object::siblingIndex() const {
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    const auto first = _parent->_children.begin();
+    const auto from = first + siblingIndex();
+    const auto to = first + Clamp(index, 0, _parent->children().size() - 1);
+    if (from == to) return;
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+    NotifyParentOfChange();
+}
+
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(_parent->children().size() - 1);
+}
+
+Ref<Object> Object::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const auto follow = [&](Object* next) -> Ref<Object> {
+        return next && slash != path.npos ? next->Find(path.substr(slash + 1)) : next;
+    };
+    if (step.empty() || step == ".") return follow(const_cast<Object*>(this));
+    if (step == "..") return follow(parent());
+    for (Object& child : children()) {
+        if (child._name != step) continue;
+        if (const Ref<Object> found = follow(&child)) return found;
+    }
+    return {};
+}
+
+Ref<Object> Object::FindDescendant(std::string_view name) const {
+    std::vector<const Object*> queue{this};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (Object& child : queue[i]->children()) {
+            if (child._name == name) return child;
+            queue.push_back(&child);
+        }
+    }
+    return {};
+}
+
+Component& Object::AddComponent(const TypeInfo& type) {
+    if (type.isTransform) throw std::logic_error("an object gets its transform when it is created");
+    Component& component = Attach(type);
+    component.Create();
+    component.SyncEnabled();
+    return component;
+}
+
+void Object::SendMessage(std::string_view action, const Json& argument) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        component.Guarded(
+            [&] { component.typeInfo().Invoke(component.AsValue().address, action, argument); });
+    }
+}
+
+void Object::Destroy() {
+    if (!std::exchange(_doomed, true)) Scene::Doom(*this);
+}
+
+Component& Object::Attach(const TypeInfo& type) {
+    if (!type.createComponent) throw std::logic_error(type.name + " cannot be added to an object");
+    Component& component = *_components.emplace_back(type.createComponent());
+    component._object = this;
+    component._type = &type;
+    return component;
+}
+
+void Object::Adopt(std::unique_ptr<Object> child) {
+    Object& adopted = *_children.emplace_back(std::move(child));
+    adopted._parent = this;
+    adopted._transform->OnParentChanged();
+    adopted.NotifyParentOfChange();
+}
+
+std::unique_ptr<Object> Object::Release() {
+    const auto place = _parent->_children.begin() + siblingIndex();
+    std::unique_ptr<Object> self = std::move(*place);
+    _parent->_children.erase(place);
+    NotifyParentOfChange();
+    _parent = nullptr;
+    return self;
+}
+
+void Object::NotifyParentOfChange() const {
+    _parent->_transform->OnChildrenChanged();
+}
+
+void Object::RefreshActive() {
+    const bool active = _activeSelf && _parent->_activeInHierarchy;
+    if (active == _activeInHierarchy) return;
+
+    std::vector<Component*>& changed = s_changedComponents;
+    const std::size_t first = changed.size();
+    MarkActive(active, changed);
+    const std::size_t end = changed.size();
+    if (active) {
+        for (std::size_t i = first; i < end; ++i) changed[i]->Create();
+    } else {
+        // Before any callback, which may well show the object again.
+        for (std::size_t i = first; i < end; ++i) changed[i]->StopAllRoutines();
+    }
+    for (std::size_t i = first; i < end; ++i) changed[i]->SyncEnabled();
+    changed.resize(first);
+}
+
+void Object::MarkActive(bool active, std::vector<Component*>& changed) {
+    _activeInHierarchy = active;
+    for (Object& child : children()) {
+        if (child._activeSelf) child.MarkActive(active, changed);
+    }
+    for (Component& component : components()) changed.push_back(&component);
+}
+
+/// Runs the last callbacks of the tree, while every part of it can still be reached.
+void Object::Finish() {
+    _doomed = true;
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Finish();
+    for (const Ref<Object>& child : CopyChildren()) {
+        if (child->_parent == this) child->Finish();
+    }
+}
+
+void Object::Expire() {
+    EndLifetime();
+    for (Component& component : components()) {
+        // What a last callback added to the tree goes without callbacks of its own.
+        component.StopAllRoutines();
+        Scene::Unlist(component);
+        component.EndLifetime();
+    }
+    for (Object& child : children()) child.Expire();
+}
+
+} // namespace halvek

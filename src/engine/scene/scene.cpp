@@ -1,0 +1,210 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/resources/templates.h"
+
+namespace halvek {
+namespace {
+
+/// The components that take one of the steps, in the order they were enabled. One that leaves makes a gap,
+/// so that a walk under way is not disturbed; the next walk closes the gaps.
+struct StepList {
+    std::vector<Component*> components;
+    bool hasGaps = false;
+};
+
+struct SceneState {
+    std::string name;
+    std::optional<std::string> requested;
+    std::array<StepList, 3> steps;
+    std::vector<Ref<Component>> starting;
+    std::vector<Ref<Object>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+};
+
+/// Never freed, like the roots: objects go at `Loop::Quit`, while everything they use still stands.
+SceneState& State() {
+    static SceneState& state = *new SceneState;
+    return state;
+}
+
+} // namespace
+
+Object& Scene::Root() {
+    static Object& root = []() -> Object& {
+        auto* object = new Object("", TypeOf<Transform>());
+        object->_activeInHierarchy = true;
+        return *object;
+    }();
+    return root;
+}
+
+Object& Scene::Shelf() {
+    static Object& shelf = *new Object("", TypeOf<Transform>());
+    return shelf;
+}
+
+const std::string& Scene::name() {
+    return State().name;
+}
+
+void Scene::Load(std::string name) {
+    State().requested = std::move(name);
+}
+
+void Scene::LoadRequested() {
+    if (auto name = std::exchange(State().requested, std::nullopt)) LoadNow(std::move(*name));
+}
+
+void Scene::LoadNow(std::string name) {
+    const Ref<Object> built = Templates::BuildScene(name);
+    if (!built) return;
+
+    for (Object& object : objects()) {
+        if (!object._keptAcrossScenes) object.Destroy();
+    }
+    RunDestructions();
+    State().name = std::move(name);
+
+    // All objects are in place before any is created, so that each can find the others.
+    std::vector<Component*> arrived;
+    for (const Ref<Object>& object : built->CopyChildren()) {
+        Root().Adopt(object->Release());
+        if (object->_activeSelf) object->MarkActive(true, arrived);
+    }
+    built->Destroy();
+    for (Component* component : arrived) component->Create();
+    for (Component* component : arrived) component->SyncEnabled();
+}
+
+void Scene::List(Component& component) {
+    for (int step = 0; step < Component::kStepCount; ++step) {
+        if (component._stepSlots[step] == Component::kNotWanted) continue;
+        std::vector<Component*>& listed = State().steps[step].components;
+        component._stepSlots[step] = static_cast<int>(listed.size());
+        listed.push_back(&component);
+    }
+    if (!component._started) State().starting.push_back(component);
+}
+
+void Scene::Unlist(Component& component) {
+    for (int step = 0; step < Component::kStepCount; ++step) {
+        if (component._stepSlots[step] < 0) continue;
+        Drop(component, static_cast<Component::Step>(step));
+        component._stepSlots[step] = Component::kUnlisted;
+    }
+}
+
+void Scene::Drop(Component& component, Component::Step step) {
+    StepList& list = State().steps[step];
+    list.components[std::exchange(component._stepSlots[step], Component::kNotWanted)] = nullptr;
+    list.hasGaps = true;
+}
+
+void Scene::Doom(Object& object) {
+    State().doomedObjects.push_back(object);
+}
+
+void Scene::Doom(Component& component) {
+    State().doomedComponents.push_back(component);
+}
+
+void Scene::RunStarts() {
+    std::vector<Ref<Component>>& starting = State().starting;
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+        Component* component = starting[i].Get();
+        if (!component || !component->_live || component->_started) continue;
+        component->_started = true;
+        component->Guarded([component] { component->OnStart(); });
+    }
+    starting.clear();
+}
+
+template <void (Component::*kCallback)()>
+void Scene::RunStep(Component::Step step) {
+    RunStarts();
+    StepList& list = State().steps[step];
+    if (std::exchange(list.hasGaps, false)) {
+        std::erase(list.components, nullptr);
+        int slot = 0;
+        for (Component* component : list.components) component->_stepSlots[step] = slot++;
+    }
+
+    // Those enabled during the walk join the next one, after their start.
+    const std::size_t count = list.components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = list.components[i]) {
+            component->Guarded([component] { (component->*kCallback)(); });
+        }
+    }
+}
+
+void Scene::RunFixedStep() {
+    RunStep<&Component::FixedUpdate>(Component::kFixedStep);
+}
+
+void Scene::RunFrameStep() {
+    RunStep<&Component::Update>(Component::kFrameStep);
+}
+
+void Scene::RunLateStep() {
+    RunStep<&Component::LateUpdate>(Component::kLateStep);
+}
+
+template <class Callback>
+void Scene::Broadcast(Callback callback) {
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (component->_stage != Component::Stage::Created) continue;
+        component->Guarded([&] { callback(*component); });
+    }
+}
+
+void Scene::NotifyPause(bool paused) {
+    Broadcast([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void Scene::NotifyFocus(bool focused) {
+    Broadcast([focused](Component& component) { component.OnAppFocus(focused); });
+}
+
+void Scene::NotifyQuit() {
+    Broadcast([](Component& component) { component.OnAppQuit(); });
+}
+
+void Scene::RunDestructions() {
+    SceneState& state = State();
+    while (!state.doomedComponents.empty() || !state.doomedObjects.empty()) {
+        for (const Ref<Component>& component : std::exchange(state.doomedComponents, {})) {
+            if (!component) continue;
+            component->Finish();
+            const Component* finished = component.Get();
+            std::erase_if(finished->_object->_components,
+                          [=](const auto& own) { return own.get() == finished; });
+        }
+
+        // Objects that go together can all still reach each other in their last callbacks.
+        const std::vector<Ref<Object>> doomed = std::exchange(state.doomedObjects, {});
+        for (const Ref<Object>& object : doomed) {
+            if (object) object->Finish();
+        }
+        for (const Ref<Object>& object : doomed) {
+            if (!object) continue;
+            const std::unique_ptr<Object> owned = object->Release();
+            owned->Expire();
+        }
+    }
+}
+
+void Scene::Clear() {
+    State().requested.reset();
+    State().name.clear();
+    for (Object* root : {&Root(), &Shelf()}) {
+        while (!root->_children.empty()) {
+            for (Object& object : root->children()) Doom(object);
+            RunDestructions();
+        }
+    }
+}
+
+} // namespace halvek

@@ -1,0 +1,78 @@
+#include "engine/scene/transform.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace halvek {
+namespace {
+
+/// An axis that a parent has flattened cannot be undone, and reads as 0.
+Vector3 Unscale(const Vector3& value, const Vector3& scale) {
+    const auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+} // namespace
+
+void Transform::Describe(Fields<Transform>& fields) {
+    HALVEK_FIELDS(fields, _position, _rotation, _scale);
+}
+
+Vector3 Transform::position() const {
+    const Transform* above = parent();
+    return above ? above->TransformPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    const Transform* above = parent();
+    SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* above = parent();
+    return above ? above->rotation() * _rotation : _rotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    const Transform* above = parent();
+    _rotation = glm::normalize(above ? glm::conjugate(above->rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::worldScale() const {
+    const Transform* above = parent();
+    return above ? above->worldScale() * _scale : _scale;
+}
+
+void Transform::SetWorldScale(const Vector3& scale) {
+    const Transform* above = parent();
+    _scale = above ? Unscale(scale, above->worldScale()) : scale;
+}
+
+void Transform::LookAt(const Vector3& target) {
+    const Vector3 direction = Normalized(target - position());
+    if (direction != Vector3()) SetRotation(LookRotation(direction));
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    for (const Transform* at = this; at; at = at->parent()) {
+        local = at->localPosition() + at->_rotation * (at->_scale * local);
+    }
+    return local;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
+    return Unscale(glm::conjugate(_rotation) * (world - localPosition()), _scale);
+}
+
+Matrix4 Transform::LocalMatrix() const {
+    const glm::mat3 axes = glm::mat3_cast(_rotation);
+    return {Vector4(axes[0] * _scale.x, 0.0f), Vector4(axes[1] * _scale.y, 0.0f),
+            Vector4(axes[2] * _scale.z, 0.0f), Vector4(localPosition(), 1.0f)};
+}
+
+Matrix4 Transform::LocalToWorld() const {
+    const Transform* above = parent();
+    return above ? above->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+} // namespace halvek
