@@ -29,6 +29,8 @@ HALVEK_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 /// Everything that decides where the characters of a text go. Lengths are in the caller's units.
 struct TextStyle {
+    static void Describe(Fields<TextStyle>& fields);
+
     FontFace face = FontFace::Korean;
     float size = 14.0f;
     bool bold = false;
@@ -47,6 +49,8 @@ struct TextStyle {
 
 /// The colours of a text, which can change without laying it out again.
 struct TextPaint {
+    static void Describe(Fields<TextPaint>& fields);
+
     /// A `<color>` tag replaces the hue; the alpha fades everything, outline and shadow too.
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float outlineWidth = 0.0f;

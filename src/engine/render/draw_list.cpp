@@ -1,0 +1,116 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvek {
+namespace {
+
+constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+/// The pixels of `outer` whose centres lie between two corners.
+PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
+    const auto edge = [](float pixel, int start, int length) {
+        return ToInt(std::round(std::clamp<float>(pixel, start, start + length)));
+    };
+    const int left = edge(std::min(corner.x, opposite.x), outer.x, outer.width);
+    const int right = edge(std::max(corner.x, opposite.x), outer.x, outer.width);
+    const int bottom = edge(std::min(corner.y, opposite.y), outer.y, outer.height);
+    const int top = edge(std::max(corner.y, opposite.y), outer.y, outer.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+} // namespace
+
+void DrawList::Reset(const Color& background) {
+    _background = background;
+    _views.clear();
+    _clips.clear();
+    _batches.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+void DrawList::BeginView(const View& view) {
+    _views.push_back(view);
+    _clips.assign(1, view.viewport);
+    _opacity = 1.0f;
+}
+
+std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
+    auto first = static_cast<std::uint32_t>(_vertices.size());
+    const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kQuadIndices.size());
+    auto index = _indices.end() - count * kQuadIndices.size();
+    for (; index != _indices.end(); first += 4) {
+        for (const std::uint32_t corner : kQuadIndices) *index++ = first + corner;
+    }
+    return vertices;
+}
+
+std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
+                                         std::span<const int> indices) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const std::span<Vertex> vertices = AddVertices(texture, vertexCount, indices.size());
+    std::ranges::transform(indices, _indices.end() - indices.size(),
+                           [=](int index) { return first + index; });
+    return vertices;
+}
+
+void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,
+                       const UvRect& uv, Color32 color) {
+    const Vector3 corner = TransformPoint(localToWorld, {rect.x, rect.y, 0.0f});
+    const Vector3 across = Vector3(localToWorld[0]) * rect.width;
+    const Vector3 up = Vector3(localToWorld[1]) * rect.height;
+
+    const std::span<Vertex> quad = AddQuads(texture, 1);
+    quad[0].Set(corner, {uv.left, uv.bottom}, color);
+    quad[1].Set(corner + up, {uv.left, uv.top}, color);
+    quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
+    quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
+}
+
+void DrawList::PushClip(const Vector3& corner, const Vector3& oppositeCorner) {
+    const std::optional<Vector2> first = ToPixels(corner);
+    const std::optional<Vector2> second = ToPixels(oppositeCorner);
+    _clips.push_back(first && second ? ClipWithin(_clips.back(), *first, *second) : PixelRect{});
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
+    const View& view = CurrentView();
+    const auto clip = view.worldToClip * glm::vec4(world, 1.0f);
+    const Vector2 pixels(view.viewport.x + (clip.x / clip.w + 1.0f) * 0.5f * view.viewport.width,
+                         view.viewport.y + (clip.y / clip.w + 1.0f) * 0.5f * view.viewport.height);
+    if (clip.w <= 0.0f || !std::isfinite(pixels.x + pixels.y)) return {};
+    return pixels;
+}
+
+std::span<Vertex> DrawList::AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount) {
+    Vertex blank;
+    blank.textureSlot = SlotFor(texture);
+    _batches.back().indexCount += indexCount;
+    _indices.resize(_indices.size() + indexCount);
+    _vertices.insert(_vertices.end(), count, blank);
+    return std::span(_vertices).last(count);
+}
+
+std::uint32_t DrawList::SlotFor(const Texture& texture) {
+    const std::size_t view = _views.size() - 1;
+    if (!_batches.empty() && _batches.back().view == view && _batches.back().clip == _clips.back()) {
+        Batch& batch = _batches.back();
+        for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
+            if (batch.textures[slot] == &texture) return slot;
+        }
+        if (batch.textureCount < kTexturesPerBatch) {
+            batch.textures[batch.textureCount] = &texture;
+            return static_cast<std::uint32_t>(batch.textureCount++);
+        }
+    }
+    _batches.push_back({view, _clips.back(), {&texture}, 1, _indices.size(), 0});
+    return 0;
+}
+
+} // namespace halvek

@@ -1,0 +1,80 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace halvek {
+namespace {
+
+/// What shows where no camera paints, and in the bars of a window of another shape.
+constexpr Color kBehindEverything{0.055f, 0.063f, 0.09f};
+
+} // namespace
+
+const DrawList& ScenePainter::Paint() {
+    GlyphAtlas::Shared().Trim();
+    _list.Reset(kBehindEverything);
+    _renderers.clear();
+    for (const Object& object : Scene::objects()) Collect(object);
+    for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
+    return _list;
+}
+
+void ScenePainter::Collect(const Object& object) {
+    if (!object.activeInHierarchy()) return;
+    bool descend = true;
+    // The first component is the transform.
+    for (int i = 1; i < object.components().size(); ++i) {
+        auto* renderer = dynamic_cast<Renderer*>(&object.components()[i]);
+        if (!renderer) continue;
+        if (renderer->enabled()) _renderers.push_back(renderer);
+        if (renderer->DrawsDescendants()) descend = false;
+    }
+    if (!descend) return;
+    for (const Object& child : object.children()) Collect(child);
+}
+
+void ScenePainter::PaintView(const Camera& camera) {
+    const View view = camera.MakeView();
+    if (view.viewport.width <= 0 || view.viewport.height <= 0) return;
+    _list.BeginView(view);
+    if (camera.background.a > 0.0f) FillViewport(camera);
+
+    _visible.clear();
+    for (Renderer* renderer : _renderers) {
+        const RenderLayer layer = renderer->object().layer();
+        if (!camera.Sees(layer)) continue;
+        const float depth = glm::dot(renderer->transform().position(), view.forward);
+        if (std::isfinite(depth))
+            _visible.push_back({renderer, layer, renderer->SortingOrder(), depth, _visible.size()});
+    }
+    std::ranges::sort(_visible, {}, [](const Entry& entry) {
+        return std::tuple(entry.layer, entry.sortingOrder, -entry.depth, entry.treeOrder);
+    });
+
+    for (const Entry& entry : _visible) {
+        try {
+            entry.renderer->Draw(_list);
+        } catch (...) {
+            Errors::ReportCaught(entry.renderer->object().Path());
+            // It may have left a clip rectangle or an opacity behind.
+            _list.BeginView(view);
+        }
+    }
+}
+
+void ScenePainter::FillViewport(const Camera& camera) {
+    const float distance = (camera.nearClip + camera.farClip) * 0.5f;
+    Vertex* vertex = _list.AddQuads(*Texture::White(), 1).data();
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        (vertex++)->Set(camera.ViewportToWorldPoint({corner, distance}), {}, VertexColor(camera.background));
+    }
+}
+
+} // namespace halvek

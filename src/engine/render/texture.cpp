@@ -1,0 +1,72 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/errors.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace halvek {
+
+bool Texture::Exists(const std::string& path) {
+    return Sprite::Exists(path);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    const std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>(path);
+    return sprite ? sprite->texture : nullptr;
+}
+
+Texture::Texture(Bitmap bitmap, std::string name) : _name(std::move(name)), _bitmap(std::move(bitmap)) {}
+
+Texture::Texture(int width, int height, std::string name)
+    : _name(std::move(name)),
+      _bitmap{width, height, std::vector<std::uint8_t>(width * height)},
+      _format(Format::Coverage) {}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string bytes, const std::string& name) {
+    std::optional<Bitmap> header = Bitmap::DecodeHeader(bytes);
+    if (!header) throw std::runtime_error(name + ": the image is damaged");
+    auto texture = std::make_shared<Texture>(std::move(*header), name);
+    texture->_encoded = std::move(bytes);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::TryDecode(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}, "White");
+    return white;
+}
+
+void Texture::SetRepeats(bool repeats) {
+    if (repeats == _repeats) return;
+    _repeats = repeats;
+    ++_revision;
+}
+
+std::vector<std::uint8_t> Texture::ReadPixels() const {
+    if (_encoded.empty()) return _bitmap.pixels;
+    if (std::optional<Bitmap> decoded = Bitmap::Decode(_encoded)) return std::move(decoded->pixels);
+
+    Errors::Report(_name + ": the image is damaged");
+    return std::vector<std::uint8_t>(Width() * Height() * Bitmap::kChannels);
+}
+
+std::string Texture::EncodePng() const {
+    if (_format != Format::Rgba) throw std::logic_error(_name + ": only colour textures can be encoded");
+    return Bitmap{Width(), Height(), ReadPixels()}.EncodePng();
+}
+
+void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rows + row * pitch, width, _bitmap.pixels.begin() + (y + row) * Width() + x);
+    }
+    ++_revision;
+}
+
+} // namespace halvek

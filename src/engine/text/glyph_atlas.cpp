@@ -1,0 +1,72 @@
+#include "engine/text/glyph_atlas.h"
+
+namespace halvek {
+namespace {
+
+constexpr int kGlyphPageSize = 1024;
+constexpr std::size_t kMostGlyphPages = 6;
+constexpr int kShelfHeightStep = 8;
+
+/// A clear pixel on every side, so that a scaled glyph fades out at its edge instead of meeting its
+/// neighbour.
+constexpr int kGlyphMargin = 1;
+
+std::uint64_t GlyphKey(FontFace face, bool bold, const GlyphShape& shape) {
+    std::uint64_t key = shape.character;
+    for (const int field : {static_cast<int>(face) * 2 + bold, shape.pixelSize, shape.outline, shape.shift}) {
+        key = key << 10 | static_cast<std::uint64_t>(field);
+    }
+    return key;
+}
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
+    const auto [entry, isNew] = _entries.try_emplace(GlyphKey(face, bold, shape));
+    if (isNew) entry->second = Store(Font::Get(face, bold).Rasterise(shape));
+    return entry->second;
+}
+
+void GlyphAtlas::Trim() {
+    if (_pages.size() > kMostGlyphPages) *this = {};
+}
+
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image) {
+    const int width = image.width + 2 * kGlyphMargin;
+    const int height = image.height + 2 * kGlyphMargin;
+    if (image.coverage.empty() || width > kGlyphPageSize || height > kGlyphPageSize) return {};
+
+    Shelf& shelf = ShelfFor(width, height);
+    const int x = shelf.used;
+    shelf.used += width;
+    shelf.page->Write(x + kGlyphMargin, shelf.y + kGlyphMargin, image.width, image.height,
+                      image.coverage.data(), image.width);
+
+    constexpr float texel = 1.0f / kGlyphPageSize;
+    return {
+        shelf.page,
+        {x * texel, shelf.y * texel, (x + width) * texel, (shelf.y + height) * texel},
+        {static_cast<float>(image.left - kGlyphMargin), static_cast<float>(image.top + kGlyphMargin - height),
+         static_cast<float>(width), static_cast<float>(height)}};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
+    for (Shelf& shelf : _shelves) {
+        if (shelf.height == shelfHeight && shelf.used + width <= kGlyphPageSize) return shelf;
+    }
+
+    int y = _shelves.empty() ? kGlyphPageSize : _shelves.back().y + _shelves.back().height;
+    if (y + shelfHeight > kGlyphPageSize) {
+        _pages.push_back(std::make_unique<Texture>(kGlyphPageSize, kGlyphPageSize, "Glyphs"));
+        y = 0;
+    }
+    return _shelves.emplace_back(Shelf{_pages.back().get(), y, shelfHeight});
+}
+
+} // namespace halvek

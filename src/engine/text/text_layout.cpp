@@ -1,0 +1,146 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/glyph_painter.h"
+#include "engine/text/line_breaker.h"
+#include "engine/text/rich_text.h"
+#include "engine/time/time.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace halvek {
+namespace {
+
+// In font sizes. The font's own metrics leave room for stacked accents, far too much for a button; these
+// put capitals, digits and Han characters in the middle of their line.
+constexpr float kLineAscent = 1.0f;
+constexpr float kLineDescent = 0.25f;
+
+/// The blank above and below the ink, which may hang out of the box before a text counts as too high.
+constexpr float kLineSlack = 0.25f;
+constexpr float kShrinkFactor = 0.95f;
+constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
+
+/// Glyphs broken into lines, at a size that can still shrink.
+struct TextBlock {
+    std::vector<TextLayout::Glyph> glyphs;
+    std::vector<TextLine> lines;
+    float fontSize;
+    float lineSpacing;
+    float wrapWidth;
+
+    TextBlock(std::string_view text, const TextStyle& style, float width)
+        : glyphs(ReadRichText(text, style)),
+          fontSize(style.size),
+          lineSpacing(style.lineSpacing),
+          wrapWidth(style.wrap ? width : kUnlimitedWidth) {
+        lines = BreakLines(glyphs, wrapWidth);
+    }
+
+    float SizeOf(const TextLine& line) const { return line.fontSize > 0.0f ? line.fontSize : fontSize; }
+
+    /// From the baseline of the line before, or from the top for the first.
+    float DropTo(std::size_t line) const {
+        const float ascent = SizeOf(lines[line]) * kLineAscent;
+        return line == 0 ? ascent : (SizeOf(lines[line - 1]) * kLineDescent + ascent) * lineSpacing;
+    }
+
+    Vector2 Size() const {
+        Vector2 size(0.0f, SizeOf(lines.back()) * kLineDescent);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            size.x = std::max(size.x, lines[line].width);
+            size.y += DropTo(line);
+        }
+        return size;
+    }
+
+    bool Fits(const Rect& box) const {
+        const Vector2 size = Size();
+        return size.x <= box.width + fontSize * 0.01f && size.y <= box.height + fontSize * kLineSlack &&
+               std::ranges::none_of(lines, &TextLine::splitsWord);
+    }
+
+    void Resize(float newFontSize) {
+        const float factor = newFontSize / fontSize;
+        for (TextLayout::Glyph& glyph : glyphs) {
+            glyph.size *= factor;
+            glyph.advance *= factor;
+        }
+        fontSize = newFontSize;
+        lines = BreakLines(glyphs, wrapWidth);
+    }
+};
+
+/// The share of the spare room that lies left of the text and above it.
+Vector2 SpareRoomShare(TextAnchor anchor) {
+    const int cell = static_cast<int>(anchor);
+    return {cell % 3 * 0.5f, cell / 3 * 0.5f};
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) : _face(style.face) {
+    TextBlock block(text, style, box.width);
+    while (style.minSize > 0.0f && block.fontSize > style.minSize && !block.Fits(box)) {
+        block.Resize(std::max(style.minSize, block.fontSize * kShrinkFactor));
+    }
+    _size = block.Size();
+    _lineCount = static_cast<int>(block.lines.size());
+    _fontSize = block.fontSize;
+
+    const Vector2 share = SpareRoomShare(style.anchor);
+    Vector2 pen(0.0f, box.y + box.height - (box.height - _size.y) * share.y);
+    for (std::size_t number = 0; number < block.lines.size(); ++number) {
+        const TextLine& line = block.lines[number];
+        pen = Vector2(box.x + (box.width - line.width) * share.x, pen.y - block.DropTo(number));
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            block.glyphs[i].pen = pen;
+            pen.x += block.glyphs[i].advance;
+        }
+    }
+    _endPen = pen;
+    _glyphs = std::move(block.glyphs);
+}
+
+Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
+    return TextBlock(text, style, width.value_or(kUnlimitedWidth)).Size();
+}
+
+Rect TextLayout::Caret(std::size_t character) const {
+    const bool atEnd = character >= _glyphs.size();
+    const Vector2 pen = atEnd ? _endPen : _glyphs[character].pen;
+    const float size = atEnd ? _fontSize : _glyphs[character].size;
+    return {pen.x, pen.y - size * kLineDescent, 0.0f, size * (kLineAscent + kLineDescent)};
+}
+
+void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPaint& paint) const {
+    if (_glyphs.empty() || paint.color.a <= 0.0f) return;
+    GlyphPainter painter(list, localToWorld, _face);
+    if (!painter.IsVisible()) return;
+
+    const std::int64_t frame = Time::frameCount();
+    if (frame == _drawnFrame + 1 && std::abs(painter.Scale() / _drawnScale - 1.0f) > 0.002f)
+        painter.AllowStretch();
+    _drawnFrame = frame;
+    _drawnScale = painter.Scale();
+
+    // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
+    const auto paintOutline = [&](float drop) {
+        for (const Glyph& glyph : _glyphs) {
+            Color color = paint.outlineColor;
+            // The body is drawn over the outline, which would show through a fading text unless it led the
+            // way.
+            color.a *= paint.color.a * paint.color.a * (glyph.color ? glyph.color->a : 1.0f);
+            painter.Paint(glyph, color, paint.outlineWidth, drop);
+        }
+    };
+    if (paint.shadowDrop != 0.0f) paintOutline(paint.shadowDrop);
+    if (paint.outlineWidth > 0.0f) paintOutline(0.0f);
+    for (const Glyph& glyph : _glyphs) {
+        Color color = glyph.color.value_or(paint.color);
+        if (glyph.color) color.a *= paint.color.a;
+        painter.Paint(glyph, color, 0.0f, 0.0f);
+    }
+}
+
+} // namespace halvek

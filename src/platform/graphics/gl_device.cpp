@@ -1,0 +1,185 @@
+#include "platform/graphics/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace halvek {
+namespace {
+
+/// Art is baked at three times the smallest window, so two halvings cover it, and atlas padding allows no
+/// more.
+constexpr int kMipmapLevels = 2;
+
+struct GlTexture : Texture::DeviceCopy {
+    explicit GlTexture(std::weak_ptr<const bool> owner) : device(std::move(owner)) {
+        glGenTextures(1, &name);
+    }
+
+    ~GlTexture() override {
+        if (!device.expired()) glDeleteTextures(1, &name);
+    }
+
+    std::weak_ptr<const bool> device;
+    GLuint name = 0;
+    unsigned revision = 0;
+};
+
+/// Filtering straight alpha would drag the colour of clear texels into every edge.
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += Bitmap::kChannels) {
+        const int alpha = pixels[i + 3];
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+        }
+    }
+}
+
+void UploadColors(const Texture& texture) {
+    std::vector<std::uint8_t> pixels = texture.ReadPixels();
+    Premultiply(pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    // A texture that tiles has no neighbours to bleed into, and is seen far away on the ground.
+    if (!texture.Repeats()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.Repeats() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadCoverage(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 texture.ReadPixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void Upload(const Texture& texture) {
+    (texture.PixelFormat() == Texture::Format::Rgba ? UploadColors : UploadCoverage)(texture);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeVertices() {
+    constexpr GLsizei stride = sizeof(Vertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(Vertex, tint)));
+    glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, BufferOffset(offsetof(Vertex, textureSlot)));
+    for (GLuint attribute = 0; attribute <= 4; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+/// A picture-sized framebuffer that is drawn into for as long as it lives.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGenRenderbuffers(1, &_colors);
+        glBindRenderbuffer(GL_RENDERBUFFER, _colors);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
+    }
+
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(1, &_colors);
+    }
+
+private:
+    GLuint _framebuffer = 0;
+    GLuint _colors = 0;
+};
+
+void FlipRows(Bitmap& bitmap) {
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * bitmap.width * Bitmap::kChannels; };
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+}
+
+} // namespace
+
+GlDevice::GlDevice() {
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeVertices();
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A driver that cannot compile the shader should say so at start-up.
+    ProgramFor(1);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlDevice::Paint(const DrawList& list, const PixelRect& area) {
+    const Color background = list.Background();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const View& view = list.Views()[batch.view];
+        glViewport(area.x + view.viewport.x, area.y + view.viewport.y, view.viewport.width,
+                   view.viewport.height);
+        glScissor(area.x + batch.clip.x, area.y + batch.clip.y, batch.clip.width, batch.clip.height);
+        ProgramFor(batch.textureCount).Use(view.worldToClip);
+        for (std::size_t slot = 0; slot < batch.textureCount; ++slot) Bind(*batch.textures[slot], slot);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+Bitmap GlDevice::Capture(const DrawList& list, int width, int height) {
+    const OffscreenTarget target(width, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot make a picture of that size");
+    }
+    Paint(list, {0, 0, width, height});
+
+    Bitmap picture{width, height, std::vector<std::uint8_t>(width * height * Bitmap::kChannels)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    FlipRows(picture);
+    return picture;
+}
+
+void GlDevice::Bind(const Texture& texture, std::size_t unit) {
+    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
+    if (!copy || copy->device.expired()) {
+        texture.OnDevice() = std::make_unique<GlTexture>(_lifetime);
+        copy = static_cast<GlTexture*>(texture.OnDevice().get());
+    }
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+    if (copy->revision != texture.Revision()) Upload(texture);
+    copy->revision = texture.Revision();
+}
+
+const GlProgram& GlDevice::ProgramFor(std::size_t textureCount) {
+    std::optional<GlProgram>& program = _programs[textureCount - 1];
+    if (!program) program.emplace(static_cast<int>(textureCount));
+    return *program;
+}
+
+} // namespace halvek

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/graphics/gl_device.h"
+#include "platform/graphics/gl_surface.h"
+
+namespace halvek {
+
+/// Takes pictures without a display. It does not start OpenGL until the first one is asked for.
+class OffscreenDevice : public GraphicsDevice {
+public:
+    Bitmap Capture(const DrawList& list, int width, int height) override;
+
+private:
+    std::optional<GlSurface> _surface;
+    std::optional<GlDevice> _device;
+};
+
+} // namespace halvek
