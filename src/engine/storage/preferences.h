@@ -32,18 +32,19 @@ public:
     /// (once a run) before anything replaces the entry.
     static void KeepAside(std::string_view problem);
 
-    /// Replaces the contents of the store with those of `file`, and writes there from now on.
+    /// Replaces the contents of the store with those of `file`, and writes there from now on: at the end
+    /// of a frame, at most four times a second, and at pause and quit.
     static void Open(std::unique_ptr<PreferenceFile> file);
 
     /// Flushes, lets go of the file and empties the store.
     static void Close();
 
-    /// The loop's last stage: flushes, at most four times a second of `realSeconds`.
-    static void EndFrame(double realSeconds);
-
-    /// Writes now, for pause and quit; never call it inside a frame. A failure is reported, and the
+    /// Writes now; never call it inside a frame. A failure is reported, and the
     /// writes are kept for the next flush.
     static bool Flush();
+
+private:
+    static void EndFrame();
 };
 
 } // namespace halvek

@@ -9,13 +9,13 @@ namespace halvek {
 /// An HTTP or HTTPS GET that its owner polls, usually from a routine:
 ///
 ///     WebRequest request = WebRequest::Get(url);
-///     while (!request.isDone()) co_yield {};
+///     while (!request.isDone()) co_yield NextFrame;
 ///
 /// Destroying the request abandons it.
 class WebRequest {
 public:
     /// Answered from the device clock in the time server's form, without touching the network.
-    static constexpr std::string_view DEVICE_TIME_URL = "device:time";
+    static constexpr std::string_view kDeviceTimeUrl = "device:time";
 
     static WebRequest Get(const std::string& url, const WebLimits& limits = {});
 

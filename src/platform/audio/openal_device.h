@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/audio_device.h"
+
+#include <vector>
+
+namespace halvek {
+
+struct OpenAlContext;
+
+/// Sound on OpenAL Soft. One may be open at a time; it closes when it and its last voice are gone.
+class OpenAlDevice : public AudioDevice {
+public:
+    static constexpr int kLoopbackSampleRate = 44100;
+
+    /// The system's default output, or none when there is no sound device.
+    static std::unique_ptr<OpenAlDevice> OpenDefault();
+
+    /// A device that sounds nowhere and moves on only when `Mix` is called.
+    static std::unique_ptr<OpenAlDevice> OpenLoopback();
+
+    std::unique_ptr<Voice> Play(std::shared_ptr<const AudioClip> clip,
+                                const VoiceSettings& settings) override;
+
+    /// The next `count` mono samples of a loopback device.
+    std::vector<float> Mix(int count);
+
+private:
+    explicit OpenAlDevice(std::shared_ptr<OpenAlContext> context);
+
+    std::shared_ptr<OpenAlContext> _context;
+};
+
+} // namespace halvek
