@@ -1,0 +1,133 @@
+#include "support/engine_test.h"
+
+namespace halvek {
+namespace {
+
+using testing::ElementsAre;
+using Steps = std::vector<std::int64_t>;
+
+class RoutineHost : public Component {};
+
+Routine CoNoteAround(RoutineWait wait, Steps* steps) {
+    steps->push_back(Time::frameCount());
+    co_yield wait;
+    steps->push_back(Time::frameCount());
+}
+
+Routine CoForever(int* count) {
+    while (true) {
+        ++*count;
+        co_yield NextFixedStep;
+    }
+}
+
+Routine CoAfter(RoutineHandle other, Steps* steps) {
+    co_yield other;
+    steps->push_back(Time::frameCount());
+}
+
+Routine CoAround(Routine inner, Steps* steps) {
+    co_yield std::move(inner);
+    steps->push_back(Time::frameCount());
+}
+
+Routine CoCallInStep(Handler<void()> call, std::string* trace) {
+    const std::string local = "a text that is too long to be stored in place";
+    co_yield NextFixedStep;
+    call();
+    *trace = local;
+    co_yield NextFixedStep;
+    *trace = "resumed";
+}
+
+class RoutineTest : public EngineTest {
+protected:
+    Ref<RoutineHost> host = Spawn<RoutineHost>();
+    Steps steps;
+};
+
+TEST_F(RoutineTest, EachWaitLastsAsLongAsItSays) {
+    const struct {
+        RoutineWait wait;
+        float timeScale;
+        int frames;
+    } cases[] = {
+        {NextFrame, 0.0f, 1},           {NextFixedStep, 0.5f, 2},          {EndOfFrame, 1.0f, 1},
+        {WaitSeconds(0.1f), 0.5f, 10},  {WaitSeconds(0.0f), 1.0f, 1},      {WaitRealSeconds(0.1f), 0.0f, 5},
+        {WaitFixedSeconds(0.1f), 1, 5}, {WaitFixedSeconds(0.0f), 1.0f, 0},
+    };
+    for (const auto& [wait, timeScale, frames] : cases) {
+        steps.clear();
+        Time::SetTimeScale(timeScale);
+        host->StartRoutine(CoNoteAround(wait, &steps));
+        RunFrames(20);
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(steps[1] - steps[0], frames) << static_cast<int>(wait.kind);
+    }
+}
+
+TEST_F(RoutineTest, AParentResumesInTheStepInWhichItsChildEnds) {
+    const RoutineHandle child = host->StartRoutine(CoNoteAround(WaitFixedSeconds(0.06f), &steps));
+    host->StartRoutine(CoAfter(child, &steps));
+    host->StartRoutine(CoAround(CoNoteAround(WaitFixedSeconds(0.1f), &steps), &steps));
+    RunFrames(6);
+    host->StartRoutine(CoAfter(child, &steps));
+    EXPECT_THAT(steps, ElementsAre(0, 0, 3, 3, 5, 5, 6));
+}
+
+TEST_F(RoutineTest, StoppingAParentStopsItsNestedRoutineAndFreesItsWaiters) {
+    int count = 0;
+    const RoutineHandle parent = host->StartRoutine(CoAround(CoForever(&count), &steps));
+    host->StartRoutine(CoAfter(parent, &steps));
+    RunFrames(2);
+    parent.Stop();
+    const RoutineHandle reuser = host->StartRoutine(CoNoteAround(WaitSeconds(9.0f), &steps));
+    parent.Stop();
+    RunFrames(2);
+    EXPECT_EQ(count, 3);
+    EXPECT_THAT(steps, ElementsAre(2, 3));
+    EXPECT_TRUE(reuser.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsItsOwnHostFinishesItsStepAndNoMore) {
+    const Handler<void()> endings[] = {
+        [this] { host->SetEnabled(false); },
+        [this] { host->object().Destroy(); },
+        [this] {
+            host->object().SetActive(false);
+            host->object().SetActive(true);
+        },
+    };
+    for (const Handler<void()>& ending : endings) {
+        host = Spawn<RoutineHost>();
+        std::string trace;
+        host->StartRoutine(CoAround(CoCallInStep(ending, &trace), &steps));
+        RunFrames(3);
+        EXPECT_THAT(trace, testing::StartsWith("a text"));
+        EXPECT_THAT(steps, ElementsAre());
+    }
+}
+
+TEST_F(RoutineTest, AThrowingRoutineEndsAloneAndAnInactiveHostStartsNone) {
+    int count = 0;
+    std::string trace;
+    host->StartRoutine(CoCallInStep([] { throw std::runtime_error("oops"); }, &trace));
+    host->StartRoutine(CoForever(&count));
+    RunFrames(2);
+    EXPECT_THAT(Errors::Take(), ElementsAre("RoutineHost (RoutineHost): oops"));
+
+    host->object().SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(CoForever(&count)));
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(RoutineTest, SteppingByHandIgnoresWhatIsYielded) {
+    Routine routine = CoNoteAround(WaitSeconds(100.0f), &steps);
+    EXPECT_TRUE(routine.Step());
+    EXPECT_FALSE(routine.Step());
+    EXPECT_FALSE(routine.Step());
+    EXPECT_EQ(steps.size(), 2u);
+}
+
+} // namespace
+} // namespace halvek

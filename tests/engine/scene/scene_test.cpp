@@ -1,0 +1,160 @@
+#include "engine/scene/scene.h"
+
+#include "support/engine_test.h"
+
+namespace halvek {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> s_calls;
+
+/// Writes down its callbacks, and runs `onCall` inside each.
+class Witness : public Component {
+public:
+    static void Describe(Fields<Witness>& fields) { HALVEK_ACTIONS(fields, OnPing); }
+
+    Handler<void(std::string)> onCall;
+
+private:
+    void Note(const std::string& call) {
+        s_calls.push_back(object().name() + "." + call);
+        onCall(call);
+    }
+    void OnPing(int number) { Note("ping" + std::to_string(number)); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("frame"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnAppQuit() override { Note("quit"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        Types::Register<Witness>();
+        s_calls.clear();
+    }
+    static Ref<Witness> Make(std::string name) {
+        return Object::Create(std::move(name))->AddComponent<Witness>();
+    }
+    static std::vector<std::string> Calls() { return std::exchange(s_calls, {}); }
+};
+
+TEST_F(SceneTest, CallbacksComeInTheirOrderAndWaitForAnActiveObject) {
+    const Ref<Object> a =
+        Build(R"({"active": false, "Witness": {}, "children": {"b": {"Witness": {}}}})", "a");
+    RunFrames();
+    EXPECT_THAT(Calls(), ElementsAre());
+
+    a->SetActive(true);
+    EXPECT_THAT(Calls(), ElementsAre("b.create", "a.create", "b.enable", "a.enable"));
+    RunFrames();
+    EXPECT_THAT(Calls(), ElementsAre("b.start", "a.start", "b.fixed", "a.fixed", "b.frame", "a.frame",
+                                     "b.late", "a.late"));
+    a->SendMessage("OnPing", 7);
+    Loop::Quit();
+    EXPECT_THAT(Calls(), ElementsAre("a.ping7", "a.quit", "b.quit", "a.disable", "a.destroy", "b.disable",
+                                     "b.destroy"));
+}
+
+TEST_F(SceneTest, AnObjectDestroyedInItsOwnStepLivesToTheEndOfTheFrame) {
+    const Ref<Witness> a = Make("a");
+    a->onCall = [a](const std::string&) { a->object().Destroy(); };
+    const Handler<void()> handler{a.Get(), [] { ADD_FAILURE() << "called after its owner went"; }};
+    Calls();
+    RunFrames(2);
+    EXPECT_THAT(Calls(), ElementsAre("a.start", "a.fixed", "a.frame", "a.late", "a.disable", "a.destroy"));
+
+    Make("takes the freed slot");
+    EXPECT_FALSE(a);
+    EXPECT_THROW(a->enabled(), std::logic_error);
+    handler();
+}
+
+TEST_F(SceneTest, ChangesDuringAStepTakeEffectWithoutDisturbingIt) {
+    const Ref<Witness> a = Make("a");
+    const Ref<Witness> b = Make("b");
+    a->onCall = [b](const std::string& call) {
+        if (call != "fixed" || !b->isActiveAndEnabled()) return;
+        b->object().SetActive(false);
+        Make("c");
+    };
+    Calls();
+    Loop::RunFrame(0.04);
+    EXPECT_THAT(Calls(),
+                ElementsAre("a.start", "b.start", "a.fixed", "b.disable", "c.create", "c.enable", "c.start",
+                            "a.fixed", "c.fixed", "a.frame", "c.frame", "a.late", "c.late"));
+}
+
+TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
+    Make("bad")->onCall = [](const std::string& call) {
+        if (call == "fixed") throw std::runtime_error("oops");
+    };
+    Make("good");
+    RunFrames(3);
+    EXPECT_EQ(std::ranges::count(Calls(), "good.fixed"), 3);
+    EXPECT_EQ(Errors::Count(), 3);
+    EXPECT_THAT(Errors::Take(), ElementsAre("bad (Witness): oops"));
+}
+
+TEST_F(SceneTest, LoadingASceneKeepsOnlyWhatAskedToStay) {
+    Resources::Put("scenes/next.json", R"({"children": {"new": {"Witness": {}}}})");
+    const Ref<Witness> gone = Make("gone");
+    const Ref<Witness> kept = Make("kept");
+    kept->object().KeepAcrossScenes();
+
+    Scene::Load("missing");
+    RunFrames();
+    EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("scenes/missing.json")));
+    EXPECT_TRUE(gone);
+
+    Scene::Load("next");
+    RunFrames();
+    EXPECT_FALSE(gone);
+    EXPECT_THAT(Scene::FindComponents<Witness>(),
+                ElementsAre(kept, Scene::Find("new")->GetComponent<Witness>()));
+}
+
+TEST_F(SceneTest, TimeScaleZeroStopsOnlyTheFixedStepsAndAStallIsNotMadeUpFor) {
+    Make("a");
+    Time::SetTimeScale(0.0f);
+    RunFrames();
+    EXPECT_THAT(Calls(), ElementsAre("a.create", "a.enable", "a.start", "a.frame", "a.late"));
+
+    Time::SetTimeScale(1.0f);
+    Loop::RunFrame(3600.0);
+    EXPECT_EQ(Time::fixedStepCount(), 12);
+    EXPECT_DOUBLE_EQ(Time::realtime(), 3600.02);
+}
+
+TEST_F(SceneTest, ClocksAreExactAfterThirtyDays) {
+    constexpr int kSeconds = 30 * 24 * 3600;
+    for (int frame = 0; frame < kSeconds * 4; ++frame) Loop::RunFrame(0.25);
+    EXPECT_EQ(Time::time(), kSeconds);
+    EXPECT_EQ(Time::fixedStepCount(), kSeconds * 50);
+    RunFrames();
+    EXPECT_NEAR(Time::fixedTime() - kSeconds, 0.02, 1e-9);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
+    const Ref<Object> parent = Build(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    const Ref<Object> child = Build(R"({"position": [14, 0, 0]})");
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->transform().localPosition(), Vector3(0, 0, 2)), 1e-4f);
+    EXPECT_LT(Distance(Vector3(child->transform().LocalToWorld()[3]), Vector3(14, 0, 0)), 1e-4f);
+    EXPECT_NEAR(child->transform().localEulerAngles().y, 270.0f, 1e-3f);
+    EXPECT_EQ(child->transform().localScale(), Vector3(0.5f));
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+
+    child->SetParent({}, Keep::Local);
+    EXPECT_LT(Distance(child->transform().position(), Vector3(0, 0, 2)), 1e-4f);
+}
+
+} // namespace
+} // namespace halvek
