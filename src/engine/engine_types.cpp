@@ -1,11 +1,13 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 
 namespace halvek {
 
 void RegisterEngineTypes() {
     Types::Register<Transform>();
+    Types::Register<AudioSource>();
 }
 
 } // namespace halvek

@@ -20,8 +20,8 @@ SettingTable& CurrentSettings() {
 }
 
 const char* DescribeSettingType(const Settings::Value& value) {
-    constexpr std::array NAMES = {"true or false", "a number", "a text"};
-    return NAMES[value.index()];
+    constexpr std::array kNames = {"true or false", "a number", "a text"};
+    return kNames[value.index()];
 }
 
 void FlattenSettings(const nlohmann::json& group, const std::string& prefix, const std::string& path,

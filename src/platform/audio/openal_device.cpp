@@ -1,0 +1,215 @@
+#include "platform/audio/openal_device.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/errors.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <map>
+
+namespace halvek {
+namespace {
+
+void FillAlBuffer(ALuint buffer, const AudioClip& clip, std::span<const std::int16_t> samples) {
+    alBufferData(buffer, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), clip.sampleRate());
+}
+
+} // namespace
+
+/// The open device, and the buffers of the decoded clips that it has played.
+struct OpenAlContext {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
+
+    static std::shared_ptr<OpenAlContext> Open(ALCdevice* device, const ALCint* attributes) {
+        if (!device) return nullptr;
+        auto opened = std::make_shared<OpenAlContext>();
+        opened->device = device;
+        opened->context = alcCreateContext(device, attributes);
+        return opened->context && alcMakeContextCurrent(opened->context) ? opened : nullptr;
+    }
+
+    ~OpenAlContext() {
+        for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+        if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
+        DropUnloadedClips();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        FillAlBuffer(buffer, *clip, clip->samples());
+        return buffers[clip] = buffer;
+    }
+
+    void DropUnloadedClips() {
+        std::erase_if(buffers, [](const auto& entry) {
+            if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
+            return entry.first.expired();
+        });
+    }
+};
+
+namespace {
+
+/// An OpenAL source with the clip that it plays; the subclasses say how the samples reach it.
+class AlVoice : public Voice {
+public:
+    AlVoice(std::shared_ptr<OpenAlContext> context, std::shared_ptr<const AudioClip> clip, ALuint source)
+        : _context(std::move(context)), _clip(std::move(clip)), _source(source) {
+        // Stereo music goes straight to the speakers, not through virtual ones.
+        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+    ~AlVoice() override { alDeleteSources(1, &_source); }
+
+    void Update(const VoiceSettings& settings) override {
+        alSourcef(_source, AL_GAIN, settings.volume);
+        alSourcef(_source, AL_PITCH, settings.pitch);
+        const bool hasSamplesWaiting = Feed(settings.loop);
+        const ALint state = Query(AL_SOURCE_STATE);
+        if (settings.paused) {
+            if (state == AL_PLAYING) alSourcePause(_source);
+        } else if (state != AL_PLAYING && (state != AL_STOPPED || hasSamplesWaiting)) {
+            alSourcePlay(_source);
+        }
+    }
+
+    bool HasEnded() const override { return Query(AL_SOURCE_STATE) == AL_STOPPED; }
+
+protected:
+    /// Gives the source what it needs, and tells whether it was handed samples that it has yet to play.
+    virtual bool Feed(bool loop) = 0;
+
+    ALint Query(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(_source, property, &value);
+        return value;
+    }
+
+    std::shared_ptr<OpenAlContext> _context;
+    std::shared_ptr<const AudioClip> _clip;
+    ALuint _source;
+};
+
+class AlBufferVoice : public AlVoice {
+public:
+    using AlVoice::AlVoice;
+
+private:
+    bool Feed(bool loop) override {
+        if (!Query(AL_BUFFER)) alSourcei(_source, AL_BUFFER, static_cast<ALint>(_context->BufferOf(_clip)));
+        alSourcei(_source, AL_LOOPING, loop);
+        return false;
+    }
+};
+
+/// Keeps about a second decoded ahead, in pieces small enough to cost a frame nothing.
+class AlStreamVoice : public AlVoice {
+public:
+    AlStreamVoice(std::shared_ptr<OpenAlContext> context, std::shared_ptr<const AudioClip> clip,
+                  ALuint source)
+        : AlVoice(std::move(context), std::move(clip), source),
+          _decoder(_clip->OpenStream()),
+          _piece(kPieceFrames * _clip->channels()) {
+        alGenBuffers(kPieceCount, _buffers.data());
+        _idle.assign(_buffers.begin(), _buffers.end());
+    }
+
+    ~AlStreamVoice() override {
+        alSourceStop(_source);
+        alSourcei(_source, AL_BUFFER, AL_NONE);
+        alDeleteBuffers(kPieceCount, _buffers.data());
+    }
+
+private:
+    static constexpr int kPieceCount = 12;
+    static constexpr int kPieceFrames = 4096;
+
+    bool Feed(bool loop) override {
+        for (ALint played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(_source, 1, &_idle.emplace_back());
+        }
+        bool hasQueued = false;
+        while (!_idle.empty()) {
+            const std::size_t count = DecodePiece(loop);
+            if (count == 0) break;
+            FillAlBuffer(_idle.back(), *_clip, std::span(_piece).first(count));
+            alSourceQueueBuffers(_source, 1, &_idle.back());
+            _idle.pop_back();
+            hasQueued = true;
+        }
+        return hasQueued;
+    }
+
+    std::size_t DecodePiece(bool loop) {
+        if (!_decoder) return 0;
+        try {
+            const std::size_t count = _decoder->Read(_piece);
+            if (count > 0 || !loop) return count;
+            _decoder->Rewind();
+            return _decoder->Read(_piece);
+        } catch (const std::exception& error) {
+            Errors::Report(error.what());
+            _decoder.reset();
+            return 0;
+        }
+    }
+
+    std::unique_ptr<OggDecoder> _decoder;
+    std::vector<std::int16_t> _piece;
+    std::array<ALuint, kPieceCount> _buffers{};
+    std::vector<ALuint> _idle;
+};
+
+} // namespace
+
+OpenAlDevice::OpenAlDevice(std::shared_ptr<OpenAlContext> context) : _context(std::move(context)) {}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
+    // The limiter keeps a crowd of hits from clipping.
+    constexpr std::array<ALCint, 5> kAttributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
+                                                   ALC_TRUE};
+    auto context = OpenAlContext::Open(alcOpenDevice(nullptr), kAttributes.data());
+    return std::unique_ptr<OpenAlDevice>(context ? new OpenAlDevice(context) : nullptr);
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
+    constexpr std::array<ALCint, 7> kAttributes = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY, kLoopbackSampleRate};
+    auto context = OpenAlContext::Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data());
+    return std::unique_ptr<OpenAlDevice>(context ? new OpenAlDevice(context) : nullptr);
+}
+
+std::unique_ptr<Voice> OpenAlDevice::Play(std::shared_ptr<const AudioClip> clip,
+                                          const VoiceSettings& settings) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return nullptr;
+
+    std::unique_ptr<Voice> voice;
+    if (clip->isStreamed()) {
+        voice = std::make_unique<AlStreamVoice>(_context, std::move(clip), source);
+    } else {
+        voice = std::make_unique<AlBufferVoice>(_context, std::move(clip), source);
+    }
+    voice->Update(settings);
+    return voice;
+}
+
+std::vector<float> OpenAlDevice::Mix(int count) {
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    alcRenderSamplesSOFT(_context->device, samples.data(), count);
+    return samples;
+}
+
+} // namespace halvek
