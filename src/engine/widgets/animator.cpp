@@ -1,0 +1,82 @@
+#include "engine/widgets/animator.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/time/time.h"
+#include "engine/widgets/widget_painter.h"
+
+namespace halvek {
+namespace {
+
+float SampleTrack(const std::vector<Vector2>& keys, float time, bool linear, float rest) {
+    if (keys.empty()) return rest;
+    const auto next = std::ranges::upper_bound(keys, time, {}, [](const Vector2& key) { return key.x; });
+    if (next == keys.begin()) return keys.front().y;
+    if (next == keys.end()) return keys.back().y;
+    const Vector2& previous = *(next - 1);
+    const float t = InverseLerp(previous.x, next->x, time);
+    return Lerp(previous.y, next->y, linear ? t : glm::smoothstep(0.0f, 1.0f, t));
+}
+
+float DurationOf(const Animator::State& state) {
+    float duration = 0.0f;
+    for (const auto* keys : {&state.alpha, &state.scale, &state.angle, &state.x, &state.y}) {
+        if (!keys->empty()) duration = std::max(duration, keys->back().x);
+    }
+    return duration;
+}
+
+} // namespace
+
+void Animator::State::Describe(Fields<State>& fields) {
+    HALVEK_FIELDS(fields, alpha, scale, angle, x, y, loop, linear);
+}
+
+void Animator::Describe(Fields<Animator>& fields) {
+    HALVEK_FIELDS(fields, _states, _defaultState);
+    fields.ActionWith<const std::string&>("Play", &Animator::Play);
+}
+
+void Animator::Play(const std::string& name) {
+    if (!_states.contains(name))
+        return Errors::Report(object().Path() + ": no animator state \"" + name + "\"");
+    _current = name;
+    _startedAt = Time::unscaledTime();
+}
+
+void Animator::Play(int hash) {
+    for (const auto& [name, state] : _states) {
+        if (StringToHash(name) == hash) return Play(name);
+    }
+    Errors::Report(object().Path() + ": no animator state has the key " + std::to_string(hash));
+}
+
+Animator::Pose Animator::CurrentPose() const {
+    if (_current.empty()) return {};
+    const State& state = _states.at(_current);
+    const double elapsed = Time::unscaledTime() - _startedAt;
+    const double duration = DurationOf(state);
+    const auto time =
+        static_cast<float>(state.loop && duration > 0.0 ? std::fmod(elapsed, duration) : elapsed);
+    const auto sample = [&](const std::vector<Vector2>& keys, float rest) {
+        return SampleTrack(keys, time, state.linear, rest);
+    };
+    return {sample(state.alpha, 1),
+            sample(state.scale, 1),
+            sample(state.angle, 0),
+            {sample(state.x, 0), sample(state.y, 0)}};
+}
+
+void Animator::Style(WidgetPainter& painter) const {
+    const Pose pose = CurrentPose();
+    painter.tint.a *= pose.alpha;
+    painter.Warp(Rectangle().LocalRect().center(), pose.scale, pose.angle, pose.shift);
+}
+
+void Animator::OnEnable() {
+    _current.clear();
+    if (!_defaultState.empty()) Play(_defaultState);
+}
+
+} // namespace halvek

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "engine/widgets/graphic.h"
+
+namespace halvek {
+
+/// Plays named states that fade, scale, turn and shift its object and all below it, in real time. Only the
+/// picture moves: rectangles, touch areas and saved positions never notice. A state that has ended holds its
+/// last pose.
+class Animator : public Widget {
+public:
+    /// Each track is a list of [seconds, value] keys in order.
+    struct State {
+        static void Describe(Fields<State>& fields);
+
+        std::vector<Vector2> alpha;
+        std::vector<Vector2> scale;
+        std::vector<Vector2> angle;
+        std::vector<Vector2> x;
+        std::vector<Vector2> y;
+        bool loop = false;
+        /// Otherwise the motion slows down at every key.
+        bool linear = false;
+    };
+
+    struct Pose {
+        float alpha = 1.0f;
+        float scale = 1.0f;
+        float angle = 0.0f;
+        Vector2 shift{0.0f};
+    };
+
+    static void Describe(Fields<Animator>& fields);
+
+    /// The key under which a state's name can be kept.
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t hash = 2166136261u;
+        for (const char letter : name) hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619u;
+        return static_cast<int>(hash);
+    }
+
+    /// Plays a state from its start, also when it is playing. A state that does not exist is reported.
+    void Play(const std::string& name);
+    void Play(int hash);
+
+    /// Empty while none has been played.
+    const std::string& currentState() const { return _current; }
+    Pose CurrentPose() const;
+
+    void Style(WidgetPainter& painter) const override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    OrderedMap<std::string, State> _states;
+    /// Played whenever the object is shown.
+    std::string _defaultState;
+
+    std::string _current;
+    double _startedAt = 0.0;
+};
+
+} // namespace halvek

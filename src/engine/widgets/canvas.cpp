@@ -1,0 +1,156 @@
+#include "engine/widgets/canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/pointer.h"
+#include "engine/widgets/widget_painter.h"
+
+namespace halvek {
+namespace {
+
+constinit std::vector<Ref<Canvas>> s_canvases;
+
+/// How far badges and glows may stick out of a list's row, in its own units.
+constexpr float kRowOverhang = 16.0f;
+
+Rect WorldArea(const WidgetPainter& painter, const Rect& local) {
+    return Rect::FromCorners(painter.ToWorld(local.min()), painter.ToWorld(local.max())).Normalized();
+}
+
+bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, const Rect& window) {
+    if (!rect.IsLaidOut()) return false;
+    const Rect local = rect.LocalRect();
+    return !WorldArea(painter, Rect::FromCenter(local.center(), local.size() + 2 * kRowOverhang))
+                .Overlaps(window);
+}
+
+/// `window` is the world area that the nearest clipping object leaves open.
+void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<Rect> window) {
+    const RectTransform* rect = RectTransform::Of(object);
+    if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
+
+    object.ForEachComponent<Widget>([&](const Widget& widget) {
+        if (widget.enabled()) widget.Style(painter);
+    });
+    if (painter.tint.a <= 0.0f) return;
+
+    bool clips = false;
+    for (Component& component : object.components()) {
+        if (!component.enabled()) continue;
+        if (auto* widget = dynamic_cast<Widget*>(&component)) {
+            widget->Draw(painter);
+            clips = clips || widget->ClipsChildren();
+        } else if (auto* renderer = dynamic_cast<Renderer*>(&component);
+                   renderer && !renderer->DrawsDescendants()) {
+            painter.list.SetOpacity(painter.tint.a);
+            renderer->Draw(painter.list);
+            painter.list.SetOpacity(1.0f);
+        }
+    }
+
+    clips = clips && rect;
+    if (clips) {
+        painter.PushClip(rect->LocalRect());
+        window = WorldArea(painter, rect->LocalRect());
+    }
+    for (const Object& child : object.children()) {
+        if (!child.activeSelf()) continue;
+        WidgetPainter below = painter;
+        below.localToWorld *= child.transform().LocalMatrix();
+        DrawWidgetTree(child, below, window);
+    }
+    if (clips) painter.list.PopClip();
+}
+
+/// `point` is in the object's own space.
+Object* FindTouchable(Object& object, Vector3 point) {
+    const RectTransform* rect = RectTransform::Of(object);
+    const bool inside = rect && rect->LocalRect().Contains(point);
+    bool touchable = false;
+    for (const Component& component : object.components()) {
+        if (!component.enabled()) continue;
+        const auto* widget = dynamic_cast<const Widget*>(&component);
+        if (widget && widget->ClipsChildren() && !inside) return nullptr;
+        if (!inside) continue;
+        touchable = touchable || (widget && widget->BlocksTouches()) ||
+                    dynamic_cast<const IPointerHandler*>(&component);
+    }
+
+    for (int i = object.children().size() - 1; i >= 0; --i) {
+        Object& child = object.children()[i];
+        if (!child.activeSelf()) continue;
+        const Transform& place = child.transform();
+        const Vector3 local = glm::inverse(place.localRotation()) * (point - place.localPosition());
+        const Vector2 unscaled = Vector2(local) / Vector2(place.localScale());
+        if (Object* found = FindTouchable(child, {unscaled, 0.0f})) return found;
+    }
+    return touchable ? &object : nullptr;
+}
+
+} // namespace
+
+void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
+    HALVEK_FIELDS(fields, referenceResolution, matchWidthOrHeight);
+}
+
+// A geometric blend, so that twice the width and half the height cancel out.
+float CanvasScaler::ScaleFactor(Vector2 screenSize) const {
+    const Vector2 ratio = screenSize / referenceResolution;
+    return std::pow(ratio.x, 1.0f - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+}
+
+void Canvas::Describe(Fields<Canvas>& fields) {
+    fields.Base<Renderer>();
+    HALVEK_FIELDS(fields, _worldCamera, _planeDistance);
+}
+
+std::vector<Ref<Canvas>> Canvas::FrontToBack() {
+    std::vector<Ref<Canvas>> canvases(s_canvases.rbegin(), s_canvases.rend());
+    std::ranges::stable_sort(canvases, std::greater(), [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->_worldCamera ? canvas->_worldCamera->depth : 0, canvas->SortingOrder());
+    });
+    return canvases;
+}
+
+void Canvas::SetWorldCamera(Ref<Camera> camera) {
+    _worldCamera = camera;
+    FitToCamera();
+}
+
+void Canvas::FitToCamera() {
+    RectTransform* rect = RectTransform::Of(object());
+    if (!rect || !_worldCamera) return;
+    const Vector2 pixels = _worldCamera->PixelArea().size();
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) return;
+
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const Vector2 size = pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
+    const Transform& eye = _worldCamera->transform();
+    rect->SetSize(size);
+    rect->SetWorldScale(Vector3(2 * _worldCamera->orthographicSize / size.y));
+    rect->SetPosition(eye.position() + eye.forward() * _planeDistance);
+}
+
+Ref<Object> Canvas::HitTest(Vector2 screenPosition) const {
+    if (!_worldCamera || !_worldCamera->PixelArea().Contains(screenPosition)) return {};
+    const Vector3 world = _worldCamera->ScreenToWorldPoint({screenPosition, _planeDistance});
+    return FindTouchable(object(), transform().InverseTransformPoint(world));
+}
+
+void Canvas::Draw(DrawList& list) {
+    FitToCamera();
+    DrawWidgetTree(object(), {list, transform().LocalToWorld()}, std::nullopt);
+}
+
+void Canvas::OnEnable() {
+    s_canvases.push_back(this);
+    Pointer::Install();
+}
+
+void Canvas::OnDisable() {
+    std::erase(s_canvases, this);
+}
+
+} // namespace halvek

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+#include "engine/widgets/graphic.h"
+
+namespace halvek {
+
+/// A text in a rectangle. It is laid out only when drawn or measured, so setting it every frame is cheap.
+class Label : public Graphic, public ISizedContent {
+public:
+    static void Describe(Fields<Label>& fields);
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+
+    FontFace font() const { return _font; }
+    void SetFont(FontFace font);
+
+    float fontSize() const { return _size; }
+    void SetFontSize(float size);
+
+    /// The width of the text on one line, or on as many as it has line breaks.
+    float PreferredWidth() const override;
+    /// The height of the text when wrapped at the rectangle's width.
+    float PreferredHeight() const { return PreferredHeightAt(Rectangle().Size().x); }
+    float PreferredHeightAt(float width) const override;
+
+    /// The characters as placed in the rectangle.
+    const TextLayout& Layout() const;
+
+    void Draw(WidgetPainter& painter) override;
+
+private:
+    TextStyle MakeStyle() const;
+    void Invalidate();
+
+    std::string _text;
+    FontFace _font = FontFace::Korean;
+    float _size = 13.0f;
+    /// Above 0, a text too large for the rectangle shrinks, down to this size.
+    float _minSize = 0.0f;
+    bool _bold = false;
+    TextAnchor _align = TextAnchor::MiddleCenter;
+    float _lineSpacing = 1.0f;
+    bool _wrap = true;
+    bool _richText = true;
+    float _outline = 0.0f;
+    float _shadow = 0.0f;
+    Color _outlineColor = Color::Black();
+
+    mutable TextLayout _layout;
+    mutable std::optional<Rect> _laidOutIn;
+};
+
+} // namespace halvek

@@ -1,0 +1,141 @@
+#include "engine/widgets/rect_transform.h"
+
+#include "engine/widgets/layout_group.h"
+
+namespace halvek {
+
+void RectTransform::Describe(Fields<RectTransform>& fields) {
+    fields.Base<Transform>();
+    HALVEK_FIELDS(fields, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _fit, _maxSize,
+                  _grow, _floating);
+}
+
+RectTransform* RectTransform::Of(const Object& object) {
+    Transform& transform = object.transform();
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
+Ref<RectTransform> RectTransform::Create(std::string name, Ref<Object> parent) {
+    return Of(*Object::Create(std::move(name), parent, TypeOf<RectTransform>()));
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    return IsLaidOut() ? Vector2(localPosition()) - ParentRect().min() : _anchoredPosition;
+}
+
+Vector2 RectTransform::SizeDelta() const {
+    if (!_fit[kHorizontal] && !_fit[kVertical]) return _sizeDelta;
+    return Size() - Vector2(AnchorSpan(kHorizontal), AnchorSpan(kVertical));
+}
+
+void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
+    SetSizeDelta(max - min);
+    _anchoredPosition = min + _sizeDelta * _pivot;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeDelta(size - Vector2(AnchorSpan(kHorizontal), AnchorSpan(kVertical)));
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = Size();
+    return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = LocalRect();
+    const Matrix4 toWorld = LocalToWorld();
+    const auto corner = [&](float x, float y) { return Vector3(toWorld * Vector4(x, y, 0.0f, 1.0f)); };
+    return {corner(rect.xMin(), rect.yMin()), corner(rect.xMin(), rect.yMax()),
+            corner(rect.xMax(), rect.yMax()), corner(rect.xMax(), rect.yMin())};
+}
+
+Vector3 RectTransform::localPosition() const {
+    const float depth = Transform::localPosition().z;
+    if (LayoutGroup* group = PlacingGroup()) {
+        group->EnsureArranged();
+        return {ParentRect().min() + _slot.min() + _slot.size() * _pivot, depth};
+    }
+    return {AnchorPoint() + _anchoredPosition, depth};
+}
+
+void RectTransform::SetLocalPosition(const Vector3& position) {
+    Transform::SetLocalPosition({0.0f, 0.0f, position.z});
+    _anchoredPosition = Vector2(position) - AnchorPoint();
+}
+
+void RectTransform::InvalidateLayout() {
+    // Only a group's size depends on its children, so the news travels no further than the groups reach.
+    for (RectTransform* rect = this; rect; rect = rect->Parent()) {
+        rect->FindContent();
+        if (rect != this && !rect->_group) break;
+        rect->_arrangedAt.reset();
+        rect->_contentWidth.reset();
+        rect->_contentAtWidth.reset();
+    }
+}
+
+RectTransform* RectTransform::Parent() const {
+    const Object* above = object().parent();
+    return above ? Of(*above) : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* above = Parent();
+    return above ? above->LocalRect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorPoint() const {
+    const Rect area = ParentRect();
+    return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+float RectTransform::Extent(Axis axis) const {
+    if (LayoutGroup* group = PlacingGroup()) {
+        group->EnsureArranged();
+        return _slot.size()[axis];
+    }
+    if (_fit[axis]) return axis == kHorizontal ? ContentWidth() : ContentHeightAt(Extent(kHorizontal));
+    return AnchorSpan(axis) + _sizeDelta[axis];
+}
+
+float RectTransform::AnchorSpan(Axis axis) const {
+    const float span = _anchorMax[axis] - _anchorMin[axis];
+    const RectTransform* above = span != 0.0f ? Parent() : nullptr;
+    return above ? above->Extent(axis) * span : 0.0f;
+}
+
+// Looked up here and not told by the components, which are not created while their object is inactive.
+void RectTransform::FindContent() const {
+    const int count = object().components().size();
+    if (std::exchange(_componentsSeen, count) == count) return;
+    _group = GetComponent<LayoutGroup>();
+    _content = _group ? Ref<ISizedContent>(_group) : GetComponent<ISizedContent>();
+}
+
+LayoutGroup* RectTransform::PlacingGroup() const {
+    const RectTransform* above = _floating || !object().activeSelf() ? nullptr : Parent();
+    if (!above) return nullptr;
+    above->FindContent();
+    return above->_group.Get();
+}
+
+float RectTransform::ContentWidth() const {
+    if (!_contentWidth) {
+        FindContent();
+        const float width = _content ? _content->PreferredWidth() : 0.0f;
+        _contentWidth = _maxSize.x > 0.0f ? std::min(width, _maxSize.x) : width;
+    }
+    return *_contentWidth;
+}
+
+float RectTransform::ContentHeightAt(float width) const {
+    if (!_contentAtWidth || _contentAtWidth->x != width) {
+        FindContent();
+        const float height = _content ? _content->PreferredHeightAt(width) : 0.0f;
+        _contentAtWidth = Vector2(width, _maxSize.y > 0.0f ? std::min(height, _maxSize.y) : height);
+    }
+    return _contentAtWidth->y;
+}
+
+} // namespace halvek

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterWidgetTypes();
+
+} // namespace halvek
