@@ -65,10 +65,7 @@ namespace {
 class AlVoice : public Voice {
 public:
     AlVoice(std::shared_ptr<OpenAlContext> context, std::shared_ptr<const AudioClip> clip, ALuint source)
-        : _context(std::move(context)), _clip(std::move(clip)), _source(source) {
-        // Stereo music goes straight to the speakers, not through virtual ones.
-        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    }
+        : _context(std::move(context)), _clip(std::move(clip)), _source(source) {}
     ~AlVoice() override { alDeleteSources(1, &_source); }
 
     void Update(const VoiceSettings& settings) override {

@@ -1,0 +1,100 @@
+#include "platform/audio/openal_device.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/service.h"
+#include "support/engine_test.h"
+#include "support/fake_platform.h"
+#include "support/scratch_folder.h"
+#include "support/test_paths.h"
+
+namespace halvek {
+namespace {
+
+class MixTest : public EngineTest {
+protected:
+    struct Heard {
+        double loudness = 0;
+        double hertz = 0;
+    };
+
+    MixTest() { Service<AudioDevice>::Set(_device); }
+    ~MixTest() override { Service<AudioDevice>::Set(nullptr); }
+
+    /// Runs the game and the mixer side by side.
+    Heard Listen(double seconds) {
+        constexpr int kSamplesAFrame = OpenAlDevice::kLoopbackSampleRate / 50;
+        double energy = 0;
+        int count = 0, rises = 0;
+        float previous = 0;
+        for (int frame = RoundToInt(seconds * 50); frame > 0; --frame) {
+            for (const float sample : _device->Mix(kSamplesAFrame)) {
+                energy += sample * sample;
+                rises += previous < 0 && sample >= 0;
+                previous = sample;
+                ++count;
+            }
+            RunFrames();
+        }
+        return {std::sqrt(energy / count), rises / seconds};
+    }
+
+    static constexpr double kSilence = 1e-3;
+
+    const std::shared_ptr<OpenAlDevice> _device = OpenAlDevice::OpenLoopback();
+    const Ref<AudioSource> _source = Spawn<AudioSource>();
+};
+
+TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
+    const auto tone = MakeTone("tone", 1.0);
+    _source->PlayOneShot(tone);
+    const Heard plain = Listen(1.0);
+    EXPECT_GT(plain.loudness, 0.1);
+    EXPECT_NEAR(plain.hertz, 441, 3);
+    Listen(0.1);
+    EXPECT_LT(Listen(0.1).loudness, kSilence);
+
+    _source->PlayOneShot(tone, 0.25f);
+    _source->PlayOneShot(tone, 0.5f);
+    EXPECT_NEAR(Listen(1.0).loudness / plain.loudness, 0.75, 0.02);
+
+    _source->SetClip(tone);
+    _source->SetLoop(true);
+    _source->PlayDelayed(0.5f);
+    _source->SetVolume(0.5f);
+    _source->SetPitch(2.0f);
+    Listen(0.1);
+    EXPECT_LT(Listen(0.38).loudness, kSilence);
+    Listen(0.1);
+    const Heard changed = Listen(3.0);
+    EXPECT_NEAR(changed.loudness / plain.loudness, 0.5, 0.02);
+    EXPECT_NEAR(changed.hertz, 882, 10);
+}
+
+TEST_F(MixTest, StreamedMusicLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIsPaused) {
+    Resources::Put("sound/Music.ogg", ContentsOfFile(SourcePath("tests/support/sounds/long_tone.ogg")));
+    _source->SetClip(Asset<AudioClip>("Music"));
+    ASSERT_TRUE(_source->clip()->isStreamed());
+    _source->SetLoop(true);
+    _source->Play();
+    const double loudness = Listen(1.0).loudness;
+    ASSERT_GT(loudness, 0.1);
+    for (int frame = 0; frame < 13 * 50; ++frame) ASSERT_GT(Listen(0.02).loudness, loudness * 0.8) << frame;
+
+    _device->Mix(5 * OpenAlDevice::kLoopbackSampleRate);
+    EXPECT_GT(Listen(1.0).loudness, loudness * 0.9);
+
+    Loop::SetPaused(true);
+    Listen(0.1);
+    EXPECT_LT(Listen(1.0).loudness, kSilence);
+    Loop::SetPaused(false);
+    EXPECT_GT(Listen(1.0).loudness, loudness * 0.9);
+
+    _source->SetLoop(false);
+    Listen(9.0);
+    EXPECT_LT(Listen(0.5).loudness, kSilence);
+}
+
+} // namespace
+} // namespace halvek
