@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/pools/spawn_pool.h"
 #include "engine/scene/transform.h"
 
 namespace halvek {
@@ -8,6 +9,7 @@ namespace halvek {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<AudioSource>();
+    Types::Register<SpawnPool>();
 }
 
 } // namespace halvek

@@ -1,0 +1,144 @@
+#include "engine/pools/spawn_pool.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/pools/pool_listener.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
+
+namespace halvek {
+namespace {
+
+constinit std::vector<Ref<SpawnPool>> s_spawnPools;
+
+Ref<SpawnPool> FirstPoolNamed(std::string_view name, const std::vector<Ref<SpawnPool>>& pools) {
+    for (const Ref<SpawnPool>& pool : pools) {
+        if (pool && pool->poolName() == name) return pool;
+    }
+    return {};
+}
+
+template <class T>
+void DropDestroyed(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& entry) { return !entry; });
+}
+
+} // namespace
+
+void SpawnPool::Describe(Fields<SpawnPool>& fields) {
+    HALVEK_FIELDS(fields, _poolName);
+}
+
+void SpawnPool::OnCreate() {
+    DropDestroyed(s_spawnPools);
+    s_spawnPools.push_back(this);
+}
+
+Ref<SpawnPool> SpawnPool::Find(std::string_view poolName) {
+    if (const Ref<SpawnPool> pool = FirstPoolNamed(poolName, s_spawnPools)) return pool;
+    // While a scene is being created, a component can ask for a pool whose turn has not come yet.
+    return FirstPoolNamed(poolName, Scene::FindComponents<SpawnPool>());
+}
+
+Ref<Object> SpawnPool::GetPrefab(const std::string& name) const {
+    const auto found = _prefabPools.find(name);
+    return found == _prefabPools.end() ? nullptr : found->second.prefab;
+}
+
+bool SpawnPool::CreatePrefabPool(Object& prefab, int preloadAmount) {
+    const auto [entry, isNew] = _prefabPools.try_emplace(prefab.name());
+    if (!isNew) return false;
+    PrefabPool& home = entry->second;
+    home.prefab = prefab;
+    for (int i = 0; i < preloadAmount; ++i) home.waiting.push_back(MakeClone(home));
+    return true;
+}
+
+Ref<Object> SpawnPool::Spawn(Object& prefab, const Vector3& position, const Quaternion& rotation) {
+    PrefabPool& home = _prefabPools[prefab.name()];
+    if (!home.prefab) home.prefab = prefab;
+    return SpawnFrom(home, position, rotation);
+}
+
+Ref<Object> SpawnPool::Spawn(const std::string& name, const Vector3& position, const Quaternion& rotation) {
+    const auto found = _prefabPools.find(name);
+    return found == _prefabPools.end() ? nullptr : SpawnFrom(found->second, position, rotation);
+}
+
+Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, const Quaternion& rotation) {
+    Object& instance = TakeClone(home);
+    Clone& clone = _clones.at(&instance);
+    const std::uint64_t serial = clone.serial = ++_lastSerial;
+    _spawned.push_back(instance);
+
+    if (instance.parent() != &object()) instance.SetParent(object());
+    instance.transform().SetPosition(position);
+    instance.transform().SetRotation(rotation);
+    instance.SetActive(true);
+    instance.ForEachComponent<PoolListener>([&](PoolListener& listener) {
+        // An earlier callback may have sent the clone back already.
+        if (clone.serial == serial) Errors::Guard(instance.name(), [&] { listener.OnSpawned(); });
+    });
+    return instance;
+}
+
+bool SpawnPool::Despawn(Object& instance) {
+    if (!IsSpawned(instance)) return false;
+    Clone& clone = _clones.at(&instance);
+    clone.serial = 0;
+    _spawned.erase(std::ranges::find(_spawned, instance.lifetime(), &Ref<Object>::lifetime));
+
+    instance.ForEachComponent<PoolListener>(
+        [&](PoolListener& listener) { Errors::Guard(instance.name(), [&] { listener.OnDespawned(); }); });
+    instance.SetActive(false);
+    // Only now, so that a spawn made by one of those callbacks gets another clone.
+    clone.home->waiting.push_back(instance);
+    return true;
+}
+
+Object& SpawnPool::TakeClone(PrefabPool& home) {
+    while (!home.waiting.empty()) {
+        const Ref<Object> instance = home.waiting.front();
+        home.waiting.erase(home.waiting.begin());
+        // A clone left under another object is destroyed with it.
+        if (instance && !instance->isDoomed()) return *instance;
+    }
+    DropDestroyed(_spawned);
+    return MakeClone(home);
+}
+
+Object& SpawnPool::MakeClone(PrefabPool& home) {
+    Object& instance = *InstantiateInactive(*home.prefab, object());
+    _clones.insert_or_assign(&instance, Clone{instance.lifetime(), &home});
+    return instance;
+}
+
+const SpawnPool::Clone* SpawnPool::FindClone(const Object& instance) const {
+    // The address may have been a destroyed clone's.
+    const auto found = _clones.find(&instance);
+    return found != _clones.end() && found->second.lifetime == instance.lifetime() ? &found->second : nullptr;
+}
+
+std::uint64_t SpawnPool::SpawnSerial(const Object& instance) const {
+    const Clone* clone = FindClone(instance);
+    return clone ? clone->serial : 0;
+}
+
+Ref<Object> SpawnPool::PrefabOf(const Object& instance) const {
+    const Clone* clone = FindClone(instance);
+    return clone ? clone->home->prefab : nullptr;
+}
+
+std::vector<Ref<Object>> SpawnPool::Spawned() const {
+    std::vector<Ref<Object>> spawned = _spawned;
+    DropDestroyed(spawned);
+    return spawned;
+}
+
+int SpawnPool::WaitingCount(const std::string& name) const {
+    const auto found = _prefabPools.find(name);
+    return found == _prefabPools.end() ? 0 : static_cast<int>(found->second.waiting.size());
+}
+
+} // namespace halvek
