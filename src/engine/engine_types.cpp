@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/pools/spawn_pool.h"
 #include "engine/scene/transform.h"
 
@@ -9,6 +10,7 @@ namespace halvek {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<AudioSource>();
+    RegisterParticleTypes();
     Types::Register<SpawnPool>();
 }
 

@@ -13,4 +13,8 @@ void BakeStringTable(Workspace& workspace);
 /// Expands the tables from their presets, ranges and curves.
 void BakeCurveTables(Workspace& workspace);
 
+/// Rasterises sprites and figures onto atlas pages and writes the figures' skeletons. `ledgerFile` records
+/// what was made from what, so that the next bake redoes only the page groups that changed.
+void BakeArt(Workspace& workspace, const FilePath& ledgerFile);
+
 } // namespace halvek

@@ -1,0 +1,259 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+
+namespace halvek {
+namespace {
+
+/// Keeps a lifetime or a loop of no length from dividing by zero or spinning for ever.
+constexpr float kShortestParticleTime = 0.001f;
+
+/// Seeds the systems. It is apart from the game's source, so that effects never change how a game goes.
+constinit RandomGenerator s_particleSeeds;
+
+template <class Visit>
+void VisitSystemsBelow(const Object& parent, Visit visit) {
+    for (Object& child : parent.children()) {
+        child.ForEachComponent<ParticleSystem>(visit);
+        VisitSystemsBelow(child, visit);
+    }
+}
+
+/// The directions of a quad's right and top edges.
+struct QuadAxes {
+    Vector3 right;
+    Vector3 up;
+
+    QuadAxes Turned(float degrees) const {
+        if (degrees == 0) return *this;
+        const float sine = std::sin(degrees * kDegToRad);
+        const float cosine = std::cos(degrees * kDegToRad);
+        return {right * cosine + up * sine, up * cosine - right * sine};
+    }
+};
+
+/// Faces the camera, with the top towards where something at `position` is seen to head.
+QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& view) {
+    const Vector3 sight = view.orthographic ? view.forward : Normalized(position - view.position);
+    const Vector3 right = Normalized(glm::cross(heading, sight));
+    if (right == Vector3()) return {view.right, view.up};
+    return {right, glm::cross(sight, right)};
+}
+
+void FillParticleQuad(Vertex* quad, const Vector3& position, const QuadAxes& edges, const Sprite& sprite,
+                      Color32 color) {
+    const Vector3 corner = position - edges.right * sprite.pivot.x - edges.up * sprite.pivot.y;
+    const UvRect& uv = sprite.uv;
+    quad[0].Set(corner, {uv.left, uv.bottom}, color);
+    quad[1].Set(corner + edges.up, {uv.left, uv.top}, color);
+    quad[2].Set(corner + edges.up + edges.right, {uv.right, uv.top}, color);
+    quad[3].Set(corner + edges.right, {uv.right, uv.bottom}, color);
+}
+
+const Sprite& PlainSquare() {
+    static const std::shared_ptr<Sprite> square = Sprite::FromTexture(Texture::White());
+    return *square;
+}
+
+} // namespace
+
+void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
+    fields.Base<Renderer>();
+    HALVEK_FIELDS(fields, sprite, additive, facing, stretch);
+    HALVEK_FIELDS(fields, emissionEnabled, playOnEnable, loop, startDelay, duration, burst, rate,
+                  maxParticles);
+    HALVEK_FIELDS(fields, shape, radius, angle, box, evenly);
+    HALVEK_FIELDS(fields, startLifetime, startSize, startSpeed, startRotation, startColor, colors);
+    HALVEK_FIELDS(fields, gravityModifier, drag, velocity, spin, orbit);
+    HALVEK_FIELDS(fields, sizeOverLife, alphaOverLife, colorOverLife, worldSpace, unscaledTime, scalingMode);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    _emitting = _burstDue = true;
+    _clock = -startDelay;
+    _owed = 0;
+    _lastOrigin.reset();
+    if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Play(false); });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    _emitting = false;
+    if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Stop(false); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    _particles.clear();
+    if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Clear(false); });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    bool alive = isActiveAndEnabled() && (_emitting || !_particles.empty());
+    if (withChildren)
+        VisitSystemsBelow(object(), [&](ParticleSystem& system) { alive |= system.IsAlive(false); });
+    return alive;
+}
+
+void ParticleSystem::OnCreate() {
+    _random = RandomGenerator(s_particleSeeds.Next());
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnEnable) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(false);
+    Clear(false);
+}
+
+void ParticleSystem::LateUpdate() {
+    Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0) return;
+    if (!_particles.empty()) MoveParticles(seconds);
+    if (_emitting) RunEmitter(seconds);
+}
+
+ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
+    const Transform& place = transform();
+    const Vector3 scale = scalingMode == ParticleScalingMode::Local ? place.localScale() : place.worldScale();
+    return {place.position(), place.rotation(), std::abs(scale.x)};
+}
+
+void ParticleSystem::MoveParticles(float seconds) {
+    const bool turned = !worldSpace && gravityModifier != 0;
+    const Vector3 fall = (turned ? glm::conjugate(transform().rotation()) * -kUp : -kUp) * seconds;
+    const float speedKept = std::exp(-drag * seconds);
+    const bool orbits = orbit != 0 && !worldSpace;
+    const Quaternion swirl = orbits ? AngleAxis(orbit * seconds, kUp) : Quaternion();
+
+    for (Particle& particle : _particles) {
+        particle.age += particle.agingRate * seconds;
+        particle.velocity = particle.velocity * speedKept + fall * particle.gravity;
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+        if (orbits) {
+            particle.position = swirl * particle.position;
+            particle.velocity = swirl * particle.velocity;
+        }
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= 1; });
+}
+
+void ParticleSystem::RunEmitter(float seconds) {
+    const float before = std::max(_clock, 0.0f);
+    _clock += seconds;
+    if (_clock < 0) return;
+
+    _owed += rate * std::max((loop ? _clock : std::min(_clock, duration)) - before, 0.0f);
+    if (loop && _clock >= duration) {
+        _clock = std::fmod(_clock, std::max(duration, kShortestParticleTime));
+        _burstDue = true;
+    }
+    if (std::exchange(_burstDue, false)) Emit(burst, true);
+    const float due = std::floor(_owed);
+    _owed -= due;
+    Emit(ToInt(due), false);
+
+    if (worldSpace) _lastOrigin = transform().position();
+    _emitting = loop || _clock < duration;
+}
+
+void ParticleSystem::Emit(int count, bool isBurst) {
+    count = std::min(count, maxParticles - particleCount());
+    if (!emissionEnabled || count <= 0) return;
+
+    const Frame frame = worldSpace ? CurrentFrame() : Frame{};
+    const Vector3 wayBack = isBurst || !_lastOrigin ? Vector3() : *_lastOrigin - frame.origin;
+    for (int i = 0; i < count; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        Particle particle = MakeParticle(evenly && isBurst ? share : _random.Value());
+        if (worldSpace) {
+            particle.position = frame.ToWorld(particle.position) + wayBack * share;
+            particle.velocity = frame.rotation * particle.velocity * frame.scale;
+            particle.size *= frame.scale;
+            particle.gravity *= frame.scale;
+        }
+        _particles.push_back(particle);
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::MakeParticle(float turn) {
+    Particle particle{.color = startColor,
+                      .size = Pick(startSize),
+                      .rotation = Pick(startRotation),
+                      .spin = Pick(spin),
+                      .gravity = Pick(gravityModifier),
+                      .age = 0,
+                      .agingRate = 1 / std::max(Pick(startLifetime), kShortestParticleTime)};
+    if (!colors.empty())
+        particle.color = startColor * colors[_random.Range(0, static_cast<int>(colors.size()))];
+    PlaceOnShape(particle, turn);
+    return particle;
+}
+
+void ParticleSystem::PlaceOnShape(Particle& particle, float turn) {
+    const Vector3 outwards(std::cos(turn * 2 * kPi), 0, std::sin(turn * 2 * kPi));
+    // Heights picked evenly cover a sphere, or a cap of one, evenly.
+    const auto above = [&](float lowest) {
+        const float height = _random.Range(lowest, 1.0f);
+        return outwards * std::sqrt(std::max(1 - height * height, 0.0f)) + kUp * height;
+    };
+
+    Vector3 direction = kUp;
+    switch (shape) {
+        case EmitterShape::Sphere: direction = above(-1); break;
+        case EmitterShape::Dome: direction = above(0); break;
+        case EmitterShape::Circle: direction = {outwards.x, outwards.z, 0}; break;
+        case EmitterShape::Ring: direction = outwards; break;
+        case EmitterShape::Cone: direction = above(std::cos(angle * kDegToRad)); break;
+        case EmitterShape::Box: break;
+    }
+    particle.velocity = direction * Pick(startSpeed) + velocity;
+    if (shape == EmitterShape::Box) {
+        particle.position = box * (Vector3{_random.Value(), _random.Value(), _random.Value()} - 0.5f);
+    } else {
+        particle.position = (shape == EmitterShape::Cone ? outwards : direction) * Pick(radius);
+    }
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+    if (_particles.empty()) return;
+    const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
+    const View& view = list.CurrentView();
+    const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
+    const Vector3 forward = facing == ParticleFacing::Forward ? transform().forward() : kForward;
+    const float heightPerWidth = stretch * picture.size.y / picture.size.x;
+
+    Vertex* quad = list.AddQuads(*picture.texture, _particles.size()).data();
+    for (const Particle& particle : _particles) {
+        const Vector3 position = frame.ToWorld(particle.position);
+        QuadAxes axes{view.right, view.up};
+        switch (facing) {
+            case ParticleFacing::Camera: break;
+            case ParticleFacing::Ground: axes = {kRight, kForward}; break;
+            case ParticleFacing::Velocity:
+                axes = AxesAlong(frame.rotation * particle.velocity, position, view);
+                break;
+            case ParticleFacing::Forward: axes = AxesAlong(forward, position, view); break;
+        }
+        axes = axes.Turned(particle.rotation);
+
+        const float width = particle.size * frame.scale * SampleStops(sizeOverLife, particle.age, 1.0f);
+        Color color = particle.color * SampleStops(colorOverLife, particle.age, Color::White());
+        color.a *= list.Opacity() * SampleStops(alphaOverLife, particle.age, 1.0f);
+        FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, picture,
+                         VertexColor(color, additive ? Blend::Additive : Blend::Normal));
+        quad += 4;
+    }
+}
+
+void RegisterParticleTypes() {
+    Types::Register<ParticleSystem>();
+}
+
+} // namespace halvek

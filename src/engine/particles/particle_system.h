@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/math/quaternion.h"
+#include "engine/math/random.h"
+#include "engine/particles/particle_values.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/asset.h"
+
+namespace halvek {
+
+/// Emits, moves and draws sprites. An effect is a tree of these, and playing, stopping or clearing one does
+/// the same to those below it. It plays from the start whenever it is shown, in the field or on a canvas.
+class ParticleSystem : public Renderer {
+public:
+    static void Describe(Fields<ParticleSystem>& fields);
+
+    /// Starts emitting from time 0.
+    void Play(bool withChildren = true);
+    /// Stops emitting; the particles live on.
+    void Stop(bool withChildren = true);
+    /// Removes the particles.
+    void Clear(bool withChildren = true);
+    /// Whether it has particles or will emit more.
+    bool IsAlive(bool withChildren = true) const;
+
+    bool isEmitting() const { return _emitting; }
+    /// Seconds into the emission or its current loop, at most `duration`.
+    float time() const { return Clamp(_clock, 0.0f, duration); }
+    int particleCount() const { return static_cast<int>(_particles.size()); }
+
+    /// Moves this one system on, as every frame does.
+    void Simulate(float seconds);
+    void Draw(DrawList& list) override;
+
+    /// None draws plain squares.
+    Asset<Sprite> sprite;
+    bool additive = false;
+    ParticleFacing facing = ParticleFacing::Camera;
+    /// Makes a particle taller than its sprite by this factor.
+    float stretch = 1;
+
+    bool emissionEnabled = true;
+    bool playOnEnable = true;
+    bool loop = false;
+    float startDelay = 0;
+    float duration = 0.1f;
+    /// Particles emitted at once at the start of each loop.
+    int burst = 0;
+    /// Particles a second.
+    float rate = 0;
+    int maxParticles = 256;
+
+    EmitterShape shape = EmitterShape::Sphere;
+    /// The distance from the centre at which particles start.
+    FloatRange radius;
+    float angle = 25;
+    Vector3 box;
+    /// Spreads a circle's or ring's burst at equal angles.
+    bool evenly = false;
+
+    FloatRange startLifetime = 0.5f;
+    /// The width; the height follows from the sprite.
+    FloatRange startSize = 1;
+    FloatRange startSpeed;
+    /// Degrees, counter-clockwise.
+    FloatRange startRotation;
+    Color startColor = Color::White();
+    /// Each particle takes one of these, times `startColor`.
+    std::vector<Color> colors;
+
+    /// Units a second squared, downwards.
+    FloatRange gravityModifier;
+    /// Speed falls by a factor of e in 1 / `drag` seconds.
+    float drag = 0;
+    /// Added to every particle's velocity at its start.
+    Vector3 velocity;
+    /// Degrees a second about the particle's own centre.
+    FloatRange spin;
+    /// Degrees a second about the emitter's y axis. Not in world space.
+    float orbit = 0;
+
+    /// Factors at evenly spaced moments of a particle's life.
+    std::vector<float> sizeOverLife;
+    std::vector<float> alphaOverLife;
+    std::vector<Color> colorOverLife;
+
+    /// Leaves particles behind when the object moves.
+    bool worldSpace = false;
+    bool unscaledTime = false;
+    ParticleScalingMode scalingMode = ParticleScalingMode::Hierarchy;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        Color color;
+        float size;
+        float rotation;
+        float spin;
+        float gravity;
+        /// From 0 at birth to 1 at death.
+        float age;
+        float agingRate;
+    };
+
+    /// How the emitter lies in the world.
+    struct Frame {
+        Vector3 origin;
+        Quaternion rotation;
+        float scale;
+
+        Vector3 ToWorld(const Vector3& local) const { return origin + rotation * (local * scale); }
+    };
+
+    void LateUpdate() override;
+
+    Frame CurrentFrame() const;
+    void MoveParticles(float seconds);
+    void RunEmitter(float seconds);
+    void Emit(int count, bool isBurst);
+    /// A particle in the emitter's space; `turn` says where around the shape, from 0 to 1.
+    Particle MakeParticle(float turn);
+    void PlaceOnShape(Particle& particle, float turn);
+    float Pick(FloatRange range) {
+        return range.min == range.max ? range.min : _random.Range(range.min, range.max);
+    }
+
+    std::vector<Particle> _particles;
+    RandomGenerator _random;
+    /// Negative during the start delay.
+    float _clock = 0;
+    /// The part of a particle that `rate` has earned and not yet emitted.
+    float _owed = 0;
+    bool _emitting = false;
+    bool _burstDue = false;
+    /// Where a world-space emitter was at its last step, so that a fast one leaves an even trail.
+    std::optional<Vector3> _lastOrigin;
+};
+
+void RegisterParticleTypes();
+
+} // namespace halvek

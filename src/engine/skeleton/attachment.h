@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace halvek {
+
+class Atlas;
+struct Bone;
+
+enum class AttachmentType { Region, BoundingBox, Mesh, SkinnedMesh };
+
+class RegionAttachment;
+
+/// What a slot can show. Only regions are drawn; of the other types nothing but the type is kept.
+class Attachment {
+public:
+    /// Throws for a region, which must be a RegionAttachment.
+    Attachment(std::string name, AttachmentType type);
+    virtual ~Attachment() = default;
+
+    const std::string& Name() const { return _name; }
+    AttachmentType Type() const { return _type; }
+    const RegionAttachment* AsRegion() const;
+
+protected:
+    explicit Attachment(std::string name) : _name(std::move(name)) {}
+
+private:
+    std::string _name;
+    AttachmentType _type = AttachmentType::Region;
+};
+
+/// The x and y of four corners, in the order of QuadCorner.
+using QuadCorners = std::array<float, 8>;
+enum QuadCorner { kBottomLeft = 0, kUpperLeft = 2, kUpperRight = 4, kBottomRight = 6 };
+
+inline Vector2 CornerOf(const QuadCorners& corners, QuadCorner corner) {
+    return {corners[corner], corners[corner + 1]};
+}
+
+/// A textured quad, centred at (x, y) in the space of its slot's bone.
+class RegionAttachment : public Attachment {
+public:
+    explicit RegionAttachment(std::string name) : Attachment(std::move(name)) {}
+
+    /// Call after changing the placement or size.
+    void UpdateOffset();
+    void ComputeWorldVertices(float originX, float originY, const Bone& bone, QuadCorners& corners) const;
+
+    std::string path;
+    float x = 0, y = 0;
+    float scaleX = 1, scaleY = 1;
+    float rotation = 0;
+    float width = 0, height = 0;
+    Color color{1, 1, 1, 1};
+    /// Texture coordinates, with v running down the page.
+    QuadCorners uvs{};
+
+private:
+    QuadCorners _offset{};
+};
+
+inline const RegionAttachment* Attachment::AsRegion() const {
+    return _type == AttachmentType::Region ? static_cast<const RegionAttachment*>(this) : nullptr;
+}
+
+/// Makes region attachments that show the regions of an atlas.
+class AtlasAttachmentLoader {
+public:
+    explicit AtlasAttachmentLoader(const Atlas& atlas) : _atlas(atlas) {}
+
+    /// Throws when the atlas has no region of that path.
+    std::unique_ptr<RegionAttachment> NewRegionAttachment(std::string name, std::string path) const;
+
+private:
+    const Atlas& _atlas;
+};
+
+} // namespace halvek

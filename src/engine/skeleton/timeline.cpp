@@ -1,0 +1,94 @@
+#include "engine/skeleton/timeline.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace halvek {
+namespace {
+
+constexpr int kBezierPieces = 10;
+
+} // namespace
+
+Timeline::Timeline(TimelineKind kind, int stride, int target, int frameCount)
+    : target(target), _kind(kind), _stride(stride) {
+    const bool mayBeKeyless = kind == TimelineKind::Deform || kind == TimelineKind::FlipY;
+    if (frameCount < (mayBeKeyless ? 0 : 1)) throw std::invalid_argument("a timeline needs a key");
+    frames.resize(static_cast<size_t>(frameCount) * stride);
+}
+
+void Timeline::SetFrame(int frame, float time, std::initializer_list<float> values) {
+    size_t index = static_cast<size_t>(frame) * _stride;
+    frames.at(index) = time;
+    for (float value : values) frames.at(++index) = value;
+}
+
+std::unique_ptr<Timeline> Timeline::CopyHeldUntil(float time) const {
+    std::unique_ptr<Timeline> copy = Clone();
+    if (frames.empty()) return copy;
+    copy->frames.push_back(time);
+    copy->frames.insert(copy->frames.end(), frames.end() - (_stride - 1), frames.end());
+    copy->OnFrameRepeated();
+    return copy;
+}
+
+int Timeline::FrameAt(float time) const {
+    // Timelines have a handful of keys, where a scan beats a binary search.
+    int frame = kBeforeFirstFrame;
+    for (size_t i = 0; i < frames.size() && frames[i] <= time; i += _stride) ++frame;
+    return frame;
+}
+
+CurveTimeline::CurveTimeline(TimelineKind kind, int stride, int target, int frameCount)
+    : Timeline(kind, stride, target, frameCount),
+      curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
+
+void CurveTimeline::SetStepped(int segment) {
+    curves.at(segment * kCurveSize) = kStepped;
+}
+
+void CurveTimeline::SetBezier(int segment, float cx1, float cy1, float cx2, float cy2) {
+    constexpr float s = 1.0f / kBezierPieces;
+    const auto setAxis = [&](int axis, float c1, float c2) {
+        const float square = (c2 - 2 * c1) * s * s;
+        const float cube = (3 * (c1 - c2) + 1) * s * s * s;
+        const int first = segment * kCurveSize + axis;
+        curves.at(first) = 3 * s * c1 + 3 * square + cube;
+        curves.at(first + 2) = 6 * square + 6 * cube;
+        curves.at(first + 4) = 6 * cube;
+    };
+    setAxis(0, cx1, cx2);
+    setAxis(1, cy1, cy2);
+}
+
+float CurveTimeline::CurveFraction(int segment, float fraction) const {
+    const float* curve = &curves[segment * kCurveSize];
+    if (curve[0] == kLinear) return fraction;
+    if (curve[0] == kStepped) return 0;
+
+    float x = 0, y = 0;
+    float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
+    for (int piece = 1; piece < kBezierPieces && x + dx < fraction; ++piece) {
+        x += dx;
+        y += dy;
+        dx += ddx;
+        dy += ddy;
+        ddx += curve[4];
+        ddy += curve[5];
+    }
+    return dx > 0 ? y + dy * (fraction - x) / dx : y;
+}
+
+CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
+    const int frame = FrameAt(time);
+    const float* key = &frames[std::max(frame, 0) * Stride()];
+    const float* next = key + Stride();
+    if (frame == kBeforeFirstFrame || next == frames.data() + frames.size()) return {key + 1, key + 1, 0};
+    return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
+}
+
+void CurveTimeline::OnFrameRepeated() {
+    curves.assign(curves.size() + kCurveSize, kLinear);
+}
+
+} // namespace halvek

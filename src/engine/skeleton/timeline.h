@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvek {
+
+class Skeleton;
+
+enum class TimelineKind {
+    Translate,
+    Rotate,
+    Scale,
+    Color,
+    Attachment,
+    Event,
+    DrawOrder,
+    Deform,
+    FlipX,
+    FlipY
+};
+
+/// One firing of an event.
+struct SkeletonEvent {
+    /// Index among the events of the skeleton data.
+    int data = 0;
+    int intValue = 0;
+    float floatValue = 0;
+    std::optional<std::string> stringValue;
+};
+
+/// The keys that animate one property of one bone or slot. Translation and rotation are offsets from the
+/// setup pose, scale is a factor on it, and everything else is absolute.
+class Timeline {
+public:
+    virtual ~Timeline() = default;
+
+    TimelineKind Kind() const { return _kind; }
+    /// Floats for each key in `frames`.
+    int Stride() const { return _stride; }
+    int FrameCount() const { return static_cast<int>(frames.size()) / _stride; }
+    float TimeOf(int frame) const { return frames[frame * _stride]; }
+    /// Sets a key's time and values.
+    void SetFrame(int frame, float time, std::initializer_list<float> values = {});
+
+    /// Moves the pose towards the keyed one; `alpha` 1 is all the way.
+    virtual void Apply(Skeleton& skeleton, float time, float alpha) const = 0;
+    /// Moves what this timeline animates towards the setup pose.
+    virtual void Restore(Skeleton& skeleton, float alpha) const = 0;
+
+    /// A copy with linear curves and one more key, at `time`, that repeats the last.
+    std::unique_ptr<Timeline> CopyHeldUntil(float time) const;
+
+    /// Index of the bone or slot, for the kinds that have one.
+    int target;
+    /// For each key its time and then its values, in order of time.
+    std::vector<float> frames;
+
+protected:
+    static constexpr int kBeforeFirstFrame = -1;
+
+    Timeline(TimelineKind kind, int stride, int target, int frameCount);
+
+    /// The last key at or before a time.
+    int FrameAt(float time) const;
+
+private:
+    virtual std::unique_ptr<Timeline> Clone() const = 0;
+    /// Extends whatever is kept beside `frames` to a key just appended.
+    virtual void OnFrameRepeated() {}
+
+    TimelineKind _kind;
+    int _stride;
+};
+
+/// A timeline whose values run from key to key along a curve.
+class CurveTimeline : public Timeline {
+public:
+    /// A segment's first float marks it linear or stepped; else its six are a Bézier's forward differences.
+    static constexpr int kCurveSize = 6;
+    static constexpr float kLinear = 0;
+    static constexpr float kStepped = -1;
+
+    void SetStepped(int segment);
+    void SetBezier(int segment, float cx1, float cy1, float cx2, float cy2);
+    /// How far the value has come when `fraction` of a segment's time has passed.
+    float CurveFraction(int segment, float fraction) const;
+
+    std::vector<float> curves;
+
+protected:
+    CurveTimeline(TimelineKind kind, int stride, int target, int frameCount);
+
+    /// The values of the two keys around a time, and how far between them it lies.
+    struct Span {
+        const float* from;
+        const float* to;
+        float fraction;
+
+        float operator[](int index) const { return from[index] + (to[index] - from[index]) * fraction; }
+    };
+    Span SpanAt(float time) const;
+
+private:
+    void OnFrameRepeated() override;
+};
+
+} // namespace halvek

@@ -1,0 +1,202 @@
+#include "framework/skeleton/fast_spine.h"
+
+#include <algorithm>
+
+#include "engine/time/time.h"
+
+namespace halvek {
+namespace {
+
+constexpr float kDepthPerSlot = -0.01f;
+constexpr std::array<QuadCorner, 4> kMeshCorners = {kBottomLeft, kBottomRight, kUpperLeft, kUpperRight};
+constexpr std::array<int, 6> kMeshQuadIndices = {0, 2, 1, 2, 3, 1};
+
+bool IsSwappedSprite(const SkeletonData& data) {
+    const auto onlySwaps = [](const auto& animation) {
+        return std::ranges::all_of(animation->timelines, [](const auto& timeline) {
+            return timeline->Kind() == TimelineKind::Attachment;
+        });
+    };
+    return data.bones.size() == 1 && data.slots.size() == 1 &&
+           std::ranges::all_of(data.animations, onlySwaps);
+}
+
+/// Squeezes a tint into three bytes the way `Shader::TintWeight` reads it, leaving the fourth for opacity.
+Color32 PackTint(const Color& tint) {
+    const Color32 bytes = ToColor32(tint);
+    return {static_cast<std::uint8_t>((bytes.r & 0xF0) | bytes.b >> 4), bytes.g, bytes.a, 0};
+}
+
+} // namespace
+
+void FastSpine::Describe(Fields<FastSpine>& fields) {
+    HALVEK_FIELDS(fields, DataAsset);
+}
+
+void FastSpine::OnCreate() {
+    const std::shared_ptr<SkeletonDataAsset>& asset = DataAsset.Get();
+    if (asset && (!_skeleton || _skeleton->Data() != asset->GetSkeletonData(true))) Load(asset);
+}
+
+void FastSpine::OnDestroy() {
+    Clear();
+}
+
+void FastSpine::Load(std::shared_ptr<SkeletonDataAsset> dataAsset) {
+    if (_skeleton) Clear();
+    DataAsset = dataAsset;
+    const std::shared_ptr<SkeletonData> data = dataAsset ? dataAsset->GetSkeletonData(false) : nullptr;
+    if (!data) return;
+
+    _material = dataAsset->atlasAsset->GetMaterial();
+    _skeleton = std::make_unique<halvek::Skeleton>(data);
+    _animationState = std::make_unique<halvek::AnimationState>(dataAsset->GetAnimationStateData());
+    _mesh = std::make_shared<Mesh>(Mesh{.name = "FastSpine Mesh"});
+
+    const Ref<MeshRenderer> renderer = object().GetOrAddComponent<MeshRenderer>();
+    renderer->SetMesh(_mesh);
+    renderer->SetMaterial(_material);
+
+    _skeleton->UpdateWorldTransform();
+    _meshDirty = true;
+    _spriteSimple = IsSwappedSprite(*data);
+    _lastSpriteSimpleAttachment = _spriteSimple ? _skeleton->slots.front().attachment : nullptr;
+}
+
+void FastSpine::Clear() {
+    _skeleton.reset();
+    _animationState.reset();
+    _mesh.reset();
+    _material.reset();
+    _spriteSimple = _animationActive = _meshDirty = false;
+    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
+        renderer->SetMesh(nullptr);
+        renderer->SetMaterial(nullptr);
+    }
+    if (DataAsset.Get()) DataAsset->Reset();
+    DataAsset = nullptr;
+}
+
+bool FastSpine::PlayAnimation(std::string_view animationName, bool loop, float timeScale, float timeSkip,
+                              float updateDelayTime, float updateDelayDuration) {
+    if (!HasAnimation(animationName)) return false;
+    _animationState->SetAnimation(0, animationName, loop).timeScale = timeScale;
+    if (timeSkip > 0) UpdateAnimationAndSkeleton(timeSkip);
+    SetAnimationUpdateDelay(updateDelayTime, updateDelayDuration);
+    _animationActive = true;
+    return true;
+}
+
+void FastSpine::AddAnimation(std::string_view animationName, bool loop, float delay, float timeScale) {
+    if (!HasAnimation(animationName)) return;
+    _animationState->AddAnimation(0, animationName, loop, delay).timeScale = timeScale;
+    _animationActive = true;
+}
+
+void FastSpine::SetAnimationTimeScale(float timeScale) {
+    if (_animationState) _animationState->timeScale = timeScale;
+}
+
+void FastSpine::SetAnimationUpdateDelay(float time, float duration) {
+    _updateDelayTime = time;
+    _updateDelayDuration = duration;
+}
+
+Bounds FastSpine::GetBounds() const {
+    if (!_skeleton) return {};
+    Vector2 low, high;
+    QuadCorners corners;
+    for (size_t place = 0; place < _skeleton->drawOrder.size(); ++place) {
+        if (!_skeleton->ComputeQuad(_skeleton->SlotAt(place), corners)) continue;
+        if (place == 0) low = high = CornerOf(corners, kBottomLeft);
+        for (QuadCorner corner : kMeshCorners) {
+            low = glm::min(low, CornerOf(corners, corner));
+            high = glm::max(high, CornerOf(corners, corner));
+        }
+    }
+    return {Vector3((low + high) / 2.0f, 0), Vector3(high - low, 0)};
+}
+
+void FastSpine::SetColor(const halvek::Color& color) {
+    _meshDirty |= color != _color;
+    _color = color;
+}
+
+void FastSpine::SetAlpha(float alpha) {
+    _meshDirty |= alpha != _alpha;
+    _alpha = alpha;
+}
+
+void FastSpine::LateUpdate() {
+    if (!_skeleton) return;
+    if (_animationActive) {
+        UpdateAnimationAndSkeleton(Time::deltaTime());
+        _animationActive = _animationState->IsActive();
+    }
+    if (std::exchange(_meshDirty, false)) UpdateMesh();
+}
+
+bool FastSpine::HasAnimation(std::string_view name) const {
+    return _animationState && _skeleton->Data()->FindAnimation(name);
+}
+
+float FastSpine::UpdateDelayTime(float deltaTime) {
+    if (_updateDelayTime > 0) {
+        _updateDelayTime -= deltaTime;
+        if (_updateDelayTime < 0) _updateDelayDuration += std::exchange(_updateDelayTime, 0.0f);
+    } else if (_updateDelayDuration > 0) {
+        _updateDelayDuration -= deltaTime;
+    }
+    return _updateDelayDuration < 0 ? -std::exchange(_updateDelayDuration, 0.0f) : deltaTime;
+}
+
+void FastSpine::UpdateAnimationAndSkeleton(float deltaTime) {
+    const float seconds = UpdateDelayTime(deltaTime);
+    if (_updateDelayTime <= 0 && _updateDelayDuration > 0) return;
+
+    _animationState->Update(seconds);
+    _animationState->Apply(*_skeleton);
+    if (_spriteSimple) {
+        const Attachment* shown = _skeleton->slots.front().attachment;
+        if (shown == std::exchange(_lastSpriteSimpleAttachment, shown)) return;
+    }
+    _meshDirty = true;
+}
+
+void FastSpine::UpdateMesh() {
+    _skeleton->UpdateWorldTransform();
+    const size_t quadCount = _skeleton->drawOrder.size();
+    if (_mesh->vertices.size() != quadCount * kMeshCorners.size()) ResizeMesh(quadCount);
+
+    Color32 color = PackTint(_color);
+    const float opacity = _skeleton->alpha * _alpha;
+    QuadCorners corners;
+    for (size_t place = 0; place < quadCount; ++place) {
+        const Slot& slot = _skeleton->SlotAt(place);
+        size_t vertex = place * kMeshCorners.size();
+        if (!_skeleton->ComputeQuad(slot, corners)) {
+            std::fill_n(&_mesh->vertices[vertex], kMeshCorners.size(), Vector3());
+            continue;
+        }
+        color.a = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
+        const float depth = kDepthPerSlot * static_cast<float>(place);
+        for (QuadCorner corner : kMeshCorners) {
+            _mesh->vertices[vertex] = Vector3(CornerOf(corners, corner), depth);
+            _mesh->uvs[vertex] = CornerOf(slot.Region()->uvs, corner);
+            _mesh->colors[vertex++] = color;
+        }
+    }
+}
+
+void FastSpine::ResizeMesh(size_t quadCount) {
+    const size_t vertexCount = quadCount * kMeshCorners.size();
+    _mesh->vertices.resize(vertexCount);
+    _mesh->colors.resize(vertexCount);
+    _mesh->uvs.resize(vertexCount);
+    _mesh->triangles.clear();
+    for (size_t first = 0; first < vertexCount; first += kMeshCorners.size()) {
+        for (int index : kMeshQuadIndices) _mesh->triangles.push_back(static_cast<int>(first) + index);
+    }
+}
+
+} // namespace halvek
