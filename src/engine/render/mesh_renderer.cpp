@@ -7,7 +7,7 @@ namespace {
 
 // A prop takes the far-blend material beyond the first distance, so it must still be whole there.
 constexpr float kFarBlendStart = 200.0f;
-constexpr float kFarBlendEnd = 320.0f;
+constexpr float kFarBlendEnd = 275.0f;
 
 constexpr Color32 kOpaqueWhite{255, 255, 255, 255};
 
