@@ -147,6 +147,9 @@ void Window::Present(const DrawList& list) {
     const Rect area = Screen::AreaInWindow();
     _device.Paint(list, {ToInt(area.x), ToInt(area.y), Screen::Width(), Screen::Height()});
     SDL_GL_SwapWindow(_surface.Handle());
+}
+
+void Window::WaitForNextFrame() {
     _pacer.WaitForNextFrame(FrameRateCap());
 }
 

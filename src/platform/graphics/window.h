@@ -27,8 +27,10 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     bool IsMinimised() const { return _minimised; }
 
-    /// Shows a frame and sleeps until the next one is due.
     void Present(const DrawList& list);
+
+    /// Sleeps until the next frame is due.
+    void WaitForNextFrame();
 
     Bitmap Capture(const DrawList& list, int width, int height) override;
 

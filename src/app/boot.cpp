@@ -1,0 +1,65 @@
+#include "app/boot.h"
+
+#include "engine/engine_types.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/text/font.h"
+#include "framework/skeleton/skeleton_types.h"
+
+#include <filesystem>
+
+namespace halvek {
+namespace {
+
+/// The baked content lies beside the program.
+std::string FindContentFolder() {
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error(folder.string() + " is missing");
+    return folder;
+}
+
+void RegisterAllTypes() {
+    RegisterEngineTypes();
+    RegisterSkeletonTypes();
+}
+
+} // namespace
+
+Boot::Boot(const Options& options)
+    : _services(
+          {.contentFolder = FindContentFolder(), .dataFolder = options.dataDir, .sound = options.sound}) {
+    // Better one clear message now than an error from every label.
+    for (const bool bold : {false, true}) Font::Get(FontFace::Korean, bold);
+
+    Resources::Mount(FindContentFolder());
+    Random::Seed(options.seed);
+    Loop::Add(Loop::Stage::Input, &Input::BeginFrame);
+    RegisterAllTypes();
+}
+
+Boot::~Boot() {
+    Loop::Quit();
+}
+
+void Boot::Start(const std::string& scene) {
+    Scene::LoadNow(scene);
+    if (Scene::objects().empty()) throw std::runtime_error("the scene \"" + scene + "\" could not be loaded");
+}
+
+void Boot::Suspend() {
+    Loop::SetFocused(false);
+    Loop::SetPaused(true);
+}
+
+void Boot::Resume(double secondsAway) {
+    // The clocks must already show the absence when the game hears that it is over.
+    Loop::RunFrame(secondsAway);
+    Loop::SetPaused(false);
+    Loop::SetFocused(true);
+}
+
+} // namespace halvek

@@ -1,0 +1,62 @@
+#include "support/test_paths.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace halvek {
+
+/// Runs the built programs as a user would, in a folder of their own.
+class ProgramsTest : public testing::Test {
+protected:
+    ProgramsTest() { std::filesystem::create_directories(_folder); }
+    ~ProgramsTest() override { std::filesystem::remove_all(_folder); }
+
+    void ExpectFailure(const std::string& command, const std::string& message) const {
+        const int status = std::system(
+            fmt::format("cd '{}' && timeout 60 {} >output 2>&1", _folder.string(), command).c_str());
+        std::ifstream output(_folder / "output");
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(output), {}), testing::HasSubstr(message));
+        EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE) << command;
+    }
+
+    const std::filesystem::path _folder = testing::TempDir() + fmt::format("halvek-programs-{}", getpid());
+};
+
+TEST_F(ProgramsTest, TheGameSaysWhatTheMachineLacks) {
+    std::ofstream(_folder / "no-fonts.conf")
+        << "<fontconfig><dir>/nonexistent</dir><cachedir>cache</cachedir></fontconfig>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=.", "there is no display"},
+        {"SDL_VIDEODRIVER=dummy", "OpenGL ES 3 is not available"},
+        {"FONTCONFIG_FILE=\"$PWD/no-fonts.conf\"", "fonts-noto-cjk"},
+    };
+    for (const auto& [environment, message] : cases) {
+        ExpectFailure(
+            fmt::format("env ALSOFT_DRIVERS=null {} '{}' --data-dir data", environment, BuildPath("halvek")),
+            message);
+    }
+}
+
+TEST_F(ProgramsTest, APlaytestFailsAtTheLineThatAPlayerCouldNotFollow) {
+    std::filesystem::copy(SourcePath("tests/playtests"), _folder, std::filesystem::copy_options::recursive);
+    std::ofstream(_folder / "scenes/faulty.json") << R"({"children": {"Lamp": {"Camera": {"zoom": 2}}}})";
+    const std::pair<std::string, std::string> cases[] = {
+        {"scene showcase\ntap Open\ntap Open", "goes to Canvas/Popup"},
+        {"scene showcase\ntap Popup/Close", "nothing visible is called Popup/Close"},
+        {"scene showcase\nquit\nuntil seconds > 5 within 1s", "bad.play:3"},
+        {"scene showcase\nkill\nexpect visible Popup", "found \"hidden\""},
+        {"scene showcase\nexpect luck > 0", "no watched value"},
+        {"scene faulty\nwait 1s", "zoom"},
+        {"dance", "no such command"},
+    };
+    for (const auto& [script, message] : cases) {
+        std::ofstream(_folder / "bad.play") << script;
+        ExpectFailure(fmt::format("'{}' bad.play", BuildPath("playtest")), message);
+    }
+}
+
+} // namespace halvek

@@ -1,0 +1,81 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace halvek {
+namespace {
+
+/// The text as laid out, with a bar wherever the baseline changes.
+std::string ShowLines(std::string_view text, float width) {
+    const TextLayout layout(text, {.size = 10}, {0, 0, width, 100});
+    std::u32string shown;
+    const TextLayout::Glyph* previous = nullptr;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (previous && previous->pen.y != glyph.pen.y) shown += U'|';
+        shown += glyph.character;
+        previous = &glyph;
+    }
+    return EncodeUtf8(shown);
+}
+
+} // namespace
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé한😀")), "aé한😀");
+    EXPECT_EQ(DecodeUtf8("\x80z"), U"\uFFFDz");
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD");
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD");
+    EXPECT_EQ(DecodeUtf8("z\xE4\xB8"), U"z\uFFFD");
+}
+
+TEST(TextLayout, EachScriptWrapsWhereItsReadersExpect) {
+    EXPECT_EQ(ShowLines("Merge two units", 55), "Merge two |units");
+    EXPECT_EQ(ShowLines("병사를 합치세요", 50), "병사를 |합치세요");
+    EXPECT_EQ(ShowLines("合并两个士兵", 40), "合并两个|士兵");
+    EXPECT_EQ(ShowLines("合并两个。士兵", 40), "合并两|个。士兵");
+    EXPECT_EQ(ShowLines("00000000", 25), "0000|0000");
+    EXPECT_EQ(ShowLines("ab", 0), "a|b");
+    EXPECT_EQ(ShowLines("a\nb", 100), "a\n|b");
+}
+
+TEST(TextLayout, ABoxOfTheMeasuredSizeHoldsTheText) {
+    const TextStyle style{.size = 13, .minSize = 6};
+    const Vector2 size = TextLayout::Measure("Stage 1,024 cleared", style);
+    const TextLayout layout("Stage 1,024 cleared", style, {0, 0, size.x, size.y});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_EQ(layout.FontSize(), 13);
+    EXPECT_FLOAT_EQ(TextLayout::Measure("Stage 1,024 cleared", style, size.x - 1).y, size.y * 2);
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitAWordButNotBelowItsFloor) {
+    const TextLayout fitted("Achievements", {.size = 20, .minSize = 8}, {0, 0, 80, 60});
+    EXPECT_EQ(fitted.LineCount(), 1);
+    EXPECT_NEAR(fitted.Size().x, 78, 2.01);
+    EXPECT_EQ(TextLayout("Achievements", {.size = 20, .minSize = 8}, {0, 0, 10, 10}).FontSize(), 8);
+}
+
+TEST(TextLayout, AnchorsPlaceEachLineInTheBox) {
+    const TextLayout layout("合并\n兵", {.size = 10, .anchor = TextAnchor::LowerRight}, {-50, -20, 100, 80});
+    EXPECT_FLOAT_EQ(layout.Caret(0).x, 30);
+    EXPECT_FLOAT_EQ(layout.Caret(3).x, 40);
+    EXPECT_FLOAT_EQ(layout.Caret(4).x, 50);
+    EXPECT_FLOAT_EQ(layout.Caret(4).y, -20);
+}
+
+TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
+    const TextLayout layout("<size=20>a<color=red><size=1e9>b</size></color>c</size></size>d", {.size = 10},
+                            {});
+    ASSERT_EQ(layout.Glyphs().size(), 4u);
+    EXPECT_EQ(layout.Glyphs()[1].size, 96);
+    EXPECT_EQ(layout.Glyphs()[1].color, Color(1, 0, 0));
+    EXPECT_EQ(layout.Glyphs()[2].size, 20);
+    EXPECT_FALSE(layout.Glyphs()[2].color);
+    EXPECT_EQ(layout.Glyphs()[3].size, 10);
+
+    EXPECT_EQ(ShowLines("1 <2> <size=x> <color=#12> <", 1000), "1 <2> <size=x> <color=#12> <");
+    EXPECT_EQ(TextLayout("<b>", {.richText = false}, {}).Glyphs().size(), 3u);
+}
+
+} // namespace halvek

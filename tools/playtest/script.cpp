@@ -1,0 +1,56 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+namespace halvek {
+namespace {
+
+constexpr std::pair<std::string_view, double> kSecondsPerUnit[] = {
+    {"ms", 0.001}, {"s", 1.0}, {"m", 60.0}, {"h", 3600.0}, {"d", 86400.0}};
+
+Words SplitWords(const std::string& text) {
+    Words words;
+    std::istringstream stream(text);
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
+    return words;
+}
+
+} // namespace
+
+std::vector<ScriptLine> ParseScript(std::string_view source) {
+    std::vector<ScriptLine> lines;
+    std::istringstream stream{std::string(source)};
+    std::string text;
+    for (int number = 1; std::getline(stream, text); ++number) {
+        const Words words = SplitWords(text);
+        if (!words.empty()) lines.push_back({number, text, words.front(), {words.begin() + 1, words.end()}});
+    }
+    return lines;
+}
+
+double ParseNumber(std::string_view word) {
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+    }
+    return number;
+}
+
+double ParseDuration(std::string_view word) {
+    for (const auto& [unit, seconds] : kSecondsPerUnit) {
+        if (word.ends_with(unit) && !word.starts_with('-')) {
+            return ParseNumber(word.substr(0, word.size() - unit.size())) * seconds;
+        }
+    }
+    throw std::runtime_error(fmt::format("\"{}\" is not a duration such as 10s, 5m or 8h", word));
+}
+
+} // namespace halvek

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvek {
+
+using Words = std::vector<std::string>;
+
+/// One line of a playtest script that has something to say.
+struct ScriptLine {
+    int number = 0;
+    std::string text;
+    std::string command;
+    Words arguments;
+};
+
+/// Splits a script into lines and words. Double quotes keep spaces in a word, and `#` begins a comment.
+std::vector<ScriptLine> ParseScript(std::string_view source);
+
+// Each of these throws for a word of another form.
+double ParseNumber(std::string_view word);
+/// "250ms", "10s", "5m", "8h" or "2d", in seconds.
+double ParseDuration(std::string_view word);
+
+} // namespace halvek

@@ -1,0 +1,32 @@
+#include "playtest/vocabulary.h"
+
+#include "engine/render/scene_painter.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "framework/skeleton/fast_spine.h"
+
+namespace halvek {
+namespace {
+
+void AddEngineWords(Vocabulary& words) {
+    words.watched["seconds"] = [] { return Json(Time::realtime()); };
+    words.watched["time_scale"] = [] { return Json(Time::timeScale()); };
+    words.watched["draw_calls"] = [] { return Json(ScenePainter().Paint().Batches().size()); };
+
+    words.givens["animation"] = [](const std::string& name) {
+        int playing = 0;
+        for (const Ref<FastSpine>& figure : Scene::FindComponents<FastSpine>())
+            playing += figure->PlayAnimation(name, true);
+        if (playing == 0) throw std::runtime_error("no figure has that animation");
+    };
+}
+
+} // namespace
+
+Vocabulary MakeVocabulary() {
+    Vocabulary words;
+    AddEngineWords(words);
+    return words;
+}
+
+} // namespace halvek
