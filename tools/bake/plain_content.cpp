@@ -10,10 +10,8 @@ struct CopiedFolder {
 };
 
 constexpr CopiedFolder kCopiedFolders[] = {
-    {"levels", "", "data/Stage"},
-    {"templates", ".json", "templates"},
-    {"scenes", ".json", "scenes"},
-    {"sound", ".ogg", "sound"},
+    {"levels", "", "data/Stage"},  {"tables", ".bytes", "data"}, {"templates", ".json", "templates"},
+    {"scenes", ".json", "scenes"}, {"sound", ".ogg", "sound"},
 };
 
 } // namespace

@@ -81,6 +81,10 @@ public:
     /// Unset for a handler without a tracked owner.
     Lifetime owner() const { return _owner; }
 
+    /// The addresses of what is bound, for logs.
+    const void* target() const { return _target; }
+    const void* method() const { return reinterpret_cast<const void*>(_code[0]); }
+
     friend bool operator==(const Handler& a, const Handler& b) {
         return a._target == b._target && a._owner == b._owner && a._code == b._code;
     }

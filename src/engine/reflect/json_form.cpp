@@ -1,6 +1,7 @@
 #include "engine/reflect/json_form.h"
 
 #include "engine/reflect/fields.h"
+#include "engine/time/date_time.h"
 
 namespace halvek {
 
@@ -26,6 +27,26 @@ void JsonForm<Rect>::Read(Rect& value, const Json& json, JsonReader&) {
 
 Json JsonForm<Rect>::Write(const Rect& value) {
     return Json::Array{value.x, value.y, value.width, value.height};
+}
+
+void JsonForm<TimeSpan>::Read(TimeSpan& value, const Json& json, JsonReader&) {
+    const std::optional<TimeSpan> span = TimeSpan::TryParse(json.AsString());
+    if (!span) throw JsonError(json.Dump() + " is not a time span");
+    value = *span;
+}
+
+Json JsonForm<TimeSpan>::Write(const TimeSpan& value) {
+    return value.ToString();
+}
+
+void JsonForm<DateTime>::Read(DateTime& value, const Json& json, JsonReader&) {
+    if (json.AsLong() < 0 || json.AsLong() > DateTime::MaxTicks)
+        throw JsonError(json.Dump() + " is not a date");
+    value = DateTime(json.AsLong());
+}
+
+Json JsonForm<DateTime>::Write(const DateTime& value) {
+    return value.Ticks();
 }
 
 } // namespace halvek

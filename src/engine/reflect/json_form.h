@@ -7,6 +7,9 @@
 
 namespace halvek {
 
+class DateTime;
+class TimeSpan;
+
 /// Specialise this, in the type's own header, to give it a JSON form other than an object of its fields.
 /// `Write` may be left out.
 template <class T>
@@ -48,6 +51,20 @@ template <>
 struct JsonForm<Rect> {
     static void Read(Rect& value, const Json& json, JsonReader& reader);
     static Json Write(const Rect& value);
+};
+
+/// "hh:mm:ss", with days in front as in "1.02:00:00".
+template <>
+struct JsonForm<TimeSpan> {
+    static void Read(TimeSpan& value, const Json& json, JsonReader& reader);
+    static Json Write(const TimeSpan& value);
+};
+
+/// The number of its ticks.
+template <>
+struct JsonForm<DateTime> {
+    static void Read(DateTime& value, const Json& json, JsonReader& reader);
+    static Json Write(const DateTime& value);
 };
 
 /// Kept as it stands, for whoever knows its shape.

@@ -31,4 +31,14 @@ constexpr T WrappingAdd(T a, T b) {
     }
 }
 
+template <class T>
+constexpr T WrappingSubtract(T a, T b) {
+    if constexpr (std::integral<T>) {
+        using Bits = std::make_unsigned_t<T>;
+        return static_cast<T>(static_cast<Bits>(a) - static_cast<Bits>(b));
+    } else {
+        return a - b;
+    }
+}
+
 } // namespace halvek
