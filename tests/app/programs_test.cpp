@@ -36,7 +36,7 @@ TEST_F(ProgramsTest, TheGameSaysWhatTheMachineLacks) {
     };
     for (const auto& [environment, message] : cases) {
         ExpectFailure(
-            fmt::format("env ALSOFT_DRIVERS=null {} '{}' --data-dir data", environment, BuildPath("halvek")),
+            fmt::format("env {} ALSOFT_DRIVERS=null '{}' --data-dir data", environment, BuildPath("halvek")),
             message);
     }
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace halvek {
@@ -68,6 +69,17 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+void DrawIndices(std::size_t first, std::size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   BufferOffset(first * sizeof(std::uint32_t)));
+}
+
+bool IsSoftwareDriver() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "SwiftShader"));
+}
+
 void DescribeVertices() {
     constexpr GLsizei stride = sizeof(Vertex);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, position)));
@@ -108,7 +120,8 @@ void FlipRows(Bitmap& bitmap) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(Batches batches)
+    : _splitsBatches(batches == Batches::SplitOnSoftware && IsSoftwareDriver()) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -144,10 +157,24 @@ void GlDevice::Paint(const DrawList& list, const PixelRect& area) {
         glViewport(area.x + view.viewport.x, area.y + view.viewport.y, view.viewport.width,
                    view.viewport.height);
         glScissor(area.x + batch.clip.x, area.y + batch.clip.y, batch.clip.width, batch.clip.height);
-        ProgramFor(batch.textureCount).Use(view.worldToClip);
-        for (std::size_t slot = 0; slot < batch.textureCount; ++slot) Bind(*batch.textures[slot], slot);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        _splitsBatches ? PaintSplit(list, batch) : PaintWhole(list, batch);
+    }
+}
+
+void GlDevice::PaintWhole(const DrawList& list, const DrawList::Batch& batch) {
+    ProgramFor(batch.textureCount).Use(list.Views()[batch.view].worldToClip);
+    for (std::size_t slot = 0; slot < batch.textureCount; ++slot) Bind(*batch.textures[slot], slot);
+    DrawIndices(batch.firstIndex, batch.indexCount);
+}
+
+void GlDevice::PaintSplit(const DrawList& list, const DrawList::Batch& batch) {
+    ProgramFor(1).Use(list.Views()[batch.view].worldToClip);
+    const auto slotAt = [&](std::size_t index) { return list.Vertices()[list.Indices()[index]].textureSlot; };
+    const std::size_t end = batch.firstIndex + batch.indexCount;
+    for (std::size_t first = batch.firstIndex, next = first; first < end; first = next) {
+        while (next < end && slotAt(next) == slotAt(first)) next += 3;
+        Bind(*batch.textures[slotAt(first)], 0);
+        DrawIndices(first, next - first);
     }
 }
 

@@ -9,7 +9,11 @@ namespace halvek {
 /// Paints draw lists with OpenGL ES 3. A context must be current for as long as the device lives.
 class GlDevice : public GraphicsDevice {
 public:
-    GlDevice();
+    /// A software driver pays for every sampler of a shader at every pixel, and little for a draw call, so
+    /// there a batch is best split into one call for each run of a texture.
+    enum class Batches { SplitOnSoftware, Whole };
+
+    explicit GlDevice(Batches batches = Batches::SplitOnSoftware);
     ~GlDevice() override;
 
     /// Paints into `area` of the window, and the bars around it.
@@ -18,9 +22,12 @@ public:
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
+    void PaintWhole(const DrawList& list, const DrawList::Batch& batch);
+    void PaintSplit(const DrawList& list, const DrawList::Batch& batch);
     void Bind(const Texture& texture, std::size_t unit);
     const GlProgram& ProgramFor(std::size_t textureCount);
 
+    bool _splitsBatches;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

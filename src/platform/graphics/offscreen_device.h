@@ -8,9 +8,13 @@ namespace halvek {
 /// Takes pictures without a display. It does not start OpenGL until the first one is asked for.
 class OffscreenDevice : public GraphicsDevice {
 public:
+    explicit OffscreenDevice(GlDevice::Batches batches = GlDevice::Batches::SplitOnSoftware)
+        : _batches(batches) {}
+
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
+    GlDevice::Batches _batches;
     std::optional<GlSurface> _surface;
     std::optional<GlDevice> _device;
 };

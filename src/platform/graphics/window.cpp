@@ -92,6 +92,9 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: _quitRequested = true; break;
         case SDL_WINDOWEVENT:
             _minimised = SDL_GetWindowFlags(_surface.Handle()) & SDL_WINDOW_MINIMIZED;
+            // Or the last button under the mouse would stay lit.
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Input::PointerHeld())
+                Input::PostPointerMove(Vector2(-1.0f));
             break;
         case SDL_MOUSEMOTION: Input::PostPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:

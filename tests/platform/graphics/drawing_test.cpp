@@ -92,7 +92,7 @@ TEST_F(DrawingTest, ColourMultipliesTintBlendsAndLightAddsInOneDrawCall) {
     Card({0, 0, 0}, "Unlit/Additive", "#ff000080");
 
     Card({40, 0, 200}, "Stage/FarBlendVertexColor");
-    Card({80, 0, 260}, "Stage/FarBlendVertexColor");
+    Card({80, 0, 237.5f}, "Stage/FarBlendVertexColor");
     Card({120, 0, 400}, "Stage/FarBlendVertexColor");
 
     Capture();
@@ -140,8 +140,11 @@ TEST_F(DrawingTest, ASecondCameraPaintsOnlyItsLayersAndItsViewport) {
 
 TEST_F(DrawingTest, MoreTexturesThanOneCallTakesAllKeepTheirColour) {
     for (int i = 0; i < 12; ++i) Square({i * 25 - 150, 0, 0}, PlainTexture(20 * i, 255, 0));
-    Capture();
-    for (int i = 0; i < 12; ++i) EXPECT_THAT(At(i * 25 - 150), IsColor(20 * i, 255, 0));
+    for (const auto batches : {GlDevice::Batches::Whole, GlDevice::Batches::SplitOnSoftware}) {
+        Service<GraphicsDevice>::Set(std::make_shared<OffscreenDevice>(batches));
+        Capture();
+        for (int i = 0; i < 12; ++i) EXPECT_THAT(At(i * 25 - 150), IsColor(20 * i, 255, 0));
+    }
 }
 
 TEST_F(DrawingTest, NestedClipsCutToTheirOverlap) {
