@@ -7,8 +7,25 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace halvek {
 namespace {
+
+/// A graphics driver keeps memory in its globals for good. If it is unloaded, the leak checker sees that as
+/// lost.
+void KeepDriverLoadedForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
+}
 
 /// Without a display SDL falls back on a driver that shows nothing, where the game would run unseen for ever.
 bool FellBackOnNoDisplay() {
@@ -66,6 +83,7 @@ GlSurface::GlSurface(Kind kind, const std::string& title)
     if (!_window) ThrowNoGl();
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) ThrowNoGl();
+    KeepDriverLoadedForLeakChecker();
 }
 
 } // namespace halvek
