@@ -11,6 +11,11 @@ void BlendPose(float& value, float target, float alpha) {
     value = alpha >= 1 ? target : value + (target - value) * alpha;
 }
 
+/// Blends the short way round, so that leaving a spin does not unwind it.
+void BlendAngle(float& degrees, float target, float alpha) {
+    degrees = alpha >= 1 ? target : degrees + DeltaAngle(degrees, target) * alpha;
+}
+
 void BlendPose(Color& color, const Color& target, float alpha) {
     BlendPose(color.r, target.r, alpha);
     BlendPose(color.g, target.g, alpha);
@@ -35,12 +40,12 @@ void TranslateTimeline::Restore(Skeleton& skeleton, float alpha) const {
 
 void RotateTimeline::Apply(Skeleton& skeleton, float time, float alpha) const {
     Bone& bone = skeleton.bones[target];
-    BlendPose(bone.rotation, bone.data->rotation + SpanAt(time)[0], alpha);
+    BlendAngle(bone.rotation, bone.data->rotation + SpanAt(time)[0], alpha);
 }
 
 void RotateTimeline::Restore(Skeleton& skeleton, float alpha) const {
     Bone& bone = skeleton.bones[target];
-    BlendPose(bone.rotation, bone.data->rotation, alpha);
+    BlendAngle(bone.rotation, bone.data->rotation, alpha);
 }
 
 void ScaleTimeline::Apply(Skeleton& skeleton, float time, float alpha) const {

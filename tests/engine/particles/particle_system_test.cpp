@@ -1,0 +1,88 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/transform.h"
+#include "support/engine_test.h"
+
+namespace halvek {
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    static Ref<ParticleSystem> BuildEffect(std::string_view description) {
+        return Build(description)->GetComponent<ParticleSystem>();
+    }
+
+    /// The box that the first particle is drawn in, seen along +z.
+    static Rect FirstQuad(ParticleSystem& system) {
+        DrawList list;
+        list.BeginView({});
+        system.Draw(list);
+        return Rect::FromCorners(list.Vertices()[0].position, list.Vertices()[2].position);
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsAfterItsDelayForItsDurationAndThenDiesOut) {
+    const auto effect = BuildEffect(
+        R"({"ParticleSystem": {"startDelay": 0.5, "duration": 1, "burst": 5, "rate": 10.5, "startLifetime": 2}})");
+    RunSeconds(0.48);
+    EXPECT_EQ(effect->particleCount(), 0);
+    RunSeconds(0.06);
+    EXPECT_EQ(effect->particleCount(), 5);
+    RunSeconds(1.5);
+    EXPECT_EQ(effect->particleCount(), 15);
+    EXPECT_EQ(effect->time(), 1);
+    RunSeconds(1.5);
+    EXPECT_FALSE(effect->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, StopClearAndShowingAgainReachTheWholeEffect) {
+    const auto effect = BuildEffect(R"({"ParticleSystem": {"emissionEnabled": false, "burst": 9},
+        "children": {"Sparks": {"ParticleSystem": {"loop": true, "burst": 2, "maxParticles": 7, "startLifetime": 9}}}})");
+    const auto sparks = effect->object().Find("Sparks")->GetComponent<ParticleSystem>();
+    RunSeconds(0.14);
+    effect->Stop();
+    RunSeconds(1);
+    EXPECT_EQ(effect->particleCount(), 0);
+    EXPECT_EQ(sparks->particleCount(), 4);
+    EXPECT_TRUE(effect->IsAlive());
+    effect->Clear();
+    EXPECT_FALSE(effect->IsAlive());
+
+    effect->object().SetActive(false);
+    effect->object().SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(sparks->particleCount(), 7);
+}
+
+TEST_F(ParticleSystemTest, ParticlesScaleWithTheirObjectAndFollowItUnlessInWorldSpace) {
+    for (const bool worldSpace : {false, true}) {
+        const auto effect =
+            BuildEffect(R"({"scale": 2, "rotation": [0, 0, 180], "ParticleSystem": {"burst": 1,
+            "startSize": 3, "startLifetime": 2, "sizeOverLife": [1, 0], "velocity": [5, 0, 0], "gravityModifier": 10}})");
+        effect->worldSpace = worldSpace;
+        RunFrames();
+        effect->transform().SetPosition({100, 0, 0});
+        RunSeconds(1);
+
+        const Rect quad = FirstQuad(*effect);
+        EXPECT_NEAR(quad.center().x, worldSpace ? -10 : 90, 0.01f);
+        EXPECT_NEAR(quad.center().y, -10, 0.3f) << "gravity pulls down however the object is turned";
+        EXPECT_NEAR(quad.width, 3, 0.01f);
+    }
+}
+
+TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {
+    const auto scaled = BuildEffect(R"({"ParticleSystem": {"burst": 3}})");
+    const auto unscaled =
+        BuildEffect(R"({"ParticleSystem": {"burst": 3, "startSpeed": [1, 2], "unscaledTime": true}})");
+    RandomGenerator untouched = Random::generator();
+    Time::SetTimeScale(0);
+    RunFrames(2);
+    EXPECT_EQ(scaled->particleCount(), 0);
+    EXPECT_EQ(unscaled->particleCount(), 3);
+    EXPECT_EQ(Random::generator().Next(), untouched.Next());
+}
+
+} // namespace
+} // namespace halvek
