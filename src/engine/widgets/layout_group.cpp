@@ -101,29 +101,30 @@ std::vector<Vector2> LineLayout::Measure(const Children& children, float width,
     return sizes;
 }
 
-// A line that is too short takes the lack from the children that fit their content; a text then shrinks.
 void LineLayout::ShareSpareRoom(const Children& children, std::vector<Vector2>& sizes, float room) const {
-    const bool sharing = !Area().Fits(_axis);
-    const auto grows = [&](std::size_t i) { return sharing && children[i]->Stretches(_axis); };
+    // Buttons that share a row should come out equal whatever they say; in a column each needs its own
+    // height.
+    const bool ignoresContent = _axis == kHorizontal && !Area().Fits(kHorizontal);
+    const auto share = [&](std::size_t i) {
+        return children[i]->Stretches(_axis) ? Grow(*children[i]) : 0.0f;
+    };
     const auto yields = [&](std::size_t i) {
-        return !grows(i) && (children[i]->Fits(_axis) || children[i]->Stretches(_axis));
+        return children[i]->Fits(_axis) || children[i]->Stretches(_axis);
     };
 
     float shares = 0.0f;
     float yielding = 0.0f;
     for (std::size_t i = 0; i < children.size(); ++i) {
+        if (ignoresContent && share(i) > 0.0f) sizes[i][_axis] = 0.0f;
         if (yields(i)) yielding += sizes[i][_axis];
-        if (!grows(i)) continue;
-        shares += Grow(*children[i]);
-        sizes[i][_axis] = 0.0f;
+        shares += share(i);
     }
 
+    // A line that is too short takes the lack from the children without a fixed size; a text then shrinks.
     const float spare = room - Span(sizes, _axis);
-    constexpr float kRounding = 0.01f;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (spare > 0.0f && grows(i) && shares > 0.0f) sizes[i][_axis] = spare * Grow(*children[i]) / shares;
-        if (spare < -kRounding && yields(i) && yielding > 0.0f)
-            sizes[i][_axis] *= Clamp01(1 + spare / yielding);
+        if (spare > 0.0f && shares > 0.0f) sizes[i][_axis] += spare * share(i) / shares;
+        if (spare < 0.0f && yields(i) && yielding > 0.0f) sizes[i][_axis] *= Clamp01(1 + spare / yielding);
     }
 }
 

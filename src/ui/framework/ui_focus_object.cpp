@@ -1,0 +1,30 @@
+#include "ui/framework/ui_focus_object.h"
+
+namespace halvek {
+
+void UIFocusObject::Describe(Fields<UIFocusObject>& fields) {
+    HALVEK_FIELDS(fields, onEscapeKey);
+}
+
+Ref<UIFocusObject> UIFocusObject::GetFocusedObject() {
+    return s_lstFocusedUI.empty() ? nullptr : s_lstFocusedUI.front();
+}
+
+bool UIFocusObject::ProcessEscapeObjects() {
+    return std::ranges::any_of(CopyOf(s_lstFocusedUI), [](const Ref<UIFocusObject>& taker) {
+        return taker && taker->ProcessEscape();
+    });
+}
+
+bool UIFocusObject::ProcessEscape() {
+    if (onEscapeKey.empty()) return false;
+    onEscapeKey.Invoke();
+    return true;
+}
+
+void UIFocusObject::OnEnable() {
+    std::erase(s_lstFocusedUI, this);
+    s_lstFocusedUI.insert(s_lstFocusedUI.begin(), this);
+}
+
+} // namespace halvek
