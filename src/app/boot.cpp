@@ -7,7 +7,8 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font.h"
-#include "framework/skeleton/skeleton_types.h"
+#include "foundation/foundation_types.h"
+#include "framework/framework_types.h"
 
 #include <filesystem>
 
@@ -24,7 +25,8 @@ std::string FindContentFolder() {
 
 void RegisterAllTypes() {
     RegisterEngineTypes();
-    RegisterSkeletonTypes();
+    RegisterFoundationTypes();
+    RegisterFrameworkTypes();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "framework/core/random_ani_player.h"
 #include "framework/fx/comp_particle_scaler.h"
 #include "framework/localization/ui_localized_text.h"
+#include "framework/skeleton/skeleton_types.h"
 
 namespace halvek {
 
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes() {
                     MonoBillboard, MonoCoroutine, MonoDestroyTimer, MoveBehaviour, RandomAniPlayer>();
     Types::Register<CompParticleScaler, PoolMonoParticle>();
     Types::Register<StringLocalizer, UILocalizedText>();
+    RegisterSkeletonTypes();
 }
 
 } // namespace halvek
