@@ -32,5 +32,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to fork, mold returns while its output is still open, and the baker cannot be started yet.
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
