@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "engine/core/application.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -37,6 +38,7 @@ Boot::Boot(const Options& options)
     // Better one clear message now than an error from every label.
     for (const bool bold : {false, true}) Font::Get(FontFace::Korean, bold);
 
+    Application::SetPersistentDataPath(_services.dataFolder().path());
     Resources::Mount(FindContentFolder());
     Random::Seed(options.seed);
     Loop::Add(Loop::Stage::Input, &Input::BeginFrame);

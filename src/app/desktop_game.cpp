@@ -1,5 +1,6 @@
 #include "app/desktop_game.h"
 
+#include "engine/core/application.h"
 #include "engine/core/service.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/loop.h"
@@ -30,6 +31,7 @@ DesktopGame::DesktopGame(const Boot::Options& options) : _boot(options) {
     if (const std::shared_ptr<Texture> icon = Resources::Load<Texture>(kWindowIcon)) {
         _window->SetIcon({icon->Width(), icon->Height(), icon->ReadPixels()});
     }
+    Application::SetSystemLocale(Application::EnvironmentLocale());
     _boot.Start(Boot::kFirstScene);
     Service<GraphicsDevice>::Set(_window);
     Loop::Add(Loop::Stage::Draw, {this, &DesktopGame::Draw});
