@@ -1,5 +1,6 @@
 #include "framework/framework_types.h"
 
+#include "framework/cloud/cloud_manager.h"
 #include "framework/core/child_maker.h"
 #include "framework/core/frame_rate_manager.h"
 #include "framework/core/game_object_instantiater.h"
@@ -13,6 +14,8 @@
 #include "framework/fx/comp_particle_scaler.h"
 #include "framework/localization/ui_localized_text.h"
 #include "framework/skeleton/skeleton_types.h"
+#include "framework/sound/sound_types.h"
+#include "framework/time/time_types.h"
 
 namespace halvek {
 
@@ -22,6 +25,9 @@ void RegisterFrameworkTypes() {
     Types::Register<CompParticleScaler, PoolMonoParticle>();
     Types::Register<StringLocalizer, UILocalizedText>();
     RegisterSkeletonTypes();
+    Types::Register<CloudManager>();
+    RegisterSoundTypes();
+    RegisterTimeTypes();
 }
 
 } // namespace halvek

@@ -6,8 +6,10 @@
 #include "engine/cloud/cloud.h"
 #include "engine/core/service.h"
 #include "engine/math/scalar.h"
+#include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace halvek {
@@ -88,6 +90,7 @@ std::unique_ptr<Voice> FakeAudioDevice::Play(std::shared_ptr<const AudioClip> cl
 
 FakePlatform::FakePlatform() {
     Settings::Load(SourcePath("content/settings.json"));
+    PutEncryptionVector();
     Preferences::Open(std::make_unique<FakePreferenceFile>(disk));
     Service<WebClient>::Set(web);
     Service<CloudStore>::Set(cloud);
@@ -100,6 +103,11 @@ FakePlatform::~FakePlatform() {
     Service<WebClient>::Set(nullptr);
     Cloud::Reset();
     Preferences::Close();
+}
+
+void PutEncryptionVector() {
+    Resources::Put("data/encryptprefs.bytes",
+                   ContentsOfFile(SourcePath("content/tables/encryptprefs.bytes")));
 }
 
 std::shared_ptr<AudioClip> MakeTone(std::string name, double seconds, double hertz) {

@@ -90,6 +90,9 @@ public:
     const std::shared_ptr<FakeAudioDevice> audio = std::make_shared<FakeAudioDevice>();
 };
 
+/// Lets `EncryptPrefs` work without baked content. `FakePlatform` does this too.
+void PutEncryptionVector();
+
 /// A mono sine wave at half of full scale.
 std::shared_ptr<AudioClip> MakeTone(std::string name, double seconds, double hertz = 441.0);
 

@@ -15,6 +15,7 @@
 #include "ui/framework/ui_indicator_group.h"
 #include "ui/framework/ui_noti_base.h"
 #include "ui/framework/ui_pointer_event.h"
+#include "ui/framework/ui_pointer_sound.h"
 #include "ui/framework/ui_popup.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/framework/ui_popup_pause.h"
@@ -40,8 +41,8 @@ void RegisterUiFrameworkTypes() {
     Types::Register<UITextSlideInt, UITextSliderMoney, UIValueChanged>();
     Types::Register<UIRotationalSpinner<>, UIRotationalSpinItem, UISequentialSpinner<>, UISequentialSpinItem,
                     UIGridRoot, UIScrollSetter>();
-    Types::Register<UIButtonEvent, UIPointerEvent, UIGestureMenu, VirtualPad, ScreenLook, UIButtonExit,
-                    UIGraphic, TextMeshOutline>();
+    Types::Register<UIButtonEvent, UIPointerEvent, UIPointerSound, UIGestureMenu, VirtualPad, ScreenLook,
+                    UIButtonExit, UIGraphic, TextMeshOutline>();
 }
 
 } // namespace halvek
