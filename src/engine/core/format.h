@@ -27,7 +27,8 @@ std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatDigits(bool negative, std::string_view digits, int decimals, std::string_view pattern);
 
 /// The text of one value. A class takes part through a `ToString` member, an enumeration through a free
-/// `ToString` (else it shows its number), and an empty pointer or optional is the empty text.
+/// `ToString` or `HALVEK_ENUM` (else it shows its number), and an empty pointer or optional is the empty
+/// text.
 template <class T>
 std::string FormatValue(const T& value, [[maybe_unused]] std::string_view pattern = {}) {
     if constexpr (std::is_null_pointer_v<T>) {
@@ -51,6 +52,8 @@ std::string FormatValue(const T& value, [[maybe_unused]] std::string_view patter
     } else if constexpr (std::is_enum_v<T>) {
         if constexpr (requires { ToString(value); }) {
             if (pattern.empty()) return std::string(ToString(value));
+        } else if constexpr (requires { EnumName(value); }) {
+            if (pattern.empty()) return EnumName(value);
         }
         return FormatNumber(static_cast<std::int64_t>(value), pattern);
     } else {

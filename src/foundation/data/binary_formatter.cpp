@@ -107,6 +107,10 @@ private:
     }
 
     Value StoreRecord(AnyValue record) {
+        // Storing it as an empty object would lose its contents without a word.
+        if (record.type->fields.empty() && !record.type->base)
+            Fail(record.type->name + " has no description");
+
         const ObjectId id = NewId();
         ClassInfo info{record.type->name, {}};
         std::vector<Value> members;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace halvek {
@@ -12,7 +13,8 @@ template <class To, class From>
 constexpr To NumberCast(From value) {
     if constexpr (std::floating_point<From> && std::integral<To>) {
         if (value != value) return 0;
-        if (value >= From(0x1p63)) return static_cast<To>(INT64_MAX);
+        if (value >= From(0x1p64)) return std::numeric_limits<To>::max();
+        if (value >= 0) return static_cast<To>(static_cast<std::uint64_t>(value));
         if (value <= From(-0x1p63)) return static_cast<To>(INT64_MIN);
         return static_cast<To>(static_cast<std::int64_t>(value));
     } else {

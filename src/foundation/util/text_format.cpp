@@ -30,7 +30,7 @@ std::string TextFormat::ToString(double argValue) const {
 }
 
 std::string TextFormat::ToStringWithComma(double argValue, int argPrecision) {
-    return FormatValue(argValue, "#,0." + std::string(std::max(argPrecision, 0), '#'));
+    return FormatValue(argValue, argPrecision > 0 ? "#,0." + std::string(argPrecision, '#') : "n0");
 }
 
 } // namespace halvek

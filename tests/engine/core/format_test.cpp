@@ -6,6 +6,7 @@
 #include <locale>
 #include <optional>
 
+#include "engine/scene/render_layer.h"
 #include "engine/time/date_time.h"
 
 namespace halvek {
@@ -49,6 +50,7 @@ TEST(Format, WritesNumbersByPattern) {
 
 TEST(Format, FillsPlacesAndCopiesBrokenOnes) {
     EXPECT_EQ(Format("{1}-{0:n0} {{{2}}}{3}", 1000, "a", true, std::optional<int>()), "a-1,000 {True}");
+    EXPECT_EQ(Format("{0} {0:D} {1}", RenderLayer::Floor, DayOfWeek::Monday), "Floor 3 1");
     EXPECT_EQ(Format("{1} {x} {0", 5), "{1} {x} {0");
 }
 
