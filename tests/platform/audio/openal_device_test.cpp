@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/service.h"
+#include "platform/platform_services.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/fake_platform.h"
 #include "support/scratch_folder.h"
@@ -94,6 +96,21 @@ TEST_F(MixTest, StreamedMusicLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIs
     _source->SetLoop(false);
     Listen(9.0);
     EXPECT_LT(Listen(0.5).loudness, kSilence);
+}
+
+using NoSoundDeviceTest = EngineTest;
+
+TEST_F(NoSoundDeviceTest, TheGameStartsAndRunsSilent) {
+    RunInChildProcess([] {
+        setenv("ALSOFT_DRIVERS", "absent", 1);
+        const ScratchFolder folder;
+        const PlatformServices services({SourcePath("content"), folder.path(), true});
+        const Ref<AudioSource> source = Spawn<AudioSource>();
+        source->PlayOneShot(MakeTone("tone", 0.5));
+        EXPECT_TRUE(source->isPlaying());
+        RunSeconds(1);
+        EXPECT_FALSE(source->isPlaying());
+    });
 }
 
 } // namespace
