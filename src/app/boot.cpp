@@ -10,6 +10,7 @@
 #include "engine/text/font.h"
 #include "foundation/foundation_types.h"
 #include "framework/framework_types.h"
+#include "ui/ui_types.h"
 
 #include <filesystem>
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
+    RegisterUiTypes();
 }
 
 } // namespace
@@ -43,6 +45,7 @@ Boot::Boot(const Options& options)
     Random::Seed(options.seed);
     Loop::Add(Loop::Stage::Input, &Input::BeginFrame);
     RegisterAllTypes();
+    InstallUiHooks();
 }
 
 Boot::~Boot() {

@@ -3,6 +3,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "framework/localization/string_localizer.h"
 #include "framework/skeleton/fast_spine.h"
 
 namespace halvek {
@@ -13,6 +14,9 @@ void AddEngineWords(Vocabulary& words) {
     words.watched["time_scale"] = [] { return Json(Time::timeScale()); };
     words.watched["draw_calls"] = [] { return Json(ScenePainter().Paint().Batches().size()); };
 
+    words.givens["language"] = [](const std::string& name) {
+        StringLocalizer::SetCurrentLanguage(FromJson<StringLocalizer::LANGUAGE>(name));
+    };
     words.givens["animation"] = [](const std::string& name) {
         int playing = 0;
         for (const Ref<FastSpine>& figure : Scene::FindComponents<FastSpine>())

@@ -1,0 +1,61 @@
+#include "engine/render/scene_painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/image.h"
+#include "support/canvas_test.h"
+
+namespace halvek {
+namespace {
+
+class CanvasDrawingTest : public CanvasTest {
+protected:
+    /// The first corner of each quad, in the order they are painted.
+    std::vector<Vertex> Quads() {
+        const std::span<const Vertex> vertices = painter.Paint().Vertices();
+        std::vector<Vertex> quads;
+        for (std::size_t i = 0; i < vertices.size(); i += 4) quads.push_back(vertices[i]);
+        return quads;
+    }
+
+    ScenePainter painter;
+};
+
+TEST_F(CanvasDrawingTest, RenderersUnderACanvasDrawOnceInSiblingOrder) {
+    Show(R"({"Back": {"RectTransform": {}, "ColorFill": {"color": "#010000"}},
+             "Effect": {"position": [0, 0, -50], "SpriteRenderer": {"color": "#020000"}},
+             "Front": {"RectTransform": {}, "ColorFill": {"color": "#030000"}}})");
+    The<SpriteRenderer>("Effect").SetSprite(Sprite::FromTexture(Texture::White()));
+    std::vector<int> reds;
+    for (const Vertex& quad : Quads()) reds.push_back(quad.color.r);
+    EXPECT_THAT(reds, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(CanvasDrawingTest, NineSliceKeepsItsCornersUntilTheyNoLongerFit) {
+    Show(R"({"Panel": {"RectTransform": {"width": 100, "height": 50}, "Image": {}}})");
+    const auto sprite = std::make_shared<Sprite>(
+        Sprite{.texture = Texture::White(), .size = {32, 32}, .border = {8, 8, 8, 8}});
+    The<Image>("Panel").SetSprite(sprite);
+    const auto cornerWidth = [&] { return (Quads().at(1).position.x - Quads().at(0).position.x) * 3.2f; };
+    EXPECT_EQ(Quads().size(), 9u);
+    EXPECT_NEAR(cornerWidth(), 8, 0.01);
+    The<RectTransform>("Panel").SetSize({100, 8});
+    EXPECT_NEAR(cornerWidth(), 4, 0.01);
+}
+
+TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
+    Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
+                      "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");
+    Time::SetTimeScale(0.0f);
+    The<Animator>("Fade").Play("Out");
+    RunSeconds(2);
+    EXPECT_TRUE(Quads().empty());
+    The<Animator>("Fade").Play(Animator::StringToHash("Out"));
+    RunSeconds(0.5);
+    EXPECT_NEAR(Quads().at(0).color.a, 128, 2);
+
+    The<Animator>("Fade").Play("Missing");
+    EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+} // namespace
+} // namespace halvek
