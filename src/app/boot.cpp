@@ -10,6 +10,7 @@
 #include "engine/text/font.h"
 #include "foundation/foundation_types.h"
 #include "framework/framework_types.h"
+#include "game/data/game_data.h"
 #include "ui/ui_types.h"
 
 #include <filesystem>
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
+    RegisterGameDataTypes();
     RegisterUiTypes();
 }
 
@@ -46,6 +48,7 @@ Boot::Boot(const Options& options)
     Loop::Add(Loop::Stage::Input, &Input::BeginFrame);
     RegisterAllTypes();
     InstallUiHooks();
+    SavedValues::Create();
 }
 
 Boot::~Boot() {
