@@ -26,15 +26,15 @@ std::string FindContentFolder() {
     return folder;
 }
 
-void RegisterAllTypes() {
+} // namespace
+
+void Boot::RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
     RegisterGameDataTypes();
     RegisterUiTypes();
 }
-
-} // namespace
 
 Boot::Boot(const Options& options)
     : _services(

@@ -23,6 +23,9 @@ public:
     explicit Boot(const Options& options);
     ~Boot();
 
+    /// Every class that content can name.
+    static void RegisterAllTypes();
+
     void Start(const std::string& scene);
 
     /// A minimised game is paused and without focus, and is given no frames.
