@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/routines/routine.h"
+#include "game/stage/level/wave_spawn.h"
+
+#include <string_view>
+
+namespace halvek {
+class GameController;
+class LevelAnalyzer;
+class Object;
+} // namespace halvek
+
+/// Fills the pools for a stage, and puts its monsters and meteors on the field.
+namespace halvek::SpawnExtension {
+
+/// The analysis must outlive these two routines.
+Routine ProcessLoadSpawnPool(GameController& controller, const LevelAnalyzer& analyzer);
+/// Builds a template for each kind of monster that is not pooled yet.
+Routine ProcessLoadMonster(GameController& controller, const LevelAnalyzer& analyzer);
+void AddToSpawnPool(std::string_view poolName, const std::string& folder, const std::string& name, int count);
+
+/// Empty for a kind that has no row or is not pooled.
+Ref<Object> GetMonsterPrefab(int id);
+
+/// Returns the instance ids.
+std::vector<std::int64_t> SpawnMonsters(GameController& controller, const WaveSpawnUnit& spawnInfo,
+                                        const WaveSpawnGroup& spawnGroup, int mobLevel);
+/// Marks the places at which the unit is about to appear.
+void SpawnDelayEffect(const WaveSpawnUnit& spawnInfo);
+
+/// Warns of meteors, then sends them. Stopping the routine takes its warnings away.
+Routine ProcessMeteorSpawn(GameController& controller, std::vector<Vector3> positionBase,
+                           std::vector<Vector3> relativePositions, float damageMultiplier,
+                           float speedMultiplier);
+/// The units of one entry of a meteor volley.
+std::vector<WaveSpawnUnit> BuildWaveSpawnDescriptor(
+    const std::shared_ptr<const WaveSpawnDescriptor>& descriptor);
+
+} // namespace halvek::SpawnExtension
