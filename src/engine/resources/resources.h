@@ -13,7 +13,7 @@ namespace halvek {
 
 /// An asset on its way. A routine waits with `while (!request->isDone) co_yield NextFrame;`.
 template <class T>
-struct ResourceRequest {
+struct AssetRequest {
     bool isDone = false;
     std::shared_ptr<T> asset;
 };
@@ -47,9 +47,9 @@ public:
 
     /// Loads in a later frame, a few assets a frame, so that no frame takes the whole cost.
     template <class T>
-    static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string path,
-                                                         Handler<void(std::shared_ptr<T>)> onDone = {}) {
-        auto request = std::make_shared<ResourceRequest<T>>();
+    static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string path,
+                                                      Handler<void(std::shared_ptr<T>)> onDone = {}) {
+        auto request = std::make_shared<AssetRequest<T>>();
         Defer([request, path = std::move(path), onDone = std::move(onDone)] {
             request->asset = Load<T>(path);
             request->isDone = true;

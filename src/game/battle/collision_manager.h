@@ -1,0 +1,118 @@
+#pragma once
+
+#include "game/battle/collision_world.h"
+
+namespace halvek {
+
+/// An owner's handle on its box. Owners hold it by `shared_ptr`, and drop it when they leave the battle.
+class CollisionInstance {
+public:
+    CollisionInstance(CollisionLayer layer, std::unique_ptr<CollisionWorld::Entity> entity)
+        : _layer(layer), _entity(std::move(entity)) {}
+
+    CollisionLayer Layer() const { return _layer; }
+    CollisionWorld::Entity& Entity() const { return *_entity; }
+
+    void SetEnable(bool enable) { _entity->SetEnable(enable); }
+    bool IsEnable() const { return _entity->Enabled(); }
+
+    CollisionBounds Bounds() const { return _entity->Info.Bounds; }
+    Vector2 Position() const { return {_entity->Info.X, _entity->Info.Y}; }
+    Vector2 Size() const { return {_entity->Info.Width, _entity->Info.Height}; }
+
+private:
+    CollisionLayer _layer;
+    std::unique_ptr<CollisionWorld::Entity> _entity;
+};
+
+namespace CollisionInstanceExtensions {
+
+inline bool IsInitAndEnable(const std::shared_ptr<CollisionInstance>& source) {
+    return source && source->IsEnable();
+}
+
+} // namespace CollisionInstanceExtensions
+
+/// The battle's collision worlds, one for each layer. Whatever is given an empty handle, or is called while
+/// there are no worlds, does nothing.
+///
+/// A query gives at most `maxCount` results (`kAll`: as many as fit), layer by layer. They lie in one shared
+/// cache until the next query: walk a `HeldResults` when the walk hits anything.
+class CollisionManager {
+public:
+    using Instance = std::shared_ptr<CollisionInstance>;
+    using Results = std::span<const CollisionInfo>;
+    using Layers = std::span<const CollisionLayer>;
+    using Condition = CollisionCondition;
+
+    static constexpr int MaxCacheCount = 1024;
+    static constexpr int kAll = -1;
+
+    static void Init(Vector2 posMin, Vector2 posMax, float segmentScale, int segmentShift);
+    static void Init(float x0, float y0, float x1, float y1, float segmentScale, int segmentShift);
+    static void Destroy();
+    static Ref<CollisionWorld> GetWorld(CollisionLayer layer);
+
+    static Instance CreateInstance(CollisionLayer layer, Ref<Object> go, float x, float y, float width,
+                                   float height, Ref<Targetable> targetable);
+    static void DeleteInstance(const Instance& inst);
+    static void SetPosition(const Instance& inst, float x, float y);
+    static void SetPosition(const Instance& inst, const Vector3& pos) { SetPosition(inst, pos.x, pos.z); }
+    static void SetSize(const Instance& inst, float width, float height);
+
+    static Results QueryByBox(Layers layers, const CollisionBounds& bounds, int maxCount,
+                              const Condition& condition = {});
+    static Results QueryByBox(Layers layers, float x0, float y0, float x1, float y1, int maxCount,
+                              const Condition& condition = {});
+    static Results QueryByCircle(Layers layers, float cx, float cy, float radius, int maxCount,
+                                 const Condition& condition = {});
+
+    static Results QueryByBox(CollisionLayer layer, const CollisionBounds& bounds, int maxCount,
+                              const Condition& condition = {}) {
+        return QueryByBox(Layers(&layer, 1), bounds, maxCount, condition);
+    }
+    static Results QueryByBox(CollisionLayer layer, float x0, float y0, float x1, float y1, int maxCount,
+                              const Condition& condition = {}) {
+        return QueryByBox(Layers(&layer, 1), x0, y0, x1, y1, maxCount, condition);
+    }
+    static Results QueryByBox(CollisionLayer layer, const Rect& box, int maxCount,
+                              const Condition& condition = {}) {
+        return QueryByBox(layer, box.xMin(), box.yMin(), box.xMax(), box.yMax(), maxCount, condition);
+    }
+    static Results QueryByCircle(CollisionLayer layer, float cx, float cy, float radius, int maxCount,
+                                 const Condition& condition = {}) {
+        return QueryByCircle(Layers(&layer, 1), cx, cy, radius, maxCount, condition);
+    }
+
+    /// Tells the object, if it is spawned from the pool of battle objects and listens.
+    static void OnHitBoundary(Ref<Object> go, CollisionBoundaryDirection direction);
+};
+
+/// A query's results, kept safe from the queries that a hit can set off. Its storage is reused, so it
+/// allocates nothing once the battle has warmed up.
+///
+///     for (const CollisionInfo& found : HeldResults(CollisionManager::QueryByBox(...)))
+class HeldResults {
+public:
+    explicit HeldResults(CollisionManager::Results results);
+    HeldResults(const HeldResults&) = delete;
+    ~HeldResults();
+
+    auto begin() const { return _results.begin(); }
+    auto end() const { return _results.end(); }
+
+private:
+    std::vector<CollisionInfo> _results;
+};
+
+/// The shared query filters. Each first asks that the object exist and be active.
+namespace CollisionPredicate {
+
+bool TargetablePredicate(const CollisionInfo& info);
+bool CharacterPredicate(const CollisionInfo& info);
+bool MonsterPredicate(const CollisionInfo& info);
+bool MonsterWithSkillImmuneCheckPredicate(const CollisionInfo& info);
+bool TargetableWithSkillImmuneCheckPredicate(const CollisionInfo& info);
+
+} // namespace CollisionPredicate
+} // namespace halvek

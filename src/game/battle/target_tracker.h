@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/battle/collision_manager.h"
+#include "game/battle/targetable.h"
+
+namespace halvek {
+
+/// Finds the targets around its object. The budget applies before the sort, so only a tracker without a limit
+/// is sure to put the nearest first.
+class TargetTracker : public Component {
+public:
+    enum class SortingStyles { None, Nearest, Farthest };
+    enum class PerimeterShapes { None, Box, Sphere };
+
+    using TargetList = std::vector<Ref<Targetable>>;
+    /// Takes the sorted targets, and answers with those to use.
+    using PostSortDelegate = EventEx::TypeCheck<TargetList, const TargetList&>;
+
+    static void Describe(Fields<TargetTracker>& fields);
+
+    TargetList Targets() const;
+    /// Ignores the hook.
+    bool AnyTargets() const;
+
+    int NumberOfTargets = 1;
+    CollisionLayers TargetLayers;
+    SortingStyles SortingStyle = SortingStyles::None;
+    /// Half extents of a box along x and z; x is the radius of a circle.
+    Vector3 Range{1.0f};
+    PerimeterShapes PerimeterShape = PerimeterShapes::Box;
+    /// Turns with the object.
+    Vector3 PerimeterPositionOffset{};
+    PostSortDelegate OnPostSortEvent;
+
+private:
+    CollisionManager::Results Query(int maxCount) const;
+    void Sort(TargetList& targets) const;
+};
+
+HALVEK_ENUM(TargetTracker::SortingStyles, None, Nearest, Farthest);
+HALVEK_ENUM(TargetTracker::PerimeterShapes, None, Box, Sphere);
+
+} // namespace halvek
