@@ -38,7 +38,8 @@ PointerHit FindHit(Vector2 position) {
 
 template <class Interface>
 bool Listens(const Component& component) {
-    return component.enabled() && dynamic_cast<const Interface*>(&component);
+    const auto* handler = dynamic_cast<const Interface*>(&component);
+    return handler && component.enabled() && handler->TakesTouches();
 }
 
 template <class Interface>

@@ -29,6 +29,10 @@ struct PointerEvent {
 /// nearest object at or above the touched one that has its interface. Every down is followed by its up and
 /// every begun drag by its end, even if the object was hidden meanwhile.
 class IPointerHandler {
+public:
+    /// While false the component is passed over, as if it had no interface.
+    virtual bool TakesTouches() const { return true; }
+
 protected:
     virtual ~IPointerHandler() = default;
 };
