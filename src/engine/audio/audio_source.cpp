@@ -79,6 +79,7 @@ void AudioSource::Begin(Sound sound) {
     if (!sound.clip || !isActiveAndEnabled()) return;
     if (sound.delay <= 0.0) OpenVoice(sound);
     _sounds.push_back(std::move(sound));
+    ++_playCount;
 }
 
 void AudioSource::Advance(Sound& sound, double seconds) const {

@@ -33,6 +33,8 @@ public:
 
     /// One-shots and a clip that waits for its delay count too.
     bool isPlaying() const;
+    /// How many sounds it has begun, which tells one from the next.
+    std::uint64_t playCount() const { return _playCount; }
 
     /// Starts its own clip from the beginning. A disabled source plays nothing.
     void Play() { PlayDelayed(0.0f); }
@@ -76,6 +78,7 @@ private:
     bool _loop = false;
     bool _playOnAwake = false;
     std::vector<Sound> _sounds;
+    std::uint64_t _playCount = 0;
 };
 
 } // namespace halvek

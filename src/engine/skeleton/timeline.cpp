@@ -26,9 +26,12 @@ void Timeline::SetFrame(int frame, float time, std::initializer_list<float> valu
 std::unique_ptr<Timeline> Timeline::CopyHeldUntil(float time) const {
     std::unique_ptr<Timeline> copy = Clone();
     if (frames.empty()) return copy;
+    int kept = 0;
+    while (kept < FrameCount() && TimeOf(kept) < time) ++kept;
+    copy->frames.resize(kept * _stride);
     copy->frames.push_back(time);
     copy->frames.insert(copy->frames.end(), frames.end() - (_stride - 1), frames.end());
-    copy->OnFrameRepeated();
+    copy->OnLastFrameMoved(kept);
     return copy;
 }
 
@@ -87,8 +90,8 @@ CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
     return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
 }
 
-void CurveTimeline::OnFrameRepeated() {
-    curves.assign(curves.size() + kCurveSize, kLinear);
+void CurveTimeline::OnLastFrameMoved(int frame) {
+    curves.assign(frame * kCurveSize, kLinear);
 }
 
 } // namespace halvek

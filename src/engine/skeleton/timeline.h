@@ -50,7 +50,7 @@ public:
     /// Moves what this timeline animates towards the setup pose.
     virtual void Restore(Skeleton& skeleton, float alpha) const = 0;
 
-    /// A copy with linear curves and one more key, at `time`, that repeats the last.
+    /// A copy, with linear curves, of the keys before `time` and then the last key repeated at `time`.
     std::unique_ptr<Timeline> CopyHeldUntil(float time) const;
 
     /// Index of the bone or slot, for the kinds that have one.
@@ -66,10 +66,18 @@ protected:
     /// The last key at or before a time.
     int FrameAt(float time) const;
 
+    /// Grows or cuts a list of one value a key so that its last value is number `frame`.
+    template <class T>
+    static void MoveLast(std::vector<T>& values, int frame) {
+        T last = values.back();
+        values.resize(frame);
+        values.push_back(std::move(last));
+    }
+
 private:
     virtual std::unique_ptr<Timeline> Clone() const = 0;
-    /// Extends whatever is kept beside `frames` to a key just appended.
-    virtual void OnFrameRepeated() {}
+    /// Brings whatever is kept beside `frames` in line, now that the last key is number `frame`.
+    virtual void OnLastFrameMoved(int /*frame*/) {}
 
     TimelineKind _kind;
     int _stride;
@@ -104,7 +112,7 @@ protected:
     Span SpanAt(float time) const;
 
 private:
-    void OnFrameRepeated() override;
+    void OnLastFrameMoved(int frame) override;
 };
 
 } // namespace halvek

@@ -67,7 +67,7 @@ public:
 
 private:
     std::unique_ptr<Timeline> Clone() const override { return std::make_unique<AttachmentTimeline>(*this); }
-    void OnFrameRepeated() override { attachmentNames.push_back(attachmentNames.back()); }
+    void OnLastFrameMoved(int frame) override { MoveLast(attachmentNames, frame); }
 };
 
 /// Fires an event at each key, and leaves the pose alone.
@@ -85,7 +85,7 @@ public:
 
 private:
     std::unique_ptr<Timeline> Clone() const override { return std::make_unique<EventTimeline>(*this); }
-    void OnFrameRepeated() override { events.push_back(events.back()); }
+    void OnLastFrameMoved(int frame) override { MoveLast(events, frame); }
 };
 
 /// Reorders the slots.
@@ -102,7 +102,7 @@ public:
 
 private:
     std::unique_ptr<Timeline> Clone() const override { return std::make_unique<DrawOrderTimeline>(*this); }
-    void OnFrameRepeated() override { drawOrders.push_back(drawOrders.back()); }
+    void OnLastFrameMoved(int frame) override { MoveLast(drawOrders, frame); }
 };
 
 /// Keys of time and 0 or 1.

@@ -9,6 +9,7 @@ namespace halvek {
 /// returned and handed to someone else.
 class EffectTrip {
 public:
+    EffectTrip() = default;
     explicit EffectTrip(Ref<ParticleSystem> effect)
         : _effect(effect), _pool(SpawnPool::Find(SpawnPoolUtil::kParticle)) {
         if (_effect && _pool) _serial = _pool->SpawnSerial(_effect->object());
@@ -18,6 +19,8 @@ public:
         return _effect && (!_pool || _pool->SpawnSerial(_effect->object()) == _serial);
     }
     const Ref<ParticleSystem>& effect() const { return _effect; }
+
+    bool operator==(const EffectTrip&) const = default;
 
 private:
     Ref<ParticleSystem> _effect;
