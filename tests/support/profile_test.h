@@ -58,10 +58,7 @@ protected:
         Build(R"({"children": {"Clock": {"TimeManager": {}}, "Cloud": {"CloudManager": {}}}})", "Services");
     }
 
-    static void BuildProfile() {
-        HalvekGameSettings::LoadTable();
-        Build(R"({"base": "System/Profile"})", "Profile");
-    }
+    static void BuildProfile() { Build(R"({"base": "System/Profile"})", "Profile"); }
 
     /// Moves the wall clock on without playing, and gives the game a few frames to notice.
     void PassTime(TimeSpan span) {

@@ -30,6 +30,7 @@ void AddEngineWords(Vocabulary& words) {
 Vocabulary MakeVocabulary() {
     Vocabulary words;
     AddEngineWords(words);
+    AddProfileWords(words);
     return words;
 }
 

@@ -24,4 +24,6 @@ struct Vocabulary {
 
 Vocabulary MakeVocabulary();
 
+void AddProfileWords(Vocabulary& words);
+
 } // namespace halvek

@@ -6,6 +6,7 @@
 #include "game/data/data_hooks.h"
 #include "game/data/profile/unit_generator.h"
 #include "game/data/profile/user_manager_state.h"
+#include "game/data/settings/halvek_game_settings.h"
 #include "game/data/tables/halvek_evolve_price.h"
 #include "game/data/tables/halvek_monster.h"
 #include "game/data/tables/halvek_tank.h"
@@ -52,6 +53,7 @@ void UserManager::LoadTables() {
     HalvekTreasure::LoadTable();
     HalvekUnitReward::LoadTable();
     DataHooks::onLoadMetaTables.Call();
+    if (!HalvekGameSettings::isLoaded()) HalvekGameSettings::LoadTable();
 }
 
 bool UserManager::isLoadCompleted() {
