@@ -2,22 +2,55 @@
 
 #include "game/data/data_hooks.h"
 #include "game/data/game_data.h"
+#include "game/meta/dungeon/dungeon_manager.h"
+#include "game/meta/explore/explore_manager.h"
+#include "game/meta/jump/jump_manager.h"
+#include "game/meta/offline/offline_manager.h"
+#include "game/meta/rune/rune_manager.h"
+#include "game/stage/stage_hooks.h"
 
 namespace halvek {
 namespace {
 
 /// The order is that in which the values are pulled.
-void CreateMetaSavedValues() {}
+void CreateMetaSavedValues() {
+    OfflineManager::CreateSavedValues();
+    JumpManager::CreateSavedValues();
+    DungeonManager::CreateSavedValues();
+    ExploreManager::CreateSavedValues();
+    RuneManager::CreateSavedValues();
+}
 
-void LoadMetaTables() {}
+void LoadMetaTables() {
+    HalvekDungeonList::LoadTable();
+    HalvekRune::LoadTable();
+}
+
+void InstallDungeonHooks() {
+    DataHooks::dungeonKeyCount = &DungeonManager::GetKeyCount;
+    DataHooks::setDungeonKeyCount = &DungeonManager::SetKeyCount;
+    DataHooks::onNotEnoughDungeonKeys = &DungeonManager::NotifyNotEnoughKeys;
+
+    DungeonHooks::reqEnterDungeon = &DungeonManager::ReqEnterDungeon;
+    DungeonHooks::dungeonData = &DungeonManager::dungeonStage;
+    DungeonHooks::betting = [] { return DungeonManager::betting().Value(); };
+    DungeonHooks::addDungeonDrop = &DungeonManager::AddDungeonDrop;
+    DungeonHooks::recordDungeon = [] { return DungeonManager::RecordDungeon(); };
+}
 
 } // namespace
 
-void RegisterMetaTypes() {}
+void RegisterMetaTypes() {
+    Types::Register<OfflineManager, JumpManager, DungeonManager, ExploreManager, RuneManager>();
+}
 
 void InstallMetaHooks() {
     SavedValues::onCreate.Add(&CreateMetaSavedValues);
     DataHooks::onLoadMetaTables.Add(&LoadMetaTables);
+    DataHooks::onFirstPlay.Add(&OfflineManager::FirstPlay);
+    DataHooks::scrollBalance = &RuneManager::GetScroll;
+    DataHooks::addScrolls = &RuneManager::AddScroll;
+    InstallDungeonHooks();
 }
 
 } // namespace halvek

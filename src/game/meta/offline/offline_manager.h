@@ -4,20 +4,18 @@
 #include "engine/time/date_time.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/offline/offline_reward.h"
+#include "game/stage/stage_hooks.h"
 
 namespace halvek {
 
 /// Turns time away into progress. It keeps a saved stamp of when the game was last seen running; a gap behind
 /// that stamp is an absence, and moving the stamp consumes it. It also switches the battery saver.
-class OfflineManager : public Component {
+class OfflineManager : public Component, public IOfflineTracker {
 public:
     static constexpr int FRAME_RATE_SCREEN_SAVE = 20;
 
     static void Describe(Fields<OfflineManager>& fields);
     static void CreateSavedValues();
-
-    /// The one in the scene, if any.
-    static Ref<OfflineManager> instance() { return s_instance; }
 
     static void FirstPlay();
     /// The largest date until it is first recorded.
@@ -47,6 +45,8 @@ private:
         std::int64_t gold = 0;
     };
 
+    std::shared_ptr<const OfflineResult> PollOfflineReward() override { return UpdateOnline(); }
+
     void OnCreate() override;
     void Update() override { UpdateDetectInput(); }
     void OnAppPause(bool paused) override;
@@ -56,7 +56,6 @@ private:
     void UpdateDetectInput();
     Climb ClimbStages(int start, int top, float seconds) const;
 
-    static inline Ref<OfflineManager> s_instance;
     static inline ObEncBool s_bScreenSave;
 
     float m_fRecordInterval = 5.0f;
