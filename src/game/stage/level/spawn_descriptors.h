@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 #include "foundation/data/table_data.h"
+#include "game/monster/monster_move_pattern.h"
 
 #include <memory>
 #include <optional>
@@ -30,14 +31,6 @@ struct SpawnAppearDescriptor {
 };
 
 } // namespace Level
-
-/// One step of a zigzag. Each list holds the value itself, or the two ends between which it is drawn.
-struct ZigzagMoveDescriptor {
-    static void Describe(Fields<ZigzagMoveDescriptor>& fields);
-
-    std::vector<float> DurationRange;
-    std::vector<Vector3> MoveRange;
-};
 
 struct BuffItemDropDescriptor {
     static constexpr const char* kSkipWave = "SkipWaveDrop";
