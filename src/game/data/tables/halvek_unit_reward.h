@@ -7,6 +7,7 @@ namespace halvek {
 
 /// The kinds of milestone that the unit collection rewards.
 enum class UnitCollectionType { NONE, LEVEL_UP, EVOLVE };
+HALVEK_ENUM(UnitCollectionType, NONE, LEVEL_UP, EVOLVE);
 
 /// For the rank `Key`: the rewards of the unit collection, and the terms of converting a spare hero.
 struct HalvekUnitReward : KeyedRow<HalvekUnitReward> {
