@@ -2,9 +2,12 @@
 
 #include "game/data/data_hooks.h"
 #include "game/data/game_data.h"
+#include "game/meta/attendance/attendance_manager.h"
+#include "game/meta/chest/touch_chest.h"
 #include "game/meta/dungeon/dungeon_manager.h"
 #include "game/meta/explore/explore_manager.h"
 #include "game/meta/jump/jump_manager.h"
+#include "game/meta/mission/mission_manager.h"
 #include "game/meta/offline/offline_manager.h"
 #include "game/meta/rune/rune_manager.h"
 #include "game/stage/stage_hooks.h"
@@ -19,11 +22,18 @@ void CreateMetaSavedValues() {
     DungeonManager::CreateSavedValues();
     ExploreManager::CreateSavedValues();
     RuneManager::CreateSavedValues();
+    MissionManager::CreateSavedValues();
+    AttendanceManager::CreateSavedValues();
+    TouchChest::CreateSavedValues();
 }
 
 void LoadMetaTables() {
     HalvekDungeonList::LoadTable();
     HalvekRune::LoadTable();
+    HalvekDailyMission::LoadTable();
+    HalvekGuideMission::LoadTable();
+    HalvekAchievement::LoadTable();
+    HalvekAttendance::LoadTable();
 }
 
 void InstallDungeonHooks() {
@@ -42,6 +52,7 @@ void InstallDungeonHooks() {
 
 void RegisterMetaTypes() {
     Types::Register<OfflineManager, JumpManager, DungeonManager, ExploreManager, RuneManager>();
+    Types::Register<MissionManager, AttendanceManager, TouchChest>();
 }
 
 void InstallMetaHooks() {
@@ -50,6 +61,8 @@ void InstallMetaHooks() {
     DataHooks::onFirstPlay.Add(&OfflineManager::FirstPlay);
     DataHooks::scrollBalance = &RuneManager::GetScroll;
     DataHooks::addScrolls = &RuneManager::AddScroll;
+    DataHooks::isChestReady = [] { return TouchChest::isReadyChest().Value(); };
+    DataHooks::openChest = &TouchChest::ReqOpenChest;
     InstallDungeonHooks();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/subscriptions.h"
 #include "ui/framework/ui_noti_base.h"
 #include "ui/reward/reward_list.h"
 
@@ -27,7 +28,6 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void ForEachSubscription(auto visit);
     void ShowOne(std::string title, std::string format, CurrencyAmount money, UnitAmount units = {});
 
     void OnAttendDay(const HalvekAttendance& day);
@@ -36,13 +36,15 @@ private:
     void OnDailyMissionAdRewarded(const DailyMissionSave& save);
     void OnGuideMissionRewarded(const GuideMissionSave& save);
     void OnAchievementRewarded(const AchievementSave& save);
-    void OnAchievementRewardedAll(const std::vector<CurrencyAmount>& money, const std::vector<UnitAmount>& units);
+    void OnAchievementRewardedAll(const std::vector<CurrencyAmount>& money,
+                                  const std::vector<UnitAmount>& units);
     void OnUnitCollectionRewarded(const UnitCollectionSave& save, CurrencyAmount reward);
     void OnPlayerLevelReward(std::shared_ptr<HalvekLvReward> row);
     void OnSeasonDailyRewardReceived(std::shared_ptr<HalvekShop> product, int days);
     void OnUnitHeroConversionReward(const std::vector<CurrencyAmount>& money);
 
     Ref<Label> m_txtTitle;
+    Subscriptions _subscriptions;
 };
 
 } // namespace halvek

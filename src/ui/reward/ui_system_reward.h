@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/subscriptions.h"
 #include "ui/framework/ui_popup_global.h"
 #include "ui/reward/reward_list.h"
 
@@ -25,6 +26,7 @@ private:
     void OnBuySuccess(std::shared_ptr<HalvekShop> product);
 
     Ref<Label> m_txtTitle;
+    Subscriptions _subscriptions;
 };
 
 } // namespace halvek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/events/observed_value.h"
+#include "foundation/events/subscriptions.h"
 #include "game/data/types/stage_results.h"
 #include "game/meta/mission/achievement_save.h"
 #include "game/meta/mission/daily_mission_save.h"
@@ -53,14 +54,18 @@ public:
 
     /// Null for an id without a row.
     static std::shared_ptr<DailyMissionSave> GetDailyMissionSave(int iMissionID, bool bCreate);
-    static std::shared_ptr<DailyMissionSave> GetDailyMissionSave(const HalvekDailyMission& newData, bool bCreate);
+    static std::shared_ptr<DailyMissionSave> GetDailyMissionSave(const HalvekDailyMission& newData,
+                                                                 bool bCreate);
     static std::shared_ptr<GuideMissionSave> GetGuideMissionSave(int iMissionID, bool bCreate);
-    static std::shared_ptr<GuideMissionSave> GetGuideMissionSave(const HalvekGuideMission& newData, bool bCreate);
+    static std::shared_ptr<GuideMissionSave> GetGuideMissionSave(const HalvekGuideMission& newData,
+                                                                 bool bCreate);
     static std::shared_ptr<AchievementSave> GetAchievementSave(int iMissionID, bool bCreate);
-    static std::shared_ptr<AchievementSave> GetAchievementSave(const HalvekAchievement& newData, bool bCreate);
+    static std::shared_ptr<AchievementSave> GetAchievementSave(const HalvekAchievement& newData,
+                                                               bool bCreate);
 
     /// Null for a character never owned.
-    static std::shared_ptr<UnitCollectionSave> GetUnitCollectionSave(int argCharID, UnitCollectionType argType);
+    static std::shared_ptr<UnitCollectionSave> GetUnitCollectionSave(int argCharID,
+                                                                     UnitCollectionType argType);
     static std::shared_ptr<UnitCollectionSave> GetUnitLevelUpSave(int argCharID);
     static std::shared_ptr<UnitCollectionSave> GetUnitEvolveSave(int argCharID);
 
@@ -111,10 +116,8 @@ private:
 
     void OnStart() override;
     void Update() override;
-    void OnDestroy() override;
+    void OnDestroy() override { _subscriptions.Clear(); }
 
-    /// Calls `visit(event, handler)` for each event that is listened to.
-    void ForEachSubscription(auto visit);
     void OnLoadComplete();
     static void UpdateDailyMissionSaves();
     static void UpdateAchievementSaves();
@@ -160,6 +163,7 @@ private:
     static std::unique_ptr<State> s_state;
 
     bool m_bInitialized = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace halvek

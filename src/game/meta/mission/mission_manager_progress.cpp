@@ -1,3 +1,4 @@
+#include "game/battle/team_controller.h"
 #include "game/data/profile/unit_generator.h"
 #include "game/data/profile/user_manager.h"
 #include "game/meta/chest/touch_chest.h"
@@ -18,36 +19,28 @@ auto SettingProgress(int progress) {
 
 } // namespace
 
-void MissionManager::ForEachSubscription(auto visit) {
-    using Self = MissionManager;
-    visit(UnitGenerator::onSummonUnit, &Self::OnUnitSummoned);
-    visit(UserManager::onUnitNormalCreated, &Self::OnUnitNormalCreated);
-    visit(UserManager::onUnitNormalAdded, &Self::OnUnitNormalAdded);
-    visit(UserManager::onUnitHeroOpened, &Self::OnUnitHeroOpened);
-    visit(UserManager::onUnitHeroAdded, &Self::OnUnitHeroAdded);
-    visit(UserManager::onUnitMerged, &Self::OnUnitMerged);
-    visit(UserManager::onUnitMergedHero, &Self::OnUnitMergedHero);
-    visit(UserManager::onStageFirstClear, &Self::OnStageFirstClear);
-    visit(Unit::onLevelUp, &Self::OnUnitLevelUp);
-    visit(UnitHero::onEvolve, &Self::OnUnitEvolve);
-    visit(UnitHero::onUpgradeOption, &Self::OnUnitUpgradeOption);
-    visit(UserLab::onLabLevelUp, &Self::OnLabLevelUp);
-    visit(GameScene::onReturnStage, &Self::OnReturnStage);
-    visit(GameScene::onJumpStage, &Self::OnJumpStage);
-    visit(Team::onChanged, &Self::OnTeamChanged);
-    visit(TouchChest::onOpened, &Self::OnTouchChestOpened);
-    visit(ExploreManager::onRecruitUnit, &Self::OnExploreRecruit);
-    visit(ExploreManager::onRecruitUnitNow, &Self::OnExploreRecruitNow);
-    visit(UserManager::onLoadComplete, &Self::OnLoadComplete);
-}
-
 void MissionManager::OnStart() {
-    ForEachSubscription([this](auto& event, auto handler) { event.Add({this, handler}); });
+    _subscriptions.Add(UnitGenerator::onSummonUnit, {this, &MissionManager::OnUnitSummoned});
+    _subscriptions.Add(UserManager::onUnitNormalCreated, {this, &MissionManager::OnUnitNormalCreated});
+    _subscriptions.Add(UserManager::onUnitNormalAdded, {this, &MissionManager::OnUnitNormalAdded});
+    _subscriptions.Add(UserManager::onUnitHeroOpened, {this, &MissionManager::OnUnitHeroOpened});
+    _subscriptions.Add(UserManager::onUnitHeroAdded, {this, &MissionManager::OnUnitHeroAdded});
+    _subscriptions.Add(UserManager::onUnitMerged, {this, &MissionManager::OnUnitMerged});
+    _subscriptions.Add(UserManager::onUnitMergedHero, {this, &MissionManager::OnUnitMergedHero});
+    _subscriptions.Add(UserManager::onStageFirstClear, {this, &MissionManager::OnStageFirstClear});
+    _subscriptions.Add(Unit::onLevelUp, {this, &MissionManager::OnUnitLevelUp});
+    _subscriptions.Add(UnitHero::onEvolve, {this, &MissionManager::OnUnitEvolve});
+    _subscriptions.Add(UnitHero::onUpgradeOption, {this, &MissionManager::OnUnitUpgradeOption});
+    _subscriptions.Add(UserLab::onLabLevelUp, {this, &MissionManager::OnLabLevelUp});
+    _subscriptions.Add(GameScene::onReturnStage, {this, &MissionManager::OnReturnStage});
+    _subscriptions.Add(GameScene::onJumpStage, {this, &MissionManager::OnJumpStage});
+    _subscriptions.Add(Team::onChanged, {this, &MissionManager::OnTeamChanged});
+    _subscriptions.Add(TeamController::onCharacterMoved, {this, &MissionManager::OnTeamCharacterMoved});
+    _subscriptions.Add(TouchChest::onOpened, {this, &MissionManager::OnTouchChestOpened});
+    _subscriptions.Add(ExploreManager::onRecruitUnit, {this, &MissionManager::OnExploreRecruit});
+    _subscriptions.Add(ExploreManager::onRecruitUnitNow, {this, &MissionManager::OnExploreRecruitNow});
+    _subscriptions.Add(UserManager::onLoadComplete, {this, &MissionManager::OnLoadComplete});
     if (UserManager::isLoadCompleted()) OnLoadComplete();
-}
-
-void MissionManager::OnDestroy() {
-    ForEachSubscription([this](auto& event, auto handler) { event.Delete({this, handler}); });
 }
 
 void MissionManager::OnLoadComplete() {
@@ -82,8 +75,8 @@ void MissionManager::UpdateAchievementSaves() {
 }
 
 template <class Row, class Record>
-void MissionManager::UpdateMission(MissionBook<Record>& book, RecordGetter<Row, Record> getRecord, QUEST_TYPE type,
-                                   int subType, auto change) {
+void MissionManager::UpdateMission(MissionBook<Record>& book, RecordGetter<Row, Record> getRecord,
+                                   QUEST_TYPE type, int subType, auto change) {
     const auto* rows = Row::GetMissionList(type);
     if (!rows) return;
     bool changed = false;
@@ -95,11 +88,13 @@ void MissionManager::UpdateMission(MissionBook<Record>& book, RecordGetter<Row, 
 }
 
 void MissionManager::UpdateDailyMissions(QUEST_TYPE type, int subType, auto change) {
-    UpdateMission<HalvekDailyMission>(state().s_dailyMissionSaves, &GetDailyMissionSave, type, subType, change);
+    UpdateMission<HalvekDailyMission>(state().s_dailyMissionSaves, &GetDailyMissionSave, type, subType,
+                                      change);
 }
 
 void MissionManager::UpdateGuideMissions(QUEST_TYPE type, int subType, auto change) {
-    UpdateMission<HalvekGuideMission>(state().s_guideMissionSaves, &GetGuideMissionSave, type, subType, change);
+    UpdateMission<HalvekGuideMission>(state().s_guideMissionSaves, &GetGuideMissionSave, type, subType,
+                                      change);
 }
 
 void MissionManager::UpdateAchievements(QUEST_TYPE type, int subType, auto change) {
@@ -170,7 +165,8 @@ void MissionManager::OnStageFirstClear(StageElement& line) {
 
 void MissionManager::OnUnitLevelUp(std::shared_ptr<Unit> unit) {
     if (!unit) return;
-    const QUEST_TYPE type = unit->isHeroUnit() ? QUEST_TYPE::UNIT_LEVEL_UP_HERO : QUEST_TYPE::UNIT_LEVEL_UP_NORMAL;
+    const QUEST_TYPE type =
+        unit->isHeroUnit() ? QUEST_TYPE::UNIT_LEVEL_UP_HERO : QUEST_TYPE::UNIT_LEVEL_UP_NORMAL;
     const auto change = [&](const auto& row, auto& record) {
         return row.questSubType() == 0 ? record.IncProgress(1) : record.SetProgress(unit->level());
     };
@@ -195,7 +191,12 @@ void MissionManager::OnLabLevelUp(int researchId, int) {
 }
 
 void MissionManager::OnTeamChanged(std::shared_ptr<Team> team) {
-    if (team) SetGuideMissionProgress(QUEST_TYPE::ADD_TEAM_MEMBER, 0, UserManager::teamNormal()->memberCount());
+    if (team)
+        SetGuideMissionProgress(QUEST_TYPE::ADD_TEAM_MEMBER, 0, UserManager::teamNormal()->memberCount());
+}
+
+void MissionManager::OnTeamCharacterMoved(Ref<GameCharacterController>) {
+    SetGuideMissionProgress(QUEST_TYPE::MOVE_TEAM_MEMBER, 0, 1);
 }
 
 void MissionManager::InitUnitCollection() {
