@@ -11,9 +11,11 @@ struct PlatformOptions {
     std::string dataFolder;
     /// Off for tools that run faster than real time.
     bool sound = true;
+    /// Whether addresses are handed to the desktop; tools only record them.
+    bool openLinks = false;
 };
 
-/// Installs the settings, preference file, web client, cloud store and sound device for one data folder,
+/// Installs the settings, preference file, web client, online back ends and sound device for one data folder,
 /// and takes them away again when it is destroyed. Make it before the first scene and keep it past
 /// `Loop::Quit`.
 class PlatformServices {

@@ -23,8 +23,10 @@ void CopyPlainContent(Workspace& workspace) {
             workspace.Write(folder.output / file.lexically_relative(root), ReadWholeFile(file));
         }
     }
-    const FilePath settings = workspace.Source() / "settings.json";
-    if (exists(settings)) workspace.Write(settings.filename(), ReadWholeFile(settings));
+    for (const char* name : {"settings.json", "remote_config.json"}) {
+        const FilePath file = workspace.Source() / name;
+        if (exists(file)) workspace.Write(name, ReadWholeFile(file));
+    }
 }
 
 } // namespace halvek

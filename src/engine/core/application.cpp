@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/service.h"
+#include "engine/online/system_shell.h"
+#include "engine/storage/settings.h"
+
 namespace halvek {
 namespace {
 
@@ -46,6 +50,18 @@ std::string Application::persistentDataPath() {
 
 void Application::SetPersistentDataPath(std::string path) {
     DataPath() = std::move(path);
+}
+
+std::string Application::version() {
+    return Settings::GetString("application.version");
+}
+
+std::string Application::identifier() {
+    return Settings::GetString("application.identifier");
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (SystemShell* shell = Service<SystemShell>::Find()) shell->OpenUrl(url);
 }
 
 } // namespace halvek

@@ -21,6 +21,13 @@ public:
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 
+    /// The settings under "application".
+    static std::string version();
+    static std::string identifier();
+
+    /// Hands an address to the operating system.
+    static void OpenURL(const std::string& url);
+
 private:
     static inline SystemLanguage s_language = SystemLanguage::Other;
 };

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace halvek {
 namespace {
 
@@ -55,6 +57,11 @@ bool WebRequest::isHttpError() const {
 
 std::string WebRequest::error() const {
     return isHttpError() ? fmt::format("HTTP status {}", _response.status) : _response.error;
+}
+
+bool IsWebAddress(std::string_view address) {
+    return (address.starts_with("http://") || address.starts_with("https://")) &&
+           std::ranges::all_of(address, [](unsigned char byte) { return byte > ' '; });
 }
 
 NetworkReachability InternetReachability() {

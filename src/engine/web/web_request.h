@@ -26,6 +26,8 @@ public:
     bool isNetworkError() const;
     /// The server answered with a status of 400 or above.
     bool isHttpError() const;
+    /// The HTTP status, or 0 when no whole reply came.
+    int status() const { return _response.status; }
     /// Empty unless one of the two errors holds.
     std::string error() const;
     /// The bytes of the body, be it text or an image.
@@ -37,6 +39,9 @@ private:
     std::unique_ptr<WebTransfer> _transfer;
     WebResponse _response;
 };
+
+/// Whether it is an HTTP or HTTPS address, free of blanks and control characters.
+bool IsWebAddress(std::string_view address);
 
 /// Whether the device has a network; with no web client installed it has none.
 NetworkReachability InternetReachability();

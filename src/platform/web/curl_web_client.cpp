@@ -1,5 +1,7 @@
 #include "platform/web/curl_web_client.h"
 
+#include "engine/storage/settings.h"
+
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -92,6 +94,11 @@ std::unique_ptr<WebTransfer> CurlWebClient::Get(const std::string& url, const We
 }
 
 NetworkReachability CurlWebClient::Reachability() {
+    // "online", "offline", or "device" to ask the machine. The shipped back ends work without a network.
+    const std::string assumed = Settings::GetString("network.reachability");
+    if (assumed == "online") return NetworkReachability::ViaLocalAreaNetwork;
+    if (assumed == "offline") return NetworkReachability::NotReachable;
+
     NetworkReachability best = NetworkReachability::NotReachable;
     ifaddrs* links = nullptr;
     if (getifaddrs(&links) != 0) return best;

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_popup_pause.h"
 
+#include "services/ads/ad_manager.h"
+
 namespace halvek {
 
 void UIPopupPause::Open(EventEx::On<> onClose) {
@@ -20,12 +22,14 @@ void UIPopupPause::CloseSilently() {
 void UIPopupPause::OnStart() {
     CloseSilently();
     TimeManager::onTimeOut.Add({this, &UIPopupPause::OnTimeOut});
+    AdManager::onClosedVideo.Add({this, &UIPopupPause::OnClosedRewardVideo});
 }
 
 void UIPopupPause::OnDestroy() {
     UIPopupBase::OnDestroy();
     m_pauseHandler.Resume();
     TimeManager::onTimeOut.Delete({this, &UIPopupPause::OnTimeOut});
+    AdManager::onClosedVideo.Delete({this, &UIPopupPause::OnClosedRewardVideo});
 }
 
 } // namespace halvek

@@ -1,0 +1,75 @@
+#include "game/meta/mail/mail_manager.h"
+
+#include "game/data/profile/user_manager.h"
+#include "game/data/tables/halvek_char_normal.h"
+#include "services/config/remote_text.h"
+
+namespace halvek {
+namespace {
+
+constexpr auto kMailReason = "우편";
+constexpr std::string_view kUnitKeyPrefix = "UNIT_";
+
+constexpr std::pair<std::string_view, CURRENCY> kMailCurrencies[] = {
+    {"GOLD", CURRENCY::GOLD},
+    {"GEM", CURRENCY::GEM},
+    {"RPOINT", CURRENCY::R_POINT},
+    {"COIN_NEUTRAL", CURRENCY::COIN_NEUTRAL},
+    {"COIN_FIRE", CURRENCY::COIN_FIRE},
+    {"COIN_WATER", CURRENCY::COIN_WATER},
+    {"COIN_WOOD", CURRENCY::COIN_WOOD},
+    {"SOUL_STONE", CURRENCY::SOUL_STONE},
+    {"PIECE", CURRENCY::PIECE},
+    {"PIECE_SHINY", CURRENCY::PIECE_SHINY},
+    {"DUNGEON_KEY", CURRENCY::DUNGEON_KEY},
+    {"DUNGEON_SPECIAL_KEY", CURRENCY::DUNGEON_SPECIAL_KEY},
+};
+
+std::optional<int> CharacterOfKey(std::string key) {
+    if (!key.starts_with(kUnitKeyPrefix)) return std::nullopt;
+    for (std::size_t at = 0; (at = key.find(kUnitKeyPrefix, at)) != key.npos;)
+        key.erase(at, kUnitKeyPrefix.size());
+    return ParseWhole<int>(key);
+}
+
+template <class Amount>
+std::vector<Amount> AmountsIn(const IMailData* mail, Amount (*decode)(const IAttachment*)) {
+    std::vector<Amount> amounts;
+    for (const IAttachment* attachment : mail ? mail->attachments() : Attachments()) {
+        if (const Amount amount = decode(attachment); !amount.isEmpty()) amounts.push_back(amount);
+    }
+    return amounts;
+}
+
+} // namespace
+
+CurrencyAmount MailManager::GetCurrencyAmount(const IAttachment* attachment) {
+    const auto amount = attachment ? ParseWhole<std::int64_t>(attachment->value()) : std::nullopt;
+    for (const auto& [key, currency] : kMailCurrencies) {
+        if (amount && key == attachment->key()) return {currency, *amount};
+    }
+    return CurrencyAmount::empty;
+}
+
+UnitAmount MailManager::GetUnitAmount(const IAttachment* attachment) {
+    if (!attachment) return UnitAmount::empty;
+    const std::optional<int> id = CharacterOfKey(attachment->key());
+    const int count = ParseWhole<int>(attachment->value()).value_or(0);
+    const bool isGrantable = id && HalvekCharNormal::GetData(*id) && count > 0 && count <= kMostSoldiers;
+    return isGrantable ? UnitAmount{*id, count} : UnitAmount::empty;
+}
+
+std::vector<CurrencyAmount> MailManager::GetCurrencyAmounts(const std::shared_ptr<const IMailData>& mail) {
+    return AmountsIn(mail.get(), &GetCurrencyAmount);
+}
+
+std::vector<UnitAmount> MailManager::GetUnitAmounts(const std::shared_ptr<const IMailData>& mail) {
+    return AmountsIn(mail.get(), &GetUnitAmount);
+}
+
+void MailManager::ProcessAttachment(const IAttachment* attachment) {
+    UserManager::AddMoney(GetCurrencyAmount(attachment), kMailReason);
+    onUnitReceived.BatchCall(UserManager::AddUnit(GetUnitAmount(attachment), false));
+}
+
+} // namespace halvek

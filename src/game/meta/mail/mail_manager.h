@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/data/types/reward_data.h"
+#include "services/mail/firebase_cloud_mail_box.h"
+
+namespace halvek {
+
+class IUnitInstance;
+
+/// The game's mail box. An attachment's key is a currency's name, or "UNIT_" and a soldier's id; its value
+/// is the amount. Anything else gives nothing.
+class MailManager : public FirebaseCloudMailBox {
+public:
+    /// Each soldier is made and saved by itself, so a larger count would stall the game.
+    static constexpr int kMostSoldiers = 100;
+
+    static inline EventEx::Type<std::shared_ptr<IUnitInstance>> onUnitReceived;
+
+    /// What an attachment gives of that kind; else the empty amount.
+    static CurrencyAmount GetCurrencyAmount(const IAttachment* attachment);
+    static UnitAmount GetUnitAmount(const IAttachment* attachment);
+
+    /// Without the empty ones.
+    static std::vector<CurrencyAmount> GetCurrencyAmounts(const std::shared_ptr<const IMailData>& mail);
+    static std::vector<UnitAmount> GetUnitAmounts(const std::shared_ptr<const IMailData>& mail);
+
+protected:
+    void ProcessAttachment(const IAttachment* attachment) override;
+};
+
+} // namespace halvek

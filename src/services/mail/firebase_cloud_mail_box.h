@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/mail/firebase_mail_box.h"
+
+namespace halvek {
+
+template <class T>
+class SavedList;
+
+/// The player's mails: those on the server that are meant for them and that they have not received yet.
+/// A subclass says what an attachment gives.
+class FirebaseCloudMailBox : public FirebaseMailBox {
+public:
+    static inline EventEx::Type<const MailList*> onUserMailList;
+    /// Not raised for a hidden mail.
+    static inline EventEx::Type<Mail> onReceivedMail;
+
+    static void CreateSavedValues();
+
+    static const MailList& userMails() { return s_cloudMailList; }
+
+    /// Pays a mail once. Nothing happens for one that is received, expired or someone else's, nor before the
+    /// saved game is loaded.
+    static void RequestRecvMail(int id) { RequestRecvMail(GetMailData(id)); }
+    static void RequestRecvMail(Mail mail);
+    static void SaveMails();
+
+protected:
+    virtual void ProcessAttachment(const IAttachment* /*attachment*/) {}
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnStart() override;
+    void Update() override;
+
+private:
+    void OnLoadComplete();
+    void OnFirebaseMailList(const MailList* newMails);
+
+    static bool IsReceivable(const FirebaseMailData& mail);
+    static bool ProcessRecvMail(const Mail& mail);
+
+    static std::unique_ptr<SavedList<int>> s_mailSaves;
+    static inline MailList s_cloudMailList;
+    static inline EventEx::Type<const IAttachment*> s_recvAttachment;
+};
+
+} // namespace halvek

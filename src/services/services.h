@@ -1,0 +1,9 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterServicesTypes();
+/// Before `SavedValues::Create`.
+void InstallServicesHooks();
+
+} // namespace halvek
