@@ -152,6 +152,7 @@ private:
 
     bool Has(CharacterCondition type) const { return _condition.GetItem(type).Active(); }
     Routine ProcessFaint(float duration);
+    void SetFaint(bool faint);
     Routine ProcessInvincible();
     void ShowVulnerability();
     void ShowStunEffect(float duration);

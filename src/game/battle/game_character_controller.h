@@ -96,9 +96,7 @@ private:
 
     void UpdateManual();
     void UpdateAuto();
-    void UpdateGather();
     void RushToGather();
-    void SettleOnFormation();
     void UpdateAttackReadiness();
 
     void UpdateWandering();

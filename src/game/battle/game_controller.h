@@ -87,7 +87,7 @@ private:
     void InitWave();
     void InitData();
     bool EndStage(CollisionLayer sweptLayer);
-    Routine ProcessDespawnObject(Ref<Transform> tf, float delayTime);
+    Routine ProcessDespawnObject(std::string poolName, Ref<Transform> tf, float delayTime);
 
     Ref<PartyController> _party;
     Ref<GameCore> _core;

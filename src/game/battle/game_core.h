@@ -82,7 +82,6 @@ public:
     bool IndestructibleEnabled = false;
 
 protected:
-    void OnStart() override;
     void OnDestroy() override;
 
 private:

@@ -106,7 +106,7 @@ private:
 
     void OnInputPressed();
     void OnInputPressing(float firstX, float secondX);
-    void OnInputReleased(float x);
+    void OnInputReleased();
     void RebuildIdxList();
     std::vector<ClassEntity> BuildClassEntity() const;
     void BuildPartyPositions();

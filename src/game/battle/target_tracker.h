@@ -33,6 +33,7 @@ public:
     PostSortDelegate OnPostSortEvent;
 
 private:
+    bool IsUsable() const;
     CollisionManager::Results Query(int maxCount) const;
     void Sort(TargetList& targets) const;
 };

@@ -61,7 +61,7 @@ public:
     void ReturnManualPosition();
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

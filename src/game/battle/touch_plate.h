@@ -18,8 +18,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override { onEndDrag.Call(event); }
 };
 
-/// Turns those touches into points on the floor, the level plane at height 0. One above the horizon is
-/// dropped.
+/// Turns those touches into points on the floor, a level plane. A touch above the horizon is dropped.
 class TouchPlate : public Component {
 public:
     static inline EventEx::Type<Vector3> onPointerDown;

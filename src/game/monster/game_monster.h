@@ -10,7 +10,6 @@
 #include "game/battle/hit_info.h"
 #include "game/data/tables/monster.h"
 #include "game/monster/hit_state.h"
-#include "game/monster/monster_condition.h"
 #include "game/monster/monster_movement.h"
 
 namespace halvek {
@@ -87,7 +86,7 @@ public:
     /// Waits in fixed steps, but no longer than the monster can act.
     Routine WaitWhileCanAction(float seconds) const;
 
-    ConditionItem& GetCondition(MonsterCondition type) { return _condition.GetItem(type); }
+    ConditionItem<MonsterCondition>& GetCondition(MonsterCondition type) { return _condition.GetItem(type); }
     bool HasCondition(MonsterCondition type) const { return _condition.GetItem(type).Active(); }
 
     /// Uses up one of the stuns that the monster accepts; all those of one frame count as one.

@@ -138,6 +138,7 @@ private:
 
     void FixedUpdate() override;
 
+    void ApplyProperty();
     void Launch();
     void CreateCollision();
     Effect ChosenEffect(const Effects& templates) const { return GetEffect(templates, _property.Element); }

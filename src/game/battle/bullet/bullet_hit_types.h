@@ -72,12 +72,17 @@ protected:
     void FixedUpdate() override;
 
 private:
+    struct HitRecord {
+        Ref<Targetable> target;
+        ActiveTimer coolTime;
+    };
+
     int m_iPenetrationCount = 3;
     float m_fHitAgainCooltime = 1.0f;
     Ref<TrackingBulletMoveType> m_moveType;
 
-    /// Runs from each target's last strike.
-    std::vector<std::pair<Ref<Targetable>, ActiveTimer>> m_dicHitRecord;
+    /// The targets that it may not strike again yet.
+    std::vector<HitRecord> m_dicHitRecord;
     int m_iHitCount = 0;
 };
 

@@ -7,6 +7,8 @@
 
 namespace halvek {
 
+struct View;
+
 /// Draws a bullet: a sprite that faces the camera and points the way it flies, or spins, over a shadow on the
 /// ground. It goes on a child of the bullet, and follows the scale of the bullet's property.
 class BulletSprite : public Renderer {
@@ -19,7 +21,9 @@ protected:
     void OnEnable() override;
 
 private:
-    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    Vector2 Pointing(const View& view, const Vector3& position) const;
 
     /// Drawn pointing up.
     Asset<Sprite> _sprite;

@@ -1,0 +1,169 @@
+#include "game/battle/collision_world.h"
+
+#include <algorithm>
+
+#include "game/battle/collision_gizmo.h"
+
+namespace halvek {
+namespace {
+
+constexpr int kLastStamp = 0x10000;
+
+int CountSegments(float length, float scale, int shift) {
+    return std::max(CeilToInt(std::ldexp(length * scale, -shift)), 1);
+}
+
+bool Overlap(const CollisionBounds& a, const CollisionBounds& b) {
+    return a.X0 <= b.X1 && a.Y0 <= b.Y1 && a.X1 >= b.X0 && a.Y1 >= b.Y0;
+}
+
+bool CoverSameSegments(const CollisionBounds& a, const CollisionBounds& b) {
+    return a.SmX0 == b.SmX0 && a.SmY0 == b.SmY0 && a.SmX1 == b.SmX1 && a.SmY1 == b.SmY1;
+}
+
+} // namespace
+
+CollisionWorld::Entity::~Entity() {
+    if (_world) _world->Destroy(*this);
+}
+
+void CollisionWorld::Entity::SetEnable(bool enable) {
+    if (std::exchange(_enabled, enable) == enable || !_world) return;
+    enable ? _world->List(*this) : _world->Unlist(*this);
+}
+
+CollisionWorld::CollisionWorld(float x0, float y0, float x1, float y1, float segmentScale, int segmentShift)
+    : _realRect(Rect::FromCorners({x0, y0}, {x1, y1})),
+      _segmentScale(segmentScale),
+      _segmentShift(segmentShift),
+      _x1(ToInt((x1 - x0) * segmentScale)),
+      _y1(ToInt((y1 - y0) * segmentScale)),
+      _segmentCountX(CountSegments(x1 - x0, segmentScale, segmentShift)),
+      _segmentCountY(CountSegments(y1 - y0, segmentScale, segmentShift)),
+      _segments(_segmentCountX * _segmentCountY) {}
+
+CollisionBounds CollisionWorld::GetSegmentBounds(float left, float bottom, float right, float top) const {
+    const auto toX = [this](float x) { return ToInt((x - _realRect.x) * _segmentScale); };
+    const auto toY = [this](float y) { return ToInt((y - _realRect.y) * _segmentScale); };
+    const auto column = [this](int x) { return Clamp(x >> _segmentShift, 0, _segmentCountX - 1); };
+    const auto row = [this](int y) { return Clamp(y >> _segmentShift, 0, _segmentCountY - 1); };
+
+    const int x0 = toX(left), y0 = toY(bottom), x1 = toX(right), y1 = toY(top);
+    return {x0, y0, x1, y1, column(x0), row(y0), column(x1), row(y1)};
+}
+
+CollisionBounds CollisionWorld::GetSegmentBounds(const CollisionInfo& info) const {
+    const float halfWidth = info.Width * 0.5f;
+    const float halfHeight = info.Height * 0.5f;
+    return GetSegmentBounds(info.X - halfWidth, info.Y - halfHeight, info.X + halfWidth, info.Y + halfHeight);
+}
+
+template <class Visit>
+void CollisionWorld::ForEachSegment(const CollisionBounds& bounds, Visit visit) {
+    for (int sy = bounds.SmY0; sy <= bounds.SmY1; ++sy) {
+        for (int sx = bounds.SmX0; sx <= bounds.SmX1; ++sx) visit(_segments[sx + sy * _segmentCountX]);
+    }
+}
+
+void CollisionWorld::List(Entity& e) {
+    // While it was out of the cells the stamps may have wrapped without it.
+    e.HitCache = 0;
+    ForEachSegment(e.Info.Bounds, [&](Segment& segment) { segment.Entities.push_back(&e); });
+}
+
+void CollisionWorld::Unlist(Entity& e) {
+    ForEachSegment(e.Info.Bounds, [&](Segment& segment) { std::erase(segment.Entities, &e); });
+}
+
+std::unique_ptr<CollisionWorld::Entity> CollisionWorld::Create(const CollisionInfo& info) {
+    auto e = std::make_unique<Entity>(info);
+    e->_world = this;
+    e->Info.Bounds = GetSegmentBounds(info);
+    List(*e);
+    ++_entityCount;
+    return e;
+}
+
+void CollisionWorld::Destroy(Entity& e) {
+    if (e._world != this) return;
+    if (e._enabled) Unlist(e);
+    e._world = {};
+    --_entityCount;
+}
+
+void CollisionWorld::SetPosition(Entity& e, float x, float y) {
+    e.Info.X = x;
+    e.Info.Y = y;
+    const CollisionBounds bounds = GetSegmentBounds(e.Info);
+    const bool relist = e._enabled && !CoverSameSegments(bounds, e.Info.Bounds);
+    if (relist) Unlist(e);
+    e.Info.Bounds = bounds;
+    if (relist) List(e);
+    if (e._enabled) CheckBoundary(e);
+}
+
+void CollisionWorld::CheckBoundary(const Entity& e) const {
+    using enum CollisionBoundaryDirection;
+    const CollisionBounds& box = e.Info.Bounds;
+    if (box.X0 >= 0 && box.Y0 >= 0 && box.X1 <= _x1 && box.Y1 <= _y1) return;
+    e.OnHitBoundaryEvent.Call(e.Info.Go, box.X0 < 0 ? Left : box.Y0 < 0 ? Down : box.X1 > _x1 ? Right : Up);
+}
+
+void CollisionWorld::AdvanceStamp() {
+    if (++_hitCache <= kLastStamp) return;
+    // An old stamp would hide its entity from the query that is given the same number again.
+    for (Segment& segment : _segments) {
+        for (Entity* e : segment.Entities) e->HitCache = 0;
+    }
+    _hitCache = 1;
+}
+
+template <class Accept>
+int CollisionWorld::Query(const CollisionBounds& box, std::span<CollisionInfo> result, Accept accept) {
+    if (result.empty() || _entityCount == 0) return 0;
+    AdvanceStamp();
+
+    int found = 0;
+    ForEachSegment(box, [&](const Segment& segment) {
+        for (Entity* e : segment.Entities) {
+            if (found == std::ssize(result)) return;
+            if (std::exchange(e->HitCache, _hitCache) == _hitCache) continue;
+            if (Overlap(e->Info.Bounds, box) && accept(e->Info)) result[found++] = e->Info;
+        }
+    });
+    return found;
+}
+
+int CollisionWorld::QueryByBox(const CollisionBounds& bounds, const CollisionCondition& condition,
+                               std::span<CollisionInfo> result) {
+    return Query(bounds, result, [&](const CollisionInfo& info) { return !condition || condition(info); });
+}
+
+int CollisionWorld::QueryByBox(float x0, float y0, float x1, float y1, const CollisionCondition& condition,
+                               std::span<CollisionInfo> result) {
+    return QueryByBox(GetSegmentBounds(x0, y0, x1, y1), condition, result);
+}
+
+int CollisionWorld::QueryByCircle(float cx, float cy, float radius, const CollisionCondition& condition,
+                                  std::span<CollisionInfo> result) {
+    const CollisionBounds square = GetSegmentBounds(cx - radius, cy - radius, cx + radius, cy + radius);
+    return Query(square, result, [&](const CollisionInfo& info) {
+        const float reach = info.Width + radius;
+        return SqrLength(Vector2(info.X - cx, info.Y - cy)) <= reach * reach &&
+               (!condition || condition(info));
+    });
+}
+
+Ref<CollisionGizmo> CollisionWorld::CreateGizmo(bool isDrawRegion, Color drawColor) {
+    const Ref<CollisionGizmo> gizmo = Object::Create("Gizmo")->AddComponent<CollisionGizmo>();
+    gizmo->object().SetLayer(RenderLayer::VeryVeryNear);
+    gizmo->World = this;
+    gizmo->DrawColor = drawColor;
+    gizmo->IsDrawRegion = isDrawRegion;
+    gizmo->CollisionRegion = _realRect;
+    gizmo->SliceCountX = _segmentCountX;
+    gizmo->SliceCountY = _segmentCountY;
+    return gizmo;
+}
+
+} // namespace halvek
