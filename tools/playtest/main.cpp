@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seeds the game's dice")->capture_default_str();
     app.add_option("--clock", clock, "The time at which the script begins")->capture_default_str();
     app.add_option("--out", options.outDir, "Where pictures go")->capture_default_str();
+    app.add_flag("--real-mouse", options.realMouse, "Opens a window and moves the X server's mouse over it");
     app.add_option("script", options.script)->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 

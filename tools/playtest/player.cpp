@@ -65,7 +65,7 @@ Vector2 Player::Aim(Ref<Object> target) {
 }
 
 void Player::Hold(Ref<Object> target, double seconds) {
-    Input::PostPointerButton(Aim(target), true);
+    _finger->Press(Aim(target));
     Wait(std::max(seconds, kFrameSeconds));
     Release();
 }
@@ -83,10 +83,10 @@ void Player::DragBy(Ref<Object> target, Vector2 offset) {
 }
 
 void Player::Stroke(Vector2 from, Vector2 to) {
-    Input::PostPointerButton(from, true);
+    _finger->Press(from);
     RunFrame();
     for (int frame = 1; frame <= kFramesPerStroke; ++frame) {
-        Input::PostPointerMove(Lerp(from, to, static_cast<float>(frame) / kFramesPerStroke));
+        _finger->MoveTo(Lerp(from, to, static_cast<float>(frame) / kFramesPerStroke));
         RunFrame();
     }
     Wait(kRestSeconds);
@@ -94,15 +94,14 @@ void Player::Stroke(Vector2 from, Vector2 to) {
 }
 
 void Player::Release() {
-    Input::PostPointerButton(Input::PointerPosition(), false);
+    _finger->Lift();
     RunFrame();
-    // A finger does not hover.
-    Input::PostPointerMove(Vector2(-1.0f));
+    _finger->Withdraw();
     RunFrame();
 }
 
 void Player::Scroll(Ref<Object> target, float notches) {
-    Input::PostPointerMove(Aim(target));
+    _finger->MoveTo(Aim(target));
     Input::PostWheel(notches);
     RunFrame();
     Release();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "playtest/finger.h"
 
 #include <functional>
 
@@ -16,7 +16,8 @@ public:
     /// One fixed step, so that no frame is spent on nothing.
     static constexpr double kFrameSeconds = 0.02;
 
-    explicit Player(ManualWallClock& clock) : _clock(clock) {}
+    Player(ManualWallClock& clock, std::unique_ptr<Finger> finger)
+        : _clock(clock), _finger(std::move(finger)) {}
 
     void Wait(double seconds);
     /// False when the condition still fails after `seconds`.
@@ -48,6 +49,7 @@ private:
     void Release();
 
     ManualWallClock& _clock;
+    std::unique_ptr<Finger> _finger;
 };
 
 } // namespace halvek

@@ -8,6 +8,7 @@
 #include "engine/scene/loop.h"
 #include "platform/graphics/offscreen_device.h"
 #include "playtest/condition.h"
+#include "playtest/desktop_mouse.h"
 #include "playtest/sight.h"
 
 #include <fmt/format.h>
@@ -42,8 +43,9 @@ Session::Session(const PlaytestOptions& options, Progress& progress)
     : _options(options),
       _progress(progress),
       _clock(progress.clock),
-      _player(_clock),
+      _player(_clock, options.realMouse ? std::make_unique<DesktopMouse>() : std::make_unique<Finger>()),
       _vocabulary(MakeVocabulary()) {
+    if (options.realMouse) return;
     Service<GraphicsDevice>::Set(std::make_shared<OffscreenDevice>());
     Screen::FitWindow(progress.window.x, progress.window.y);
 }

@@ -15,6 +15,7 @@ struct PlaytestOptions {
     std::string dataDir;
     std::string outDir = ".";
     std::uint64_t seed = 1;
+    bool realMouse = false;
 };
 
 /// What outlasts a process of the game. It lies in memory that all of them share, so it holds no pointers.

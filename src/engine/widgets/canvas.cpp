@@ -74,8 +74,8 @@ Object* FindTouchable(Object& object, Vector3 point) {
         const auto* widget = dynamic_cast<const Widget*>(&component);
         if (widget && widget->ClipsChildren() && !inside) return nullptr;
         if (!inside) continue;
-        touchable = touchable || (widget && widget->BlocksTouches()) ||
-                    dynamic_cast<const IPointerHandler*>(&component);
+        const auto* handler = dynamic_cast<const IPointerHandler*>(&component);
+        touchable = touchable || (widget && widget->BlocksTouches()) || (handler && handler->TakesTouches());
     }
 
     for (int i = object.children().size() - 1; i >= 0; --i) {

@@ -67,7 +67,7 @@ protected:
 
 private:
     void OnTeamChanged(const std::shared_ptr<Team>& team);
-    void OnDamageMeterContribution(const DamageMeter& meter);
+    void OnDamageMeterContribution(const std::shared_ptr<DamageMeter>& meter);
     void OnClearMeters();
     void OnShowDamageMeter(bool show);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/subscriptions.h"
 #include "ui/common/ui_character_spine.h"
 #include "ui/framework/effect.h"
 #include "ui/room/unit_instance_ui.h"
@@ -43,9 +44,11 @@ protected:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    void OnDestroy() override { _subscriptions.Clear(); }
 
     bool Shows(const AnyUnit& unit) const;
+
+    Subscriptions _subscriptions;
 
 private:
     std::array<EffectOnEnable*, 6> Effects();

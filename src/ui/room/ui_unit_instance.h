@@ -28,7 +28,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void OnAutoMerged(const AnyUnit& unit);

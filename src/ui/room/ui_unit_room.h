@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "foundation/events/subscriptions.h"
 #include "ui/room/ui_team.h"
 #include "ui/room/ui_unit_instance.h"
 #include "ui/room/ui_unit_room_base.h"
@@ -45,11 +46,14 @@ protected:
     void OnRoomUnitDrag(FigureBase& figure, const PointerEvent& eventData);
     void OnRoomUnitEndDrag(FigureBase& figure, const PointerEvent& eventData);
 
+    Subscriptions _subscriptions;
+
 private:
     /// The unit's figure, or a new one that is not yet the room's.
     Ref<TFigure> CreateUnitUI(const UnitPtr& unit);
     void AddUnitUI(TFigure& figure);
     void ClearUnitUIs();
+    void RefillIfStarted();
     void OnTeamChanged(const std::shared_ptr<Team>& team);
     void OnTeamSlotBeginDrag(UITeamSlot& slot, const PointerEvent& eventData);
     void OnTeamSlotDrag(UITeamSlot& slot, const PointerEvent& eventData);

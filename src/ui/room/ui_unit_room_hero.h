@@ -13,7 +13,6 @@ protected:
     void AddUserUnits() override;
     Ref<UIUnitHero> AddUnitUI(const UnitPtr& hero) override;
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void OnUnitHeroOpened(const UnitPtr& hero);

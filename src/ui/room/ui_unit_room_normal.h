@@ -41,7 +41,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void Update() override { UpdateUnitGenRemainTime(); }
-    void OnDestroy() override;
 
 private:
     using Kind = std::shared_ptr<UnitNormal>;
@@ -64,7 +63,6 @@ private:
     void ClearDragMarks();
 
     void StartSummonPanel();
-    void StopSummonPanel();
     void OnUnitGenInterval(const ObEncFloat& interval);
     void UpdateUnitGenRemainTime();
     void OnGenPointMax(const ObEncInt& value);

@@ -143,6 +143,8 @@ public:
     static bool DelTeamMember(const std::shared_ptr<Team>& team, int slot);
     static bool IsTeamMember(const Figure& unit) { return teamNormal()->IsMember(unit); }
     static void SaveTeam();
+    /// For when the player has put a figure down somewhere else.
+    static void SavePosition(const IUnitInstance& figure);
     static Hero GetTeamHero(int slot);
     /// Whether any soldier, or any hero, but the one given is outside the team.
     static bool IsExistWaitingUnit(const std::shared_ptr<Team>& team, const Soldier& except);

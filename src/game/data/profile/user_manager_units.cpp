@@ -274,6 +274,14 @@ bool UserManager::DelTeamMember(const std::shared_ptr<Team>& team, int slot) {
     return true;
 }
 
+void UserManager::SavePosition(const IUnitInstance& figure) {
+    if (figure.isHeroUnit()) {
+        state().s_dicHeroes.SaveLocal();
+    } else {
+        state().s_dicUnit.SaveLocal();
+    }
+}
+
 void UserManager::SaveTeam() {
     state().s_teamNormal.SaveLocal();
 }
