@@ -51,7 +51,7 @@ Routine GameController::CoLoadParty(Ref<PartyController> argPartyCtrl, Ref<Trans
     loader.LoadResourcePool();
 }
 
-Routine GameController::CoLoadWave(std::shared_ptr<IStage> argStage) {
+Routine GameController::CoLoadWave(std::shared_ptr<const IStage> argStage) {
     InitData();
     if (!_waveManager) co_return;
     _waveManager->Clear(false);
@@ -60,7 +60,7 @@ Routine GameController::CoLoadWave(std::shared_ptr<IStage> argStage) {
 }
 
 Routine GameController::CoProcessStart(Ref<PartyController> argPartyCtrl, Ref<Transform> coreRoot,
-                                       int argTankID, std::shared_ptr<IStage> argStage) {
+                                       int argTankID, std::shared_ptr<const IStage> argStage) {
     co_yield CoLoadParty(argPartyCtrl, coreRoot, argTankID);
     co_yield CoLoadWave(argStage);
 }

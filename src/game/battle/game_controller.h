@@ -30,9 +30,9 @@ public:
     ~GameController() override;
 
     Routine CoLoadParty(Ref<PartyController> argPartyCtrl, Ref<Transform> coreRoot, int argTankID);
-    Routine CoLoadWave(std::shared_ptr<IStage> argStage);
+    Routine CoLoadWave(std::shared_ptr<const IStage> argStage);
     Routine CoProcessStart(Ref<PartyController> argPartyCtrl, Ref<Transform> coreRoot, int argTankID,
-                           std::shared_ptr<IStage> argStage);
+                           std::shared_ptr<const IStage> argStage);
     void StartLevel(float initialScrollDuration);
 
     Ref<PartyController> Party() const { return _party; }

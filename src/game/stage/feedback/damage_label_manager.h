@@ -2,12 +2,10 @@
 
 #include "foundation/prefs/prefs_entry.h"
 #include "framework/core/static_mono_behaviour.h"
-
-#include <memory>
+#include "game/battle/cache_object.h"
 
 namespace halvek {
 
-class CacheObject;
 class Camera;
 struct DamageInfo;
 
@@ -40,9 +38,9 @@ private:
     Ref<Camera> m_camUI;
     Ref<Camera> m_camMain;
     Ref<Transform> m_trRootLabels;
-    std::shared_ptr<CacheObject> m_cacheDmgLabel;
-    std::shared_ptr<CacheObject> m_cacheDmgLabelBoss;
-    std::shared_ptr<CacheObject> m_cacheDmgLabelTank;
+    CacheObject m_cacheDmgLabel;
+    CacheObject m_cacheDmgLabelBoss;
+    CacheObject m_cacheDmgLabelTank;
 };
 
 } // namespace halvek

@@ -122,6 +122,8 @@ private:
     Routine CoProcessReady(int argTankID);
     Routine CoProcessStart(int argTankID);
     Routine ProcessLoadTankStateIcon(int tankId, bool isCurrentTank);
+    static std::vector<std::string> StageBackgrounds();
+    static std::string FirstBackground();
     /// Returns false, and halts, when the level is not loaded.
     bool StartLoadedStage();
     void StartGame();

@@ -10,6 +10,8 @@ namespace halvek {
 class GameController;
 class LevelAnalyzer;
 class Object;
+class SkeletonDataAsset;
+struct Monster;
 } // namespace halvek
 
 /// Fills the pools for a stage, and puts its monsters and meteors on the field.
@@ -19,6 +21,9 @@ namespace halvek::SpawnExtension {
 Routine ProcessLoadSpawnPool(GameController& controller, const LevelAnalyzer& analyzer);
 /// Builds a template for each kind of monster that is not pooled yet.
 Routine ProcessLoadMonster(GameController& controller, const LevelAnalyzer& analyzer);
+/// An inactive monster under the pool of battle objects, wearing the skeleton of character `cid`.
+Ref<Object> BuildMonsterPrefab(GameController& controller, const Monster& row, int cid,
+                               std::shared_ptr<SkeletonDataAsset> model);
 void AddToSpawnPool(std::string_view poolName, const std::string& folder, const std::string& name, int count);
 
 /// Empty for a kind that has no row or is not pooled.

@@ -1,0 +1,66 @@
+#include "game/stage/feedback/damage_label_manager.h"
+
+#include "engine/reflect/fields.h"
+#include "engine/render/camera.h"
+#include "framework/fx/spawn_pool_util.h"
+#include "game/battle/hit_info.h"
+#include "game/stage/stage_hooks.h"
+
+namespace halvek {
+
+void DamageLabelManager::Describe(Fields<DamageLabelManager>& fields) {
+    HALVEK_FIELDS(fields, m_camUI, m_trRootLabels, m_cacheDmgLabel, m_cacheDmgLabelBoss, m_cacheDmgLabelTank);
+}
+
+void DamageLabelManager::OnStart() {
+    m_camMain = Camera::Main();
+    for (CacheObject* cache : {&m_cacheDmgLabel, &m_cacheDmgLabelBoss, &m_cacheDmgLabelTank}) {
+        cache->CreateSpawnPool(SpawnPoolUtil::kInGamePrefab);
+    }
+}
+
+void DamageLabelManager::SubscribeShowDamage(const EventEx::On<bool>& argOnShow, bool argCallbackNow) {
+    s_bShowDamage.Subscribe(argOnShow, argCallbackNow);
+}
+
+void DamageLabelManager::UnsubscribeShowDamage(const EventEx::On<bool>& argOnShow) {
+    s_bShowDamage.Unsubscribe(argOnShow);
+}
+
+void DamageLabelManager::ShowDamageLabel(const Vector3& pos, const DamageInfo& di, bool isBoss) {
+    if (instance() && isShowDamage()) instance()->AddDamageLabel(pos, di, isBoss);
+}
+
+void DamageLabelManager::ShowDamageLabelTank(const Vector3& pos, float argDamage) {
+    if (instance() && isShowDamage()) instance()->AddDamageLabelTank(pos, argDamage);
+}
+
+void DamageLabelManager::AddDamageLabel(const Vector3& pos, const DamageInfo& di, bool isBoss) {
+    SetDamageLabel(pos, static_cast<float>(di.Damage),
+                   (isBoss ? m_cacheDmgLabelBoss : m_cacheDmgLabel).GetInstance());
+}
+
+void DamageLabelManager::AddDamageLabelTank(const Vector3& pos, float argDamage) {
+    SetDamageLabel(pos, argDamage, m_cacheDmgLabelTank.GetInstance());
+}
+
+void DamageLabelManager::SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label) {
+    if (!label) return;
+    label->SetParent(m_trRootLabels->object());
+    label->transform().SetLocalScale(Vector3(1.0f));
+
+    // Subtracted, because a negated zero would read "-0".
+    const float loss = 0.0f - argDamage;
+    if (const auto number = label->GetComponent<IDamageLabel>()) {
+        number->Initialize(loss, WorldPosToUiPos(m_camUI, m_camMain, pos));
+    }
+}
+
+Vector3 DamageLabelManager::WorldPosToUiPos(Ref<Camera> uiCam, Ref<Camera> worldCam,
+                                            const Vector3& gamePosition) {
+    if (!uiCam) return Vector3(0.0f);
+    // By way of the screen, since the two cameras paint different parts of it.
+    return uiCam->ScreenToWorldPoint(worldCam->WorldToScreenPoint(gamePosition));
+}
+
+} // namespace halvek
