@@ -1,0 +1,50 @@
+#include "ui/attendance/ui_attendance.h"
+
+#include "framework/core/child_maker.h"
+#include "game/meta/attendance/attendance_manager.h"
+#include "ui/attendance/ui_attend_day_item.h"
+
+namespace halvek {
+
+void UIAttendance::Describe(Fields<UIAttendance>& fields) {
+    fields.Base<UIPopupBase>();
+    HALVEK_FIELDS(fields, m_objItemRoot, m_prefabItem, m_makerItem);
+}
+
+void UIAttendance::OnCreate() {
+    UIPopupGlobal::OnCreate();
+    if (!m_makerItem) m_makerItem = ChildMaker::CreateChildMaker(m_objItemRoot, m_prefabItem);
+}
+
+void UIAttendance::OnStart() {
+    // Midnight may come while the popup is open.
+    TimeManager::onLocalDayPassed.Add({this, &UIAttendance::BuildDays});
+    AttendanceManager::onInitPeriod.Add({this, &UIAttendance::BuildDays});
+    CloseSilently();
+}
+
+void UIAttendance::OnDestroy() {
+    UIPopupGlobal::OnDestroy();
+    TimeManager::onLocalDayPassed.Delete({this, &UIAttendance::BuildDays});
+    AttendanceManager::onInitPeriod.Delete({this, &UIAttendance::BuildDays});
+}
+
+void UIAttendance::Open(EventEx::On<> onClose) {
+    UIPopupBase::Open(std::move(onClose));
+    BuildDays();
+}
+
+void UIAttendance::BuildDays() {
+    constexpr int kDaysListed = 7;
+    if (!m_makerItem || !isOpend()) return;
+    m_makerItem->ClearChildren();
+
+    const int today = AttendanceManager::todayAttendNo();
+    const int lastAttended = AttendanceManager::lastAttendDay().Value();
+    for (int day = 1; day <= kDaysListed; ++day) {
+        const auto row = HalvekAttendance::GetData(day);
+        if (row) m_makerItem->CreateChild<UIAttendDayItem>()->Initialize(*row, today, lastAttended);
+    }
+}
+
+} // namespace halvek
