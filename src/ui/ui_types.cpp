@@ -4,6 +4,7 @@
 #include "ui/framework/ui_framework_types.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/framework/ui_popup_yes_no.h"
+#include "ui/mission/ui_mission_types.h"
 
 namespace halvek {
 namespace {
@@ -20,6 +21,7 @@ void AskQuestion(std::string title, std::string message, EventEx::On<> onYes) {
 
 void RegisterUiTypes() {
     RegisterUiFrameworkTypes();
+    RegisterMissionUiTypes();
 }
 
 void InstallUiHooks() {

@@ -2,6 +2,8 @@
 
 #include "framework/localization/text_ex.h"
 #include "game/data/profile/user_manager.h"
+#include "game/meta/coupon/coupon_manager.h"
+#include "game/meta/mail/mail_manager.h"
 
 namespace halvek {
 
@@ -13,7 +15,9 @@ void UISystemReward::Describe(Fields<UISystemReward>& fields) {
 
 void UISystemReward::OnStart() {
     MakeList();
+    _subscriptions.Add(CouponManager::onCouponRewarded, {this, &UISystemReward::OnCouponRewarded});
     _subscriptions.Add(UserManager::onBuySuccess, {this, &UISystemReward::OnBuySuccess});
+    _subscriptions.Add(FirebaseCloudMailBox::onReceivedMail, {this, &UISystemReward::OnReceivedMail});
     CloseSilently();
 }
 
@@ -31,6 +35,18 @@ void UISystemReward::Show(std::span<const CurrencyAmount> money, std::span<const
     AddRewardMoney(money);
     AddRewardUnits(units);
     Open();
+}
+
+void UISystemReward::OnCouponRewarded(std::shared_ptr<HalvekInCoupon> coupon) {
+    if (!coupon) return;
+    SetTitle("TXT_COUPON_REWARDED");
+    Show(coupon->moneyRewards(), coupon->unitRewards());
+}
+
+void UISystemReward::OnReceivedMail(std::shared_ptr<FirebaseMailData> mail) {
+    if (!mail) return;
+    SetTitle(mail->title());
+    Show(MailManager::GetCurrencyAmounts(mail), MailManager::GetUnitAmounts(mail));
 }
 
 void UISystemReward::OnBuySuccess(std::shared_ptr<HalvekShop> product) {

@@ -7,6 +7,8 @@
 namespace halvek {
 
 class Label;
+struct FirebaseMailData;
+struct HalvekInCoupon;
 struct HalvekShop;
 
 /// Shows what a coupon, a purchase or a mail brought, until the player closes it. It grants nothing; a newer
@@ -23,7 +25,9 @@ private:
     void OnDestroy() override;
     void Show(std::span<const CurrencyAmount> money, std::span<const UnitAmount> units);
 
+    void OnCouponRewarded(std::shared_ptr<HalvekInCoupon> coupon);
     void OnBuySuccess(std::shared_ptr<HalvekShop> product);
+    void OnReceivedMail(std::shared_ptr<FirebaseMailData> mail);
 
     Ref<Label> m_txtTitle;
     Subscriptions _subscriptions;

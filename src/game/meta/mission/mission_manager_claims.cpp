@@ -1,6 +1,7 @@
 #include "game/data/profile/unit_generator.h"
 #include "game/data/profile/user_manager.h"
 #include "game/meta/mission/mission_manager_state.h"
+#include "services/analytics/halvek_firebase_manager.h"
 
 namespace halvek {
 namespace {
@@ -43,6 +44,7 @@ void MissionManager::RequestGuideMissionReward(int iMissionID) {
     UnitGenerator::AddGenPoint(row->rewardSummonPoint());
     onGuideMissionRewarded.Call(*record);
     state().s_guideMissionSaves.SaveLocal();
+    HalvekFirebaseManager::LogTutorialFunnel(iMissionID);
 }
 
 void MissionManager::RequestAchievementReward(int iMissionID) {
