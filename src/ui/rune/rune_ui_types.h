@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterRuneUiTypes();
+
+} // namespace halvek
