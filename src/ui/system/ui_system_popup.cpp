@@ -71,8 +71,9 @@ void UISystemPopup::ListenToFeatures() {
     Report(DungeonManager::onNotEnoughDungeonKey, "TXT_NOT_ENOUGH_DUNGEON_KEY");
     Report(DungeonManager::onNotEnoughDungeonSpecialKey, "TXT_NOT_ENOUGH_DUNGEON_SPECIAL_KEY");
     Report(DungeonManager::onNotEnoughEntryCount, "TXT_NOT_ENOUGH_ENTRY_COUNT");
+    // The string table spells the line break of this id with a backslash.
     Report(UIButtonRV::onVideoUnavailable,
-           "놀랍게도 광고 영상이 모두 소진되었습니다.\n잠시 후에 다시 시도 해주세요.");
+           "놀랍게도 광고 영상이 모두 소진되었습니다.\\n잠시 후에 다시 시도 해주세요.");
     Report(GameController::onCheckResultState, "TXT_IN_RESULT_STATE");
 }
 

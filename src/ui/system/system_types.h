@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterSystemTypes();
+
+} // namespace halvek

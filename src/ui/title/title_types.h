@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterTitleTypes();
+
+} // namespace halvek

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterUpgradeTypes();
+
+} // namespace halvek
