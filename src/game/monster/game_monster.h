@@ -46,6 +46,9 @@ public:
                                   int mobLevel, float coolDownMultiplier, bool isBoss,
                                   const std::string& dropBuffItem, bool spawnEffect);
 
+    /// Brings in a plain monster of this one's level.
+    Ref<GameMonster> SpawnMinion(Object& prefab, const Vector3& pos, bool spawnEffect) const;
+
     /// The logical position, which the object follows once a fixed step.
     const Vector3& Position() const { return _position; }
     /// A living walker is kept within the party's reach across the field.
@@ -66,6 +69,10 @@ public:
     const std::shared_ptr<HalvekMonster>& halvekCharacter() const { return m_halvekCharData; }
     float attackPower() const { return m_fAttackPower; }
     std::string monsterName() const;
+
+    float HpRate() const { return static_cast<float>(Hp) / static_cast<float>(MaxHp); }
+    /// Null for a monster without one.
+    const MonsterPatternBehaviour* pattern() const { return _patternBehaviour.get(); }
 
     /// Dead for good: one that will revive is not.
     bool IsDead() const { return IsDown() && _reviveCount <= 0; }
@@ -168,7 +175,7 @@ private:
     void Regenerate();
     Routine ProcessAi();
 
-    void OnDamaged(Object& source, const HitInfo& info);
+    void OnDamaged(Ref<Object> source, const HitInfo& info);
     Routine ProcessDamaged(Ref<Object> source, HitInfo info);
     void TakeDamage(const Ref<Object>& source, const HitInfo& info);
     void DrainLife(const HitInfo& info);

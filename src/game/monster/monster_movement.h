@@ -68,6 +68,9 @@ public:
 private:
     using Pattern = std::shared_ptr<const MonsterMovePatternStyleDesc>;
 
+    class LoopCounter;
+    class PathWalker;
+
     /// The patterns that a sequence runs inside of, innermost first.
     struct Nesting {
         const MonsterMovePatternStyleDesc* pattern;
