@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvek {
+
+void RegisterOptionsTypes();
+
+} // namespace halvek
