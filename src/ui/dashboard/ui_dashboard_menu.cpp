@@ -1,4 +1,6 @@
 #include "ui/dashboard/ui_dashboard_menu.h"
+#include "ui/attendance/ui_attendance.h"
+#include "ui/mission/ui_daily_mission.h"
 
 #include "foundation/util/game_object_extensions.h"
 #include "game/data/profile/user_manager.h"
@@ -36,9 +38,13 @@ void UIDashboardMenu::OnClickExplore() {
     if (ExploreManager::isAvailable()) UIDashboardMode::SetSelectedMode(DASHBOARD_MODE::EXPLORE);
 }
 
-void UIDashboardMenu::OnClickAttendance() {}
+void UIDashboardMenu::OnClickAttendance() {
+    OpenAndFold<UIAttendance>();
+}
 
-void UIDashboardMenu::OnClickDailyMission() {}
+void UIDashboardMenu::OnClickDailyMission() {
+    OpenAndFold<UIDailyMission>();
+}
 
 void UIDashboardMenu::OnClickOption() {
     OpenAndFold<UIOptionBase>();

@@ -1,4 +1,5 @@
 #include "ui/hud/ui_ingame.h"
+#include "ui/dungeon/ui_dow_dungeon_result.h"
 
 #include "engine/core/format.h"
 #include "engine/widgets/animator.h"
@@ -44,7 +45,9 @@ void UIIngame::OnClickScreenSaver() {
     OfflineManager::SetScreenSave(true);
 }
 
-void UIIngame::OnClickDungeonGiveup() {}
+void UIIngame::OnClickDungeonGiveup() {
+    UIDowDungeonResult::RequestOpen(true, {});
+}
 
 void UIIngame::OnStart() {
     if (m_prefabDungeonDrops)
