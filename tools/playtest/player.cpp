@@ -82,6 +82,12 @@ void Player::DragBy(Ref<Object> target, Vector2 offset) {
     Stroke(from, from + offset * (Screen::Size().y / Screen::kCanvasHeight));
 }
 
+void Player::TapAt(Vector2 point) {
+    _finger->Press(point);
+    Wait(kTapSeconds);
+    Release();
+}
+
 void Player::Stroke(Vector2 from, Vector2 to) {
     _finger->Press(from);
     RunFrame();

@@ -33,6 +33,9 @@ public:
     void Drag(Ref<Object> target, Ref<Object> destination);
     /// `offset` is in canvas units, y up.
     void DragBy(Ref<Object> target, Vector2 offset);
+    /// These two take screen pixels, and touch whatever is there.
+    void TapAt(Vector2 point);
+    void Stroke(Vector2 from, Vector2 to);
     /// Turns the wheel over an object; positive is towards the top of a list.
     void Scroll(Ref<Object> target, float notches);
 
@@ -45,7 +48,6 @@ private:
     void RunFrame();
     void ScrollIntoView(const Object& target);
     Vector2 Aim(Ref<Object> target);
-    void Stroke(Vector2 from, Vector2 to);
     void Release();
 
     ManualWallClock& _clock;

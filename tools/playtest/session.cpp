@@ -80,6 +80,7 @@ const Session::Command& Session::FindCommand(const ScriptLine& line) {
         {"expect", "CONDITION", 2, 4, true, &Session::Expect},
         {"given", "NAME VALUE", 2, kAnyNumber, true, &Session::Given},
         {"bot", "DURATION", 1, 1, true, &Session::Bot},
+        {"guided", "DURATION CONDITION", 3, 5, true, &Session::Guided},
         {"shot", "NAME", 1, 1, true, &Session::Shot},
         {"tree", "[PATH]", 0, 1, true, &Session::Tree},
         {"window", "WIDTHxHEIGHT", 1, 1, false, &Session::ResizeWindow},
@@ -197,6 +198,15 @@ void Session::Bot(const Words& arguments) {
     while (_clock.UtcNow() < end && !Loop::isQuitRequested()) {
         _vocabulary.bot(_player);
         _player.Wait(Player::kFrameSeconds);
+    }
+}
+
+void Session::Guided(const Words& arguments) {
+    const Condition condition({arguments.begin() + 1, arguments.end()}, _vocabulary);
+    const DateTime end = _clock.UtcNow().AddSeconds(ParseDuration(arguments[0]));
+    while (!condition.Holds()) {
+        if (_clock.UtcNow() >= end) throw std::runtime_error(condition.Finding());
+        _vocabulary.followGuide(_player);
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void Expect(const Words& arguments);
     void Given(const Words& arguments);
     void Bot(const Words& arguments);
+    void Guided(const Words& arguments);
     void Shot(const Words& arguments);
     void Tree(const Words& arguments);
     void ResizeWindow(const Words& arguments);

@@ -31,6 +31,7 @@ Vocabulary MakeVocabulary() {
     Vocabulary words;
     AddEngineWords(words);
     AddProfileWords(words);
+    AddMissionWords(words);
     return words;
 }
 

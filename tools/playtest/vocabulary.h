@@ -20,10 +20,13 @@ struct Vocabulary {
 
     /// One move of a sensible player, from whatever screen is up. `bot` calls it until its time is over.
     std::function<void(Player&)> bot;
+    /// One move of a player who does only what the guide points at.
+    std::function<void(Player&)> followGuide;
 };
 
 Vocabulary MakeVocabulary();
 
 void AddProfileWords(Vocabulary& words);
+void AddMissionWords(Vocabulary& words);
 
 } // namespace halvek
