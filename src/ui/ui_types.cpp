@@ -5,6 +5,11 @@
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/framework/ui_popup_yes_no.h"
 #include "ui/mission/ui_mission_types.h"
+#include "ui/options/options_types.h"
+#include "ui/reveal/reveal_types.h"
+#include "ui/system/system_types.h"
+#include "ui/title/title_types.h"
+#include "ui/upgrade/upgrade_types.h"
 
 namespace halvek {
 namespace {
@@ -21,6 +26,11 @@ void AskQuestion(std::string title, std::string message, EventEx::On<> onYes) {
 
 void RegisterUiTypes() {
     RegisterUiFrameworkTypes();
+    RegisterUpgradeTypes();
+    RegisterTitleTypes();
+    RegisterSystemTypes();
+    RegisterOptionsTypes();
+    RegisterRevealTypes();
     RegisterMissionUiTypes();
 }
 

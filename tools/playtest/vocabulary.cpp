@@ -32,6 +32,7 @@ Vocabulary MakeVocabulary() {
     AddEngineWords(words);
     AddProfileWords(words);
     AddMissionWords(words);
+    AddUpgradeWords(words);
     return words;
 }
 

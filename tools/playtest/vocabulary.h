@@ -28,5 +28,6 @@ Vocabulary MakeVocabulary();
 
 void AddProfileWords(Vocabulary& words);
 void AddMissionWords(Vocabulary& words);
+void AddUpgradeWords(Vocabulary& words);
 
 } // namespace halvek
