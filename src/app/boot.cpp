@@ -10,7 +10,12 @@
 #include "engine/text/font.h"
 #include "foundation/foundation_types.h"
 #include "framework/framework_types.h"
+#include "game/battle/battle_types.h"
 #include "game/data/game_data.h"
+#include "game/meta/meta.h"
+#include "game/monster/monster_types.h"
+#include "game/stage/stage_types.h"
+#include "services/services.h"
 #include "ui/ui_types.h"
 
 #include <filesystem>
@@ -33,6 +38,11 @@ void Boot::RegisterAllTypes() {
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
     RegisterGameDataTypes();
+    RegisterBattleTypes();
+    RegisterMonsterTypes();
+    RegisterStageTypes();
+    RegisterServicesTypes();
+    RegisterMetaTypes();
     RegisterUiTypes();
 }
 
@@ -47,6 +57,8 @@ Boot::Boot(const Options& options)
     Random::Seed(options.seed);
     Loop::Add(Loop::Stage::Input, &Input::BeginFrame);
     RegisterAllTypes();
+    InstallServicesHooks();
+    InstallMetaHooks();
     InstallUiHooks();
     SavedValues::Create();
 }

@@ -1,12 +1,19 @@
 #include "ui/ui_types.h"
 
 #include "framework/cloud/cloud_manager.h"
+#include "game/data/data_hooks.h"
+#include "ui/common/common_ui_types.h"
+#include "ui/dashboard/dashboard_types.h"
 #include "ui/framework/ui_framework_types.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/framework/ui_popup_yes_no.h"
+#include "ui/hud/hud_types.h"
 #include "ui/mission/ui_mission_types.h"
+#include "ui/online_ui_types.h"
 #include "ui/options/options_types.h"
 #include "ui/reveal/reveal_types.h"
+#include "ui/room/room_types.h"
+#include "ui/room/ui_unit_room_normal.h"
 #include "ui/system/system_types.h"
 #include "ui/title/title_types.h"
 #include "ui/upgrade/upgrade_types.h"
@@ -26,15 +33,22 @@ void AskQuestion(std::string title, std::string message, EventEx::On<> onYes) {
 
 void RegisterUiTypes() {
     RegisterUiFrameworkTypes();
+    RegisterCommonUiTypes();
+    RegisterRoomTypes();
+    RegisterHudTypes();
+    RegisterDashboardTypes();
     RegisterUpgradeTypes();
     RegisterTitleTypes();
     RegisterSystemTypes();
     RegisterOptionsTypes();
     RegisterRevealTypes();
     RegisterMissionUiTypes();
+    RegisterOnlineUiTypes();
 }
 
 void InstallUiHooks() {
+    InstallOnlineUiHooks();
+    DataHooks::randomUnitGenPosition = &UIUnitRoomNormal::randomUnitGenPosition;
     CloudManager::onRequestPopupOk.Add(&ShowMessage);
     CloudManager::onRequestPopupYesNo.Add(&AskQuestion);
 }

@@ -1,6 +1,8 @@
 #include "ui/dashboard/ui_dashboard_menu.h"
 #include "ui/attendance/ui_attendance.h"
+#include "ui/mail/ui_mail.h"
 #include "ui/mission/ui_daily_mission.h"
+#include "ui/notice/ui_notice.h"
 
 #include "foundation/util/game_object_extensions.h"
 #include "game/data/profile/user_manager.h"
@@ -54,9 +56,13 @@ void UIDashboardMenu::OnClickHelp() {
     OpenAndFold<UIHelp>();
 }
 
-void UIDashboardMenu::OnClickNotice() {}
+void UIDashboardMenu::OnClickNotice() {
+    OpenAndFold<UINotice>();
+}
 
-void UIDashboardMenu::OnClickMail() {}
+void UIDashboardMenu::OnClickMail() {
+    OpenAndFold<UIMail>();
+}
 
 void UIDashboardMenu::OnStart() {
     UIDashboardMode::AddObserverMode({this, &UIDashboardMenu::OnChangedMode}, true);

@@ -1,0 +1,67 @@
+#include "engine/widgets/slider.h"
+#include "game/meta/offline/offline_manager.h"
+#include "game/stage/feedback/damage_meter.h"
+#include "game/stage/flow/game_scene.h"
+#include "support/main_screen_test.h"
+#include "ui/hud/ui_damage_rank.h"
+
+namespace halvek {
+
+namespace {
+
+using HudTest = MainScreenTest;
+
+TEST_F(HudTest, TheSaverOpensAtOnceWhenItsFlagIsOnAndOnlyAFullSlideEndsIt) {
+    OfflineManager::SetScreenSave(true);
+    Show(R"({"Saver": {"base": "Screens/Hud/Saver"}})");
+    ASSERT_TRUE(IsShown("Saver/Root"));
+
+    const Slider& slider = *At("Unlock").GetComponent<Slider>();
+    const Vector2 start(At("Handle").transform().position());
+    Press(start);
+    MoveTo(start + Vector2(50, 0));
+    RunSeconds(1);
+    EXPECT_GT(slider.value(), 0.7f);
+    Release();
+    RunSeconds(0.5);
+    EXPECT_EQ(slider.value(), 0.0f);
+
+    Press(start);
+    MoveTo(start + Vector2(70, 0));
+    EXPECT_FALSE(IsShown("Saver/Root") || OfflineManager::isScreenSave().Value());
+}
+
+TEST_F(HudTest, TheMeterPlacesEachUnitByItsShareOfTheLeaders) {
+    UIDamageRank::isShowMeter.SetValue(true);
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}})");
+    DamageMeterManager::AddDamage(10010111, 30.0f);
+    DamageMeterManager::AddDamage(10010211, 60.0f);
+    RunSeconds(0.3);
+
+    const float start = At("Meter/Start").transform().position().y,
+                end = At("Meter/End").transform().position().y;
+    const auto icons = At("Meter/Start").children();
+    ASSERT_EQ(icons.size(), 2);
+    EXPECT_NEAR(icons[0].transform().position().y, (start + end) / 2, 0.01f);
+    EXPECT_NEAR(icons[1].transform().position().y, end, 0.01f);
+
+    DamageMeterManager::ClearMeters();
+    EXPECT_TRUE(icons.empty());
+    UIDamageRank::isShowMeter.SetValue(false);
+    EXPECT_FALSE(IsShown("Meter"));
+}
+
+TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
+    Show(R"({"Toasts": {"base": "Screens/Hud/Toasts"}})");
+    for (const int points : {0, 1}) {
+        GameScene::onClearStage.Call({.m_iClearStage = 7, .m_lRewardGold = 1200, .m_lRewardRPoint = points});
+        EXPECT_EQ(IsShown("Pay/RPoints"), points > 0);
+        EXPECT_EQ(TextAt("Pay/Gold/Value"), "1,200");
+    }
+    RunSeconds(3.1);
+    EXPECT_FALSE(IsShown("Pay"));
+}
+
+} // namespace
+
+} // namespace halvek
