@@ -16,6 +16,7 @@
 #include "game/monster/monster_types.h"
 #include "game/stage/stage_types.h"
 #include "services/services.h"
+#include "game/stage/flow/game_scene.h"
 #include "ui/ui_types.h"
 
 #include <filesystem>
@@ -61,6 +62,7 @@ Boot::Boot(const Options& options)
     InstallMetaHooks();
     InstallUiHooks();
     SavedValues::Create();
+    GameScene::onReadyToPlay.Add(&GameScene::ReqStartGame);
 }
 
 Boot::~Boot() {

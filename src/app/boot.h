@@ -10,7 +10,7 @@ namespace halvek {
 /// content can name, and the hooks by which lower layers reach higher ones. Its end is the game's quit.
 class Boot {
 public:
-    static constexpr const char* kFirstScene = "play";
+    static constexpr const char* kFirstScene = "title";
 
     struct Options {
         /// Empty for the usual place.

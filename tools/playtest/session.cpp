@@ -111,7 +111,8 @@ void Session::Launch() {
         .dataDir = _options.dataDir, .seed = _options.seed + _progress.launches++, .sound = false});
     Resources::Mount(std::filesystem::absolute(_options.script).parent_path());
     _game->Start(_progress.scene.front() ? _progress.scene.data() : Boot::kFirstScene);
-    _player.Wait(Player::kFrameSeconds);
+    // The first scene lasts one frame, and the one that it leads to needs another to start.
+    for (int frame = 0; frame < 2; ++frame) _player.Wait(Player::kFrameSeconds);
 }
 
 void Session::Record() {

@@ -33,6 +33,7 @@ Vocabulary MakeVocabulary() {
     AddProfileWords(words);
     AddMissionWords(words);
     AddUpgradeWords(words);
+    AddStageWords(words);
     return words;
 }
 

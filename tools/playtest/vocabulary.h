@@ -29,5 +29,6 @@ Vocabulary MakeVocabulary();
 void AddProfileWords(Vocabulary& words);
 void AddMissionWords(Vocabulary& words);
 void AddUpgradeWords(Vocabulary& words);
+void AddStageWords(Vocabulary& words);
 
 } // namespace halvek
