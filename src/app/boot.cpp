@@ -48,8 +48,10 @@ void Boot::RegisterAllTypes() {
 }
 
 Boot::Boot(const Options& options)
-    : _services(
-          {.contentFolder = FindContentFolder(), .dataFolder = options.dataDir, .sound = options.sound}) {
+    : _services({.contentFolder = FindContentFolder(),
+                 .dataFolder = options.dataDir,
+                 .sound = options.sound,
+                 .openLinks = options.openLinks}) {
     // Better one clear message now than an error from every label.
     for (const bool bold : {false, true}) Font::Get(FontFace::Korean, bold);
 

@@ -17,6 +17,7 @@ public:
         std::string dataDir;
         std::uint64_t seed = 0;
         bool sound = true;
+        bool openLinks = false;
     };
 
     /// Throws a message for the player when the game cannot start.

@@ -6,7 +6,7 @@
 #include <random>
 
 int main(int argc, char** argv) {
-    halvek::Boot::Options options{.seed = std::random_device()()};
+    halvek::Boot::Options options{.seed = std::random_device()(), .openLinks = true};
 
     CLI::App app("Halvek, an idle defence game.");
     app.add_option("--data-dir", options.dataDir, "Where the player's data is kept [$XDG_DATA_HOME/halvek]");

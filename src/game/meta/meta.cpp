@@ -4,9 +4,11 @@
 #include "game/data/game_data.h"
 #include "game/meta/attendance/attendance_manager.h"
 #include "game/meta/chest/touch_chest.h"
+#include "game/meta/coupon/coupon_manager.h"
 #include "game/meta/dungeon/dungeon_manager.h"
 #include "game/meta/explore/explore_manager.h"
 #include "game/meta/jump/jump_manager.h"
+#include "game/meta/mail/mail_manager.h"
 #include "game/meta/mission/mission_manager.h"
 #include "game/meta/offline/offline_manager.h"
 #include "game/meta/rune/rune_manager.h"
@@ -25,6 +27,7 @@ void CreateMetaSavedValues() {
     MissionManager::CreateSavedValues();
     AttendanceManager::CreateSavedValues();
     TouchChest::CreateSavedValues();
+    CouponManager::CreateSavedValues();
 }
 
 void LoadMetaTables() {
@@ -34,6 +37,7 @@ void LoadMetaTables() {
     HalvekGuideMission::LoadTable();
     HalvekAchievement::LoadTable();
     HalvekAttendance::LoadTable();
+    HalvekInCoupon::LoadTable();
 }
 
 void InstallDungeonHooks() {
@@ -52,7 +56,7 @@ void InstallDungeonHooks() {
 
 void RegisterMetaTypes() {
     Types::Register<OfflineManager, JumpManager, DungeonManager, ExploreManager, RuneManager>();
-    Types::Register<MissionManager, AttendanceManager, TouchChest>();
+    Types::Register<MissionManager, AttendanceManager, TouchChest, CouponManager, MailManager>();
 }
 
 void InstallMetaHooks() {
