@@ -31,6 +31,7 @@ Vocabulary MakeVocabulary() {
     Vocabulary words;
     AddEngineWords(words);
     AddProfileWords(words);
+    AddJourneyWords(words);
     AddMissionWords(words);
     AddUpgradeWords(words);
     AddStageWords(words);
