@@ -74,6 +74,7 @@ protected:
 
     void SetUp() override {
         ProfileTest::SetUp();
+        ShootingSkill::LoadTable();
         const Ref<Camera> camera = Build(R"({"position": [0, 119, -188], "rotation": [22, 0, 0],
             "Camera": {"main": true, "fieldOfView": 30, "viewport": [0, 0.5, 1, 0.5]}})",
                                          "Camera")

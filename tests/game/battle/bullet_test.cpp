@@ -1,0 +1,214 @@
+#include "support/battle_fixture.h"
+
+#include "game/battle/bullet/bullet_base.h"
+
+namespace halvek {
+namespace {
+
+using testing::ElementsAre;
+
+class BulletTest : public BattleTest {
+protected:
+    /// A template with these components beside a `BulletBase` of speed 100 and size 2.
+    static Ref<Object> Define(const std::string& name, const std::string& components) {
+        Resources::Put("templates/" + name + ".json",
+                       R"({"BulletBase": {"Speed": 100, "CollisionSize": [2, 2]}, )" + components + "}");
+        return Templates::Load(name);
+    }
+
+    Ref<BulletBase> Fire(Ref<Object> prefab, Vector3 from = {}, float yaw = 0) {
+        return BulletBase::Spawn(controller, prefab, from, Euler(0, yaw, 0), shot, 10, 1000);
+    }
+
+    std::vector<int> Headings() const {
+        std::vector<int> headings;
+        for (const auto& bullet : waves().GetSpawnedBullets())
+            headings.push_back(RoundToInt(DeltaAngle(0, bullet->transform().eulerAngles().y)));
+        return headings;
+    }
+
+    static std::size_t OutOfPool() { return SpawnPoolUtil::GetPool("InGameObject").Spawned().size(); }
+
+    const std::string straight = R"("StraightBulletMoveType": {"Range": 100}, )";
+    const std::string single = R"("SingleTargetBulletHitType": {})";
+    const std::string aim =
+        R"("TargetTracker": {"NumberOfTargets": -1, "TargetLayers": ["Enemy"], "SortingStyle": "Nearest", "Range": [200, 0, 200]}, )";
+    BulletProperty shot{{}, CollisionLayer::Player, {CollisionLayer::Enemy}};
+};
+
+TEST_F(BulletTest, EachHitTypeStrikesWhomItShould) {
+    struct Case {
+        std::string hitType;
+        std::vector<float> damage;
+    };
+    const Case cases[] = {
+        {single, {10, 0, 0, 0}},
+        {R"("RangeTargetBulletHitType": {"AttackRadius": 14})", {10, 10, 0, 0}},
+        {R"("PenetrationBulletHitType": {"m_iPenetrationCount": 2})", {10, 10, 0, 0}},
+        {R"("PenetrationBulletHitType": {"m_iPenetrationCount": 9})", {10, 10, 2.5f, 0}},
+        {R"("PenetrationBulletHitType": {"m_iPenetrationCount": 9, "IgnoreImmune": true})", {10, 10, 10, 10}},
+    };
+    std::vector<Ref<Dummy>> file;
+    for (const float z : {20, 30, 60, 80}) file.push_back(SpawnDummy({0, 0, z}));
+    const auto resistance = file[2]->object().AddComponent<PenetrationResistance>();
+    resistance->Enabled = true;
+    resistance->TakenDamageRate = 0.25f;
+
+    for (const Case& c : cases) {
+        Fire(Define("Case" + std::to_string(&c - cases), straight + c.hitType));
+        RunSeconds(1.2);
+        std::vector<float> damage;
+        for (const auto& dummy : file) {
+            damage.push_back(dummy->damage());
+            dummy->hits.clear();
+        }
+        EXPECT_EQ(damage, c.damage) << c.hitType;
+        EXPECT_EQ(OutOfPool(), 0u);
+    }
+}
+
+TEST_F(BulletTest, ALobPassesOverEverythingAndExplodesWhereItLands) {
+    const auto passed = SpawnDummy({0, 0, 30}), struck = SpawnDummy({0, 0, 100});
+    const auto shell = Fire(Define(
+        "Lob",
+        R"("FixedDistCurvedBulletMoveType": {"ForwardRangeMin": 100, "ForwardRangeMax": 100, "UpRange": 30}, "RangeTargetBulletHitType": {"AttackRadius": 5})"));
+    RunFrames(25);
+    EXPECT_LT(Distance(shell->transform().position(), Vector3(0, 30, 50)), 0.01f);
+    RunSeconds(0.6);
+    EXPECT_EQ(passed->damage(), 0);
+    EXPECT_EQ(struck->damage(), 10);
+}
+
+TEST_F(BulletTest, AFlightWithoutTargetOrLengthEndsAtOnceAndIsNotRegistered) {
+    SpawnDummy({0, 0, 50});
+    const std::string moves[] = {R"("CurvedBulletMoveType": {})",
+                                 R"("CurvedBulletMoveType": {"m_fireTargetTracker": "."})",
+                                 R"("TargetCurvedBulletMoveType": {"m_fireTargetTracker": "."})",
+                                 R"("FixedDistCurvedBulletMoveType": {})"};
+    for (const std::string& move : moves) {
+        EXPECT_FALSE(Fire(Define("Case" + std::to_string(&move - moves), aim + move))->isInFlight()) << move;
+        EXPECT_THAT(Headings(), ElementsAre());
+        EXPECT_EQ(OutOfPool(), 0u);
+    }
+}
+
+TEST_F(BulletTest, CurvedSiblingsSpareTheTankInFlightAndAllStrikeItOnLanding) {
+    const auto tank = SpawnDummy({}, CollisionLayer::Core, {160, 60});
+    shot = {{}, CollisionLayer::Enemy, {CollisionLayer::Core}};
+    shot.SingleTarget = tank->targetable;
+    const auto prefab = Define("Spit", R"("CurvedBulletMoveType": {"UpRange": 20}, )" + single);
+    const auto first = Fire(prefab, {0, 8, 100}, 180);
+    Fire(prefab, {9, 8, 100}, 180);
+    RunSeconds(0.96);
+    EXPECT_EQ(tank->damage(), 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(tank->damage(), 20);
+    EXPECT_NEAR(first->transform().position().y, 0, 0.5f);
+}
+
+TEST_F(BulletTest, AHomingBulletSkipsTargetsBehindItAndForgetsItsLastFlight) {
+    const auto prefab = Define(
+        "Homing",
+        aim + R"("TrackingBulletMoveType": {"m_fTurningSpeed": 200, "m_fTrackInterval": 9}, )" + single);
+    const auto behind = SpawnDummy({0, 0, -20}), ahead = SpawnDummy({40, 0, 60});
+    const auto bullet = Fire(prefab);
+    RunSeconds(1);
+    EXPECT_EQ(behind->damage(), 0);
+    EXPECT_EQ(ahead->damage(), 10);
+
+    ASSERT_EQ(Fire(prefab, {}, -60), bullet);
+    RunFrames(10);
+    EXPECT_THAT(Headings(), ElementsAre(-60));
+}
+
+TEST_F(BulletTest, FragmentsSpreadAboutTheHeadingAndDoNotSplitAgain) {
+    const auto prefab = Define("Orb", straight + single);
+    shot.Fragment = {.Resource = "Orb", .Speed = 5, .Count = 3, .Angle = 60};
+    shot.LifeTime = 0.1f;
+    Fire(prefab, {}, 10);
+    RunFrames(12);
+    EXPECT_THAT(Headings(), ElementsAre(-20, 10, 40));
+    EXPECT_EQ(waves().GetSpawnedBullets()[0]->CurrentSpeed(), 5);
+    for (const auto& child : CopyOf(waves().GetSpawnedBullets())) child->Despawn(true);
+    EXPECT_EQ(OutOfPool(), 0u);
+}
+
+TEST_F(BulletTest, AMoveSequenceTurnsByOrToItsRotationAndLoops) {
+    shot.MoveSequence = {
+        {.Delay = 0.2f, .Speed = 1, .Rotation = 30, .Duration = 0.2f},
+        {.Delay = 0.2f, .Speed = 1, .Rotation = 5, .Duration = 0.2f, .IsRelativeRotation = true}};
+    Fire(Define("Orb", straight + single), {}, 10);
+    RunSeconds(0.1);
+    for (const int heading : {40, 5, 35}) {
+        RunSeconds(0.4);
+        EXPECT_THAT(Headings(), ElementsAre(heading));
+    }
+}
+
+TEST_F(BulletTest, AShootableBulletFallsAStepAfterItsHitPointsAreSpent) {
+    const auto bullet = Fire(Define("Skull", straight + R"("BulletTargetableType": {})"));
+    const auto target = bullet->GetComponent<Targetable>();
+    target->OnHit({}, {.Damage = 30});
+    RunFrames(2);
+    target->OnHit({}, {.Damage = 30});
+    EXPECT_TRUE(bullet->isInFlight());
+    RunFrames(1);
+    EXPECT_FALSE(bullet->isInFlight());
+}
+
+TEST_F(BulletTest, ASubBulletWithoutACharacterGoesBackToThePool) {
+    Define(
+        "Child",
+        straight +
+            R"("NewSpawnBulletType": {"m_SpawnBullets": [{"m_prefabBullet": "@GameResource/ShootingSkill/Thorn"}]})");
+    Fire(Define("Parent",
+                straight + R"("NewSpawnBulletType": {"m_SpawnBullets": [{"m_prefabBullet": "@Child"}]})"))
+        ->Despawn(true);
+    EXPECT_EQ(OutOfPool(), 0u);
+}
+
+TEST_F(BulletTest, ABlastReachesEveryTargetThoughAHitQueriesTheGrid) {
+    const auto first = SpawnDummy({-6, 0, 100}), second = SpawnDummy({6, 0, 100});
+    for (int i = 0; i < 3; ++i) SpawnDummy({}, CollisionLayer::Item);
+    first->targetable->OnHitEvent.Add([](Ref<Object>, const HitInfo&) {
+        CollisionManager::QueryByCircle(CollisionLayer::Item, 0, 0, 9, -1);
+    });
+    Fire(Define("Bomb", straight + R"("RangeTargetBulletHitType": {"AttackRadius": 9})"));
+    RunSeconds(1.2);
+    EXPECT_EQ(second->damage(), 10);
+}
+
+TEST_F(BulletTest, OnlyAnEdgeThatItDoesNotIgnoreEndsABullet) {
+    const auto prefab = Define("Orb", straight + single);
+    Resources::Put("templates/Bold.json",
+                   R"({"base": "Orb", "BulletBase": {"m_ignoreBoundaries": ["Right"]}})");
+    const auto plain = Fire(prefab, {120, 0, 0}, 90), bold = Fire(Templates::Load("Bold"), {120, 0, 0}, 90);
+    RunFrames(10);
+    EXPECT_FALSE(plain->isInFlight());
+    EXPECT_TRUE(bold->isInFlight());
+}
+
+TEST_F(BulletTest, ABulletOfTheLastStageDoesNotUnregisterItsNamesake) {
+    const auto prefab = Define("Orb", straight + single);
+    const auto old = Fire(prefab);
+    waves().Clear(false);
+    const auto fresh = Fire(prefab);
+    old->Despawn(false);
+    EXPECT_THAT(waves().GetSpawnedBullets(), ElementsAre(fresh));
+}
+
+TEST_F(BulletTest, TheFirstResultSweepsOneSideAndASecondIsIgnored) {
+    const auto prefab = Define("Orb", straight + single);
+    const auto ours = Fire(prefab);
+    shot.Layer = CollisionLayer::Enemy;
+    const auto theirs = Fire(prefab);
+    controller->OnCoreDestroyed();
+    controller->OnStageClear();
+    EXPECT_FALSE(ours->isInFlight());
+    EXPECT_TRUE(theirs->isInFlight());
+    EXPECT_EQ(log.defeats, 1);
+    EXPECT_EQ(log.clears, 0);
+}
+
+} // namespace
+} // namespace halvek

@@ -1,0 +1,125 @@
+#include "support/battle_fixture.h"
+
+#include "game/battle/target_tracker.h"
+
+namespace halvek {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+using enum CollisionLayer;
+
+class CollisionTest : public EngineTest {
+protected:
+    CollisionTest() { CollisionManager::Init(0, 0, 100, 100, 10, 7); }
+    ~CollisionTest() override { CollisionManager::Destroy(); }
+
+    static Ref<Dummy> Place(float x, float z, float size = 2, CollisionLayer layer = Enemy) {
+        const Ref<Dummy> dummy = Spawn<Dummy>();
+        dummy->Place({x, 0, z}, layer, Vector2(size));
+        return dummy;
+    }
+
+    static std::vector<Ref<Targetable>> TargetsOf(CollisionManager::Results results) {
+        std::vector<Ref<Targetable>> targets;
+        for (const CollisionInfo& info : results) targets.push_back(info.Targetable);
+        return targets;
+    }
+};
+
+TEST_F(CollisionTest, QueriesAgreeWithBruteForceOverRandomWorlds) {
+    RandomGenerator dice(7);
+    for (int round = 0; round < 30; ++round) {
+        const Vector2 origin(dice.Range(-90.0f, 0.0f), dice.Range(-90.0f, 0.0f));
+        const float scale = dice.Range(1.0f, 16.0f);
+        CollisionManager::Init(origin, origin + 150.0f, scale, dice.Range(4, 9));
+        const auto anywhere = [&] {
+            return origin + Vector2(dice.Range(-30.0f, 180.0f), dice.Range(-30.0f, 180.0f));
+        };
+        const auto units = [&](Vector2 point) { return Vector2Int((point - origin) * scale); };
+
+        std::vector<Ref<Dummy>> dummies;
+        for (int i = 0; i < 60; ++i) dummies.push_back(Place(0, 0, dice.Range(0.0f, 30.0f)));
+        for (int query = 0; query < 40; ++query) {
+            for (const Ref<Dummy>& dummy : dummies) {
+                const Vector2 to = anywhere();
+                if (dice.Value() < 0.5f) CollisionManager::SetPosition(dummy->box, to.x, to.y);
+                if (dice.Value() < 0.2f) dummy->box->SetEnable(dice.Value() < 0.7f);
+            }
+            const Vector2 center = anywhere();
+            const float radius = dice.Range(0.0f, 50.0f);
+            std::vector<Ref<Targetable>> inBox, inCircle;
+            for (const Ref<Dummy>& dummy : dummies) {
+                const Vector2 at = dummy->box->Position(), half = dummy->box->Size() * 0.5f;
+                const bool overlaps =
+                    glm::all(glm::lessThanEqual(units(at - half), units(center + radius))) &&
+                    glm::all(glm::greaterThanEqual(units(at + half), units(center - radius)));
+                if (!overlaps || !dummy->box->IsEnable()) continue;
+                inBox.push_back(dummy->targetable);
+                if (Distance(at, center) <= 2 * half.x + radius) inCircle.push_back(dummy->targetable);
+            }
+            ASSERT_THAT(TargetsOf(CollisionManager::QueryByBox(Enemy, center.x - radius, center.y - radius,
+                                                               center.x + radius, center.y + radius, -1)),
+                        UnorderedElementsAreArray(inBox));
+            ASSERT_THAT(TargetsOf(CollisionManager::QueryByCircle(Enemy, center.x, center.y, radius, -1)),
+                        UnorderedElementsAreArray(inCircle));
+        }
+    }
+}
+
+TEST_F(CollisionTest, ABudgetGoesByLayerThenRowThenColumnThenArrival) {
+    const auto far = Place(5, 90), right = Place(90, 5), first = Place(5, 5), second = Place(5, 5);
+    const auto ally = Place(50, 95, 2, Player);
+    const CollisionLayers layers{Player, Enemy};
+    const auto find = [&](int budget) {
+        return TargetsOf(CollisionManager::QueryByBox(layers, 0, 0, 100, 100, budget));
+    };
+
+    EXPECT_THAT(find(-5), ElementsAre(ally->targetable, first->targetable, second->targetable,
+                                      right->targetable, far->targetable));
+    first->box->SetEnable(false);
+    first->box->SetEnable(true);
+    EXPECT_THAT(find(2), ElementsAre(ally->targetable, second->targetable));
+    EXPECT_THAT(find(0), ElementsAre());
+}
+
+TEST_F(CollisionTest, AnEntityIsNotMissedWhenTheStampComesRoundAgain) {
+    Place(5, 5);
+    ASSERT_EQ(CollisionManager::QueryByCircle(Enemy, 5, 5, 1, -1).size(), 1u);
+    for (int i = 0; i < 0xFFFF; ++i) CollisionManager::QueryByCircle(Enemy, 90, 90, 1, -1);
+    EXPECT_EQ(CollisionManager::QueryByCircle(Enemy, 5, 5, 1, -1).size(), 1u);
+}
+
+TEST_F(CollisionTest, TheBoundaryHandlerHearsTheFirstEdgeAndMayFreeTheEntity) {
+    const auto dummy = Place(5, 5);
+    std::vector<CollisionBoundaryDirection> heard;
+    dummy->box->Entity().OnHitBoundaryEvent.Add([&](Ref<Object>, CollisionBoundaryDirection edge) {
+        heard.push_back(edge);
+        if (heard.size() == 2) dummy->box = nullptr;
+    });
+    for (const Vector2& to : {Vector2(0.95f, 5), Vector2(-9, -9), Vector2(50, 100), Vector2(50, 200)})
+        CollisionManager::SetPosition(dummy->box, to.x, to.y);
+    EXPECT_THAT(heard, ElementsAre(CollisionBoundaryDirection::Left, CollisionBoundaryDirection::Up));
+    EXPECT_TRUE(CollisionManager::QueryByBox(Enemy, -1e30f, -1e30f, 1e30f, 1e30f, -1).empty());
+}
+
+TEST_F(CollisionTest, ATrackerSearchesWhereItFacesAndSortsOnlyWhatItsBudgetFound) {
+    const auto low = Place(20, 35), near = Place(35, 55);
+    Place(70, 50);
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({50, 0, 50});
+    tracker->transform().SetEulerAngles({0, -90, 0});
+    tracker->PerimeterPositionOffset = {0, 0, 20};
+    tracker->Range = Vector3(20);
+    tracker->TargetLayers = {Enemy};
+    tracker->SortingStyle = TargetTracker::SortingStyles::Nearest;
+
+    EXPECT_THAT(tracker->Targets(), ElementsAre(low->targetable));
+    tracker->NumberOfTargets = -1;
+    EXPECT_THAT(tracker->Targets(), ElementsAre(near->targetable, low->targetable));
+    tracker->SetEnabled(false);
+    EXPECT_FALSE(tracker->AnyTargets());
+}
+
+} // namespace
+} // namespace halvek
