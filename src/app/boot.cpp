@@ -16,7 +16,6 @@
 #include "game/monster/monster_types.h"
 #include "game/stage/stage_types.h"
 #include "services/services.h"
-#include "game/stage/flow/game_scene.h"
 #include "ui/ui_types.h"
 
 #include <filesystem>
@@ -64,7 +63,6 @@ Boot::Boot(const Options& options)
     InstallMetaHooks();
     InstallUiHooks();
     SavedValues::Create();
-    GameScene::onReadyToPlay.Add(&GameScene::ReqStartGame);
 }
 
 Boot::~Boot() {
