@@ -40,7 +40,7 @@ protected:
     static UserManager::Figure Member(int index) { return UserManager::teamNormal()->GetMemberUnit(index); }
 
     bool Wears(const UserManager::Soldier& soldier, std::string_view mark) const {
-        return Soldiers().GetUnitUI(soldier)->object().Find(mark)->activeSelf();
+        return Soldiers().GetUnitUI(soldier)->object().FindDescendant(mark)->activeSelf();
     }
 
     /// Leaves the finger down, with the soldier's feet at `to`.
