@@ -45,7 +45,7 @@ private:
     Ref<Label> m_txtName;
     Ref<UICharRankObjSelector> m_uiEffectRanks;
     Ref<UICharRankObjSelector> m_uiInfoRanks;
-    float m_fCharScale = 0.03f;
+    float m_fCharScale = 0.028f;
 
     int m_iCharacterID = 0;
     RoutineHandle m_coAction;
