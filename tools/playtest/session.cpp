@@ -73,6 +73,7 @@ const Session::Command& Session::FindCommand(const ScriptLine& line) {
         {"tap", "PATH [TIMES]", 1, 2, true, &Session::Tap},
         {"hold", "PATH DURATION", 2, 2, true, &Session::Hold},
         {"drag", "PATH PATH, or PATH X Y", 2, 3, true, &Session::Drag},
+        {"swipe", "X Y X Y", 4, 4, true, &Session::Swipe},
         {"scroll", "PATH NOTCHES", 2, 2, true, &Session::Scroll},
         {"key", "NAME", 1, 1, true, &Session::PressKey},
         {"type", "TEXT", 1, kAnyNumber, true, &Session::Type},
@@ -151,6 +152,15 @@ void Session::Drag(const Words& arguments) {
     const Ref<Object> destination = Sight::Find(arguments[1]);
     if (!destination) throw std::runtime_error(Sight::WhyUntouchable(arguments[1]));
     _player.Drag(target, destination);
+}
+
+void Session::Swipe(const Words& arguments) {
+    const auto pixelsAt = [&](int first) {
+        const Vector2 point(ParseNumber(arguments[first]),
+                            Screen::kCanvasHeight - ParseNumber(arguments[first + 1]));
+        return point * (Screen::Size().y / Screen::kCanvasHeight);
+    };
+    _player.Stroke(pixelsAt(0), pixelsAt(2));
 }
 
 void Session::Scroll(const Words& arguments) {

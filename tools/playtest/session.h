@@ -58,6 +58,7 @@ private:
     void Tap(const Words& arguments);
     void Hold(const Words& arguments);
     void Drag(const Words& arguments);
+    void Swipe(const Words& arguments);
     void Scroll(const Words& arguments);
     void PressKey(const Words& arguments);
     void Type(const Words& arguments);

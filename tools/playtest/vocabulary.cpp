@@ -31,6 +31,7 @@ Vocabulary MakeVocabulary() {
     Vocabulary words;
     AddEngineWords(words);
     AddProfileWords(words);
+    AddBattleWords(words);
     AddJourneyWords(words);
     AddMissionWords(words);
     AddUpgradeWords(words);

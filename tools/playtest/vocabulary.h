@@ -27,6 +27,7 @@ struct Vocabulary {
 Vocabulary MakeVocabulary();
 
 void AddProfileWords(Vocabulary& words);
+void AddBattleWords(Vocabulary& words);
 void AddJourneyWords(Vocabulary& words);
 void AddMissionWords(Vocabulary& words);
 void AddUpgradeWords(Vocabulary& words);
