@@ -1,9 +1,13 @@
+#include "engine/scene/scene.h"
+#include "foundation/data/json_helper.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/game_core.h"
 #include "game/data/profile/user_manager.h"
+#include "game/meta/offline/offline_manager.h"
 #include "game/stage/flow/game_scene.h"
 #include "game/stage/scenery/background_controller.h"
 #include "game/stage/waves/wave_manager.h"
+#include "playtest/script.h"
 #include "playtest/vocabulary.h"
 
 namespace halvek {
@@ -14,6 +18,12 @@ void RestartOnElement(const std::string& name) {
     if (!element) throw std::runtime_error("expected Neutral, Fire, Water or Wood");
     if (!GameScene::isInitialized()) return UserManager::SetStageElement(*element);
     GameScene::ReqRestartStage(*element);
+}
+
+/// Lets a script watch a long fight without touching the screen.
+void SetSaverDelay(const std::string& duration) {
+    const Json delay(Json::Members{{"m_fEnterScreenSave", Json(ParseDuration(duration))}});
+    JsonHelper::PopulateObject(delay.Dump(), *Scene::FindComponent<OfflineManager>());
 }
 
 } // namespace
@@ -36,6 +46,7 @@ void AddStageWords(Vocabulary& words) {
     watch("background", [](GameScene& scene) { return scene.Background->CurrentPath(); });
 
     words.givens["element"] = &RestartOnElement;
+    words.givens["saver_delay"] = &SetSaverDelay;
 }
 
 } // namespace halvek

@@ -13,6 +13,10 @@ struct HalvekCharNormal;
 
 /// What a cleared stage pays.
 struct ResultClear {
+    int clearStage() const { return m_iClearStage; }
+    std::int64_t rewardGold() const { return m_lRewardGold; }
+    std::int64_t rewardRPoint() const { return m_lRewardRPoint; }
+
     int m_iClearStage = 0;
     std::int64_t m_lRewardGold = 0;
     std::int64_t m_lRewardRPoint = 0;
