@@ -1,7 +1,9 @@
 #include "game/data/profile/user_manager.h"
 #include "game/data/tables/halvek_evolve_price.h"
+#include "game/meta/explore/explore_manager.h"
 #include "playtest/script.h"
 #include "playtest/vocabulary.h"
+#include "services/config/firebase_config.h"
 
 namespace halvek {
 namespace {
@@ -27,10 +29,22 @@ void GrantVeteran(const std::string& id) {
     }
 }
 
+/// "joined" or "declined": announces an attempt that was never made, so nobody is gained.
+void AnnounceRecruit(const std::string& outcome) {
+    const auto result = ExploreResult::CreateExploreResult(0);
+    const auto figure = std::make_shared<UnitInstance>(result->characterID(), Vector2(0.0f));
+    ExploreManager::onRecruitUnit.Call(result, outcome == "joined" ? figure : nullptr);
+}
+
 } // namespace
 
 void AddUpgradeWords(Vocabulary& words) {
     words.givens["veteran"] = &GrantVeteran;
+    words.givens["recruit_outcome"] = &AnnounceRecruit;
+    words.givens["client"] = [](const std::string& state) {
+        if (state != "outdated") throw std::runtime_error("expected outdated");
+        FirebaseConfig::onInvalidClientVersion.Call();
+    };
 }
 
 } // namespace halvek
