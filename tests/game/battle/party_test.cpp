@@ -8,6 +8,8 @@
 #include "game/battle/skill_base.h"
 #include "game/battle/touch_plate.h"
 #include "game/data/tables/character.h"
+#include "game/monster/game_monster.h"
+#include "game/stage/waves/spawn_extension.h"
 #include "support/event_log.h"
 
 namespace halvek {
@@ -19,6 +21,9 @@ using testing::Pair;
 constexpr int kRecruit = 10010111;
 constexpr int kScout = 10010211;
 constexpr int kSirBrass = 10020511;
+constexpr int kBlob = 30000111;
+constexpr int kFlitter = 30000511;
+constexpr int kMender = 30001111;
 
 class PartyTest : public BattleTest {
 protected:
@@ -38,6 +43,16 @@ protected:
     static void Hit(const Component& target, const HitInfo& hit) {
         target.GetComponent<Targetable>()->OnHit(target.object(), hit);
     }
+
+    /// A real monster that stands where it is put.
+    Ref<GameMonster> Release(int monsterId, const Vector3& at) {
+        const Monster& row = *Monster::GetData(monsterId);
+        const auto model = G::ResourceManager().GetCharacterFrontModel(row.CharacterId);
+        const Ref<Object> prefab =
+            SpawnExtension::BuildMonsterPrefab(*controller, row, row.CharacterId, model);
+        return GameMonster::Spawn(*controller, *prefab, at, 999, 1, false, "", false);
+    }
+
     TeamController& team() const { return *party->currentTeam(); }
 };
 
@@ -182,6 +197,26 @@ TEST_F(PartyTest, AutoPlayDodgesAndSwitchingItOffSendsEveryoneHome) {
     UserManager::isAutoPlay().SetValue(false);
     RunSeconds(1);
     EXPECT_EQ(character->transform().position().x, 50);
+}
+
+TEST_F(PartyTest, AutoPlayGoesForTheNearestMonsterUnlessAnotherMattersMore) {
+    const Ref<GameCharacter> character = Field(kRecruit);
+    UserManager::isAutoPlay().SetValue(true);
+    Release(kBlob, {0, 0, 150});
+    Release(kBlob, {-40, 0, 100});
+    RunSeconds(3);
+    EXPECT_NEAR(character->transform().position().x, -40, 10);
+    Release(kMender, {40, 0, 170});
+    RunSeconds(4);
+    EXPECT_NEAR(character->transform().position().x, 40, 10);
+}
+
+TEST_F(PartyTest, TheTankPushesWalkersOutAndLetsFlyersBy) {
+    LoadParty();
+    const auto walker = Release(kBlob, {0, 0, 3}), flyer = Release(kFlitter, {30, 0, 3});
+    RunFrames(3);
+    EXPECT_NEAR(walker->Position().z - walker->Collision->Size().y / 2, 5 - 0.09f, 0.001f);
+    EXPECT_LE(flyer->Position().z, 3);
 }
 
 TEST_F(PartyTest, AHitStunsItsVictimAndThenShieldsTheWholeParty) {
