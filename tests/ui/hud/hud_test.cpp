@@ -33,7 +33,7 @@ TEST_F(HudTest, TheSaverOpensAtOnceWhenItsFlagIsOnAndOnlyAFullSlideEndsIt) {
 
 TEST_F(HudTest, TheMeterPlacesEachUnitByItsShareOfTheLeaders) {
     UIDamageRank::isShowMeter.SetValue(true);
-    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}})");
+    Show(R"({"Deck": {"base": "Screens/Hud/Deck", "children": {"Sleep": null}}})");
     DamageMeterManager::AddDamage(10010111, 30.0f);
     DamageMeterManager::AddDamage(10010211, 60.0f);
     RunSeconds(0.3);

@@ -1,3 +1,4 @@
+#include "engine/widgets/button.h"
 #include "foundation/util/rect_extensions.h"
 #include "game/stage/feedback/damage_meter.h"
 #include "game/stage/flow/game_scene.h"
@@ -24,6 +25,7 @@ protected:
 
     void Open() {
         Show(R"({"Room": {"base": "Screens/Room/Room"}})");
+        DataHooks::onStartGame.Call();
         GameScene::onStartGame.Call();
         RunFrames(5);
     }
@@ -165,6 +167,43 @@ TEST_F(UnitRoomTest, DotsShowOnlyTheRoomSizeWhileTheTextCountsEverySoldier) {
     UserManager::AddUnit(HalvekCharNormal::GetRankData(1)->Key, 14, false);
     EXPECT_EQ(std::pair(count(""), count("On")), std::pair(12, 12));
     EXPECT_EQ(TextAt("Capacity/Count"), "15/12");
+}
+
+TEST_F(UnitRoomTest, NoFigureOnTheFloorReachesTheTeamBar) {
+    const Rect floor = RectExtensions::GetWorldRect(RectTransform::Of(At("Soldiers/Units")));
+    for (int rank = 1; rank <= 11; ++rank) {
+        const auto soldier = Place(rank, {0.0f, floor.yMax() - 0.01f});
+        EXPECT_FALSE(Soldiers().GetDropSlot(Soldiers().GetUnitUI(soldier))) << "rank " << rank;
+    }
+}
+
+TEST_F(UnitRoomTest, ThePanelCountsDownEachStepsSummonsAndExplainsASlowdown) {
+    EXPECT_FALSE(IsShown("Slowdown"));
+    UnitGenerator::summonCountNormal().SetValue(UnitGenerator::SUMMON_MAX_COUNT_NORMAL);
+    RunFrames(2);
+    Soldiers().OnClickSummonUnit();
+    EXPECT_TRUE(IsShown("Slowdown/Slow") && !IsShown("Slowdown/Final"));
+    EXPECT_EQ(TextAt("Today/Value"), "4499");
+
+    UnitGenerator::summonCountSlow().SetValue(UnitGenerator::SUMMON_MAX_COUNT_SLOW);
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("Slowdown/Final") && !IsShown("Slowdown/Slow"));
+    EXPECT_EQ(TextAt("Today/Value"), "0");
+}
+
+TEST_F(UnitRoomTest, RefillsStopAtTheMaximumAndTheAutoPlayVideoAfterThreeADay) {
+    Show(R"({"Boosts": {"base": "Screens/Room/AutoPlay"}})");
+    const auto usable = [this](std::string_view path) {
+        return At(path).GetComponent<Button>()->interactable();
+    };
+    for (int video = 0; video < 3; ++video) UnitGenerator::AddAutoPlayTime(false);
+    for (int video = 0; video < 5; ++video) {
+        UnitGenerator::AddSpeedUpTime(false);
+        RunSeconds(1);
+    }
+    RunFrames(3);
+    EXPECT_TRUE(!usable("Auto/Buttons/Video") && usable("Auto/Buttons/Gems"));
+    EXPECT_FALSE(usable("Speed/Buttons/Video") || usable("Speed/Buttons/Gems"));
 }
 
 TEST_F(UnitRoomTest, ASlotShowsItsMembersShareOfTheDamage) {
