@@ -10,11 +10,8 @@ class UIGuideDragIndicator : public UIGuideMissionIndicator {
 public:
     static void Describe(Fields<UIGuideDragIndicator>& fields);
 
-    /// The ends of the stroke, in canvas world units.
-    Vector2 strokeStart() const { return m_posStart; }
-    Vector2 strokeEnd() const { return m_posEnd; }
-
 protected:
+    /// In canvas world units.
     void ShowStroke(Vector2 start, Vector2 end);
     void HideStroke();
     /// `along` runs from 0 to 1.
