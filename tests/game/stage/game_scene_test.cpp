@@ -11,11 +11,19 @@ struct Absence : OfflineResult {
     void CallbackUnitRankAmount(const UnitCallback&) const override {}
 };
 
-struct TimedDungeon : IStage {
+/// Any stage row as a dungeon, with the monsters of stage 30.
+struct TestDungeon : IStage {
+    TestDungeon(int row, float seconds) : row(row), seconds(seconds) {}
+
     int Id() const override { return 1; }
-    int stageTableID() const override { return 208101; }
-    float limitTime() const override { return 4.0f; }
-    std::shared_ptr<SpawnGroupDetailDescriptor> GetSpawnGroup(int) const override { return nullptr; }
+    int stageTableID() const override { return row; }
+    float limitTime() const override { return seconds; }
+    std::shared_ptr<SpawnGroupDetailDescriptor> GetSpawnGroup(int no) const override {
+        return HalvekStage::GetData(CharacterElement::Neutral, 30)->GetSpawnGroup(no);
+    }
+
+    int row;
+    float seconds;
 };
 
 class GameSceneTest : public StageTest {
@@ -23,6 +31,12 @@ protected:
     static int StageNo() { return UserManager::curStageNo().Value(); }
     bool AwaitNextStage() {
         return RunUntil([] { return scene().IsPlaying(); }, 12.0);
+    }
+
+    static bool EnterDungeon(int row, float seconds) {
+        DungeonHooks::reqEnterDungeon = [](int, int) { return true; };
+        DungeonHooks::dungeonData = [=] { return std::make_shared<TestDungeon>(row, seconds); };
+        return GameScene::ReqEnterDungeon(1, 1);
     }
 
     static void ComeBack(int stageReached) {
@@ -68,13 +82,11 @@ TEST_F(GameSceneTest, AReturnHaltsUntilAnElementIsChosen) {
 }
 
 TEST_F(GameSceneTest, ADungeonEndsAtItsTimeLimitAndLeavesTheLineAlone) {
-    DungeonHooks::reqEnterDungeon = [](int, int) { return true; };
-    DungeonHooks::dungeonData = [] { return std::make_shared<TimedDungeon>(); };
     EventLog finished(GameScene::onFinishDungeon);
     ClearStagesUntil(9);
     Start();
 
-    ASSERT_TRUE(GameScene::ReqEnterDungeon(1, 1));
+    ASSERT_TRUE(EnterDungeon(208101, 4.0f));
     ASSERT_TRUE(AwaitNextStage());
     EXPECT_EQ(GameScene::currentMode(), GameScene::MODE::DUNGEON);
     EXPECT_EQ(GameScene::stageRemainSeconds().Value(), 4);
@@ -141,8 +153,15 @@ TEST_F(GameSceneTest, AStrongTeamPlaysEveryLevelFileToItsEnd) {
         EXPECT_EQ(StageNo(), number + 1) << level;
         ASSERT_TRUE(AwaitNextStage()) << level;
     }
-    // All but the dungeons' own.
-    EXPECT_GE(played.size(), 23u);
+
+    for (const auto& [id, row] : Stage::Table()) {
+        if (!played.insert(row->WavePath).second) continue;
+        ASSERT_TRUE(EnterDungeon(id, 150.0f) && AwaitNextStage()) << row->WavePath;
+        ASSERT_TRUE(RunUntil([] { return !scene().IsPlaying(); }, 151.0) && AwaitNextStage())
+            << row->WavePath;
+        EXPECT_EQ(G::GameContext().Result, GameResult::Victory) << row->WavePath;
+    }
+    EXPECT_EQ(played.size(), Resources::ListFiles("data/Stage").size());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/resources/templates.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_character.h"
 #include "game/battle/hit_info.h"
@@ -57,6 +58,17 @@ TEST_F(PickupTest, BossGoldIsSplitIntoWholeCoinsOfAtLeastOne) {
         RunSeconds(5.0);
         EXPECT_EQ(Gold() - before, paid);
     }
+}
+
+TEST_F(PickupTest, AVictoryWaitsForItsKeys) {
+    const Ref<Object> prefab = Templates::Load("GameResource/GameObject/KeyDrop");
+    const Ref<KeyItemDrop> key = KeyItemDrop::Spawn(controller(), prefab, Vector3(0, 0, 200), false, 0.2f);
+    controller().OnStageClear();
+    RunSeconds(4.0);
+    ASSERT_TRUE(key->object().activeSelf());
+    EXPECT_FALSE(scene().IsPlaying());
+    EXPECT_TRUE(RunUntil([] { return scene().IsPlaying(); }, 15.0));
+    EXPECT_FALSE(key->object().activeSelf());
 }
 
 TEST_F(PickupTest, BuffsHealPowerUpAndSkip) {
