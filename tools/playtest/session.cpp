@@ -251,6 +251,10 @@ void Session::ChooseScene(const Words& arguments) {
 }
 
 void Session::Away(const Words& arguments) {
+    // The device's clock is set back, whether the game runs or not.
+    if (arguments[0].starts_with('-')) {
+        return _clock.Advance(TimeSpan::FromSeconds(-ParseDuration(arguments[0].substr(1))));
+    }
     const double seconds = ParseDuration(arguments[0]);
     if (_game) _game->Suspend();
     _clock.Advance(TimeSpan::FromSeconds(seconds));

@@ -65,6 +65,8 @@ void UIShop::ListGroup(const HalvekShop::List* products) {
 
 void UIShop::ShowSeasonTicketTab(bool show) {
     Show::If(m_objSeasonTicket, show);
+    // Nothing announces it when the server time expires or comes back.
+    if (show) OnIsInSeasonTicket(UserManager::isInSeasonTicket());
     GameObjectExtensions::SetActiveIndex(m_objTabMarks, (show ? kSeasonTicketTab : m_iTabNo) - 1);
 }
 

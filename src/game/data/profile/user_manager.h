@@ -318,6 +318,7 @@ private:
     static void UpdateHeroUpgradable(CharacterElement element);
 
     static void RecordFirstClear(int stage);
+    static void AddOfflineRewardUnit(std::shared_ptr<HalvekCharNormal> soldier, int amount);
     static void UpdateTotalStageSum();
     static void UpdateReturnCooltime();
 

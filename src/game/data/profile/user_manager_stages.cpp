@@ -119,10 +119,12 @@ bool UserManager::ProcessOffline(const std::shared_ptr<const OfflineResult>& rew
 
     state().s_currentStage.SetValue(IntExtensions::SafeAdd(reward->m_iCurrentStage, 1));
     AddUserGold(reward->m_lRewardGold);
-    reward->CallbackUnitRankAmount([](const std::shared_ptr<HalvekCharNormal>& soldier, int amount) {
-        onOfflineUnitReward.BatchCall(AddUnit(soldier->Key, amount, false));
-    });
+    reward->CallbackUnitRankAmount(&AddOfflineRewardUnit);
     return true;
+}
+
+void UserManager::AddOfflineRewardUnit(std::shared_ptr<HalvekCharNormal> soldier, int amount) {
+    onOfflineUnitReward.BatchCall(AddUnit(soldier->Key, amount, false));
 }
 
 bool UserManager::ReqPlayerLevelReward(int level) {

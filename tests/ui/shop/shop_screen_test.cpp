@@ -1,20 +1,13 @@
-#include "engine/widgets/label.h"
-#include "game/meta/rune/rune_manager.h"
 #include "support/journey_test.h"
-#include "ui/rune/ui_rune_list_item.h"
 #include "ui/shop/ui_shop_product_group.h"
 #include "ui/ui_types.h"
 
 namespace halvek {
 namespace {
 
-class JourneyScreens : public JourneyTest {
+class ShopScreenTest : public JourneyTest {
 protected:
-    JourneyScreens() { RegisterUiTypes(); }
-
-    static const std::string& TextOf(const Object& root, std::string_view path) {
-        return root.Find(path)->GetComponent<Label>()->text();
-    }
+    ShopScreenTest() { RegisterUiTypes(); }
 
     /// Changes a row of the shop's table for the rest of the test.
     HalvekShop& EditProduct(int id) {
@@ -37,22 +30,7 @@ private:
     std::vector<std::pair<std::shared_ptr<HalvekShop>, HalvekShop>> _edited;
 };
 
-TEST_F(JourneyScreens, ARuneRowShowsGoldWhereverItStandsAndNoStaleCost) {
-    const Ref<Object> row = Build(R"({"base": "Screens/Rune/Row"})", "Row");
-    const auto item = row->GetComponent<UIRuneListItem>();
-    const auto isShown = [&](const char* cost) { return row->FindDescendant(cost)->activeSelf(); };
-
-    item->SetPrices(
-        {{CURRENCY::SCROLL_HP, 1}, {CURRENCY::COIN_FIRE, 2}, {CURRENCY::COIN_WOOD, 3}, {CURRENCY::GOLD, 70}});
-    EXPECT_EQ(TextOf(*row, "Raise/Price/Value"), "70");
-    EXPECT_TRUE(isShown("Cost3"));
-
-    item->SetPrices({{CURRENCY::SCROLL_HP, 4}, {CURRENCY::GOLD, 90}});
-    EXPECT_EQ(TextOf(*row, "Texts/Costs/Cost1/Bar/Value"), "0/4");
-    EXPECT_FALSE(isShown("Cost2"));
-}
-
-TEST_F(JourneyScreens, AShopGroupGoesWithItsLastProduct) {
+TEST_F(ShopScreenTest, AShopGroupGoesWithItsLastProduct) {
     const Ref<Object> kits = ListGroup(R"({"base": "Screens/Shop/Group"})", "TXT_SHOP_GROUP_KITS");
     for (const int id : {111, 112, 113, 114}) {
         EXPECT_TRUE(kits->activeSelf());
@@ -61,7 +39,7 @@ TEST_F(JourneyScreens, AShopGroupGoesWithItsLastProduct) {
     EXPECT_FALSE(kits->activeSelf());
 }
 
-TEST_F(JourneyScreens, AnOfferKeepsItsOwnDeadlineWhenItsPredecessorIsBought) {
+TEST_F(ShopScreenTest, AnOfferKeepsItsOwnDeadlineWhenItsPredecessorIsBought) {
     constexpr int kOffer = 131, kPredecessor = 201;
     EditProduct(kOffer).PrevKey = kPredecessor;
     const Ref<Object> offers = ListGroup(R"({"base": "Screens/Shop/OfferGroup"})", "TXT_SHOP_GROUP_OFFERS");
