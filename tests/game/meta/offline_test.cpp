@@ -114,6 +114,21 @@ TEST_F(OfflineTest, TheSoldiersAreWorthExactlyTheSummons) {
 
     const auto shiny = HalvekCharNormal::GetRankData(11);
     EXPECT_EQ(OfflineReward::GetRewardRewardList(kMany).front().characterID(), shiny->Key);
+
+    // Without a shiny rank the hits stay plain soldiers, and cost nothing extra.
+    const auto reloadSoldiers = [] {
+        HalvekCharNormal::isLoaded = false;
+        HalvekCharNormal::LoadTable();
+    };
+    Resources::Put("data/HalvekCharNormal.json", R"([{"Key": 1, "Rank": 1}, {"Key": 10011011, "Rank": 10}])");
+    Resources::UnloadUnused();
+    reloadSoldiers();
+    EXPECT_FALSE(HalvekCharNormal::GetRankData(11));
+    EXPECT_EQ(worthOf(kMany), kMany);
+
+    Resources::Clear();
+    MountBakedContent();
+    reloadSoldiers();
 }
 
 } // namespace
