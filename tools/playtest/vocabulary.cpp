@@ -32,6 +32,7 @@ Vocabulary MakeVocabulary() {
     AddEngineWords(words);
     AddProfileWords(words);
     AddBattleWords(words);
+    AddMonsterWords(words);
     AddJourneyWords(words);
     AddMissionWords(words);
     AddUpgradeWords(words);

@@ -28,6 +28,7 @@ Vocabulary MakeVocabulary();
 
 void AddProfileWords(Vocabulary& words);
 void AddBattleWords(Vocabulary& words);
+void AddMonsterWords(Vocabulary& words);
 void AddJourneyWords(Vocabulary& words);
 void AddMissionWords(Vocabulary& words);
 void AddUpgradeWords(Vocabulary& words);
