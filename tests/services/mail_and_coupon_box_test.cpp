@@ -107,6 +107,14 @@ TEST_F(GiftBoxTest, NothingIsPaidToAnotherPlayerOrBeforeTheSaveHasLoaded) {
     EXPECT_THAT(paidGifts, IsEmpty());
 }
 
+TEST_F(GiftBoxTest, AFloodOfMailsOrAttachmentsIsCutShort) {
+    for (int id = 100; id < 400; ++id) AddMail(id, -1);
+    document.Find("MAIL_ID_100")->Set("m_lstAttachments", Json::Array(500, Json::Members()));
+    LaunchWith(document);
+    EXPECT_EQ(ListedMails().front(), 101);
+    EXPECT_LE(ListedMails().size(), 100u);
+}
+
 TEST_F(GiftBoxTest, NewMailIsFoundByItselfAndAFailedFetchKeepsTheList) {
     AddMail(1, -1);
     Publish(document);

@@ -93,7 +93,7 @@ private:
     static void OnInitialized(bool success);
     static void OnInitializedSuccess();
     static void OnConfigFetched(bool success);
-    static std::shared_ptr<FirebaseNoticeData> ReadNotice(const std::string& listedId);
+    static std::shared_ptr<FirebaseNoticeData> ReadNotice(std::int64_t id);
 
     bool m_bAutoClientVersionCheck = false;
 

@@ -20,7 +20,7 @@ void FirebaseConfig::OnConfigFetched(bool success) {
 
         const DateTime now = TimeManager::LocalNow();
         const auto ids = SplitAt(GetString(KEY_NOTICE_ID_LIST), DELIMETER_NOTICE_ID_LIST, EmptyParts::Drop);
-        for (const std::string& id : ids) {
+        for (const std::int64_t id : ListedIds<std::int64_t>(ids)) {
             const auto notice = ReadNotice(id);
             if (notice && !notice->IsExpired(now) && !notice->IsReserved(now)) s_lstNotices.push_back(notice);
         }
@@ -29,10 +29,7 @@ void FirebaseConfig::OnConfigFetched(bool success) {
     onFirebaseNoticeList.Call(success ? &s_lstNotices : nullptr);
 }
 
-std::shared_ptr<FirebaseNoticeData> FirebaseConfig::ReadNotice(const std::string& listedId) {
-    const std::int64_t id = ParseWhole<std::int64_t>(listedId).value_or(0);
-    if (id <= 0) return nullptr;
-
+std::shared_ptr<FirebaseNoticeData> FirebaseConfig::ReadNotice(std::int64_t id) {
     auto notice = GetValue<FirebaseNoticeData>(KEY_NOTICE_ID_PREFIX + std::to_string(id));
     if (notice && notice->ID() == id) return notice;
     Debug::LogErrorFormat("Notice {0} has no record that starts at that time", id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -29,6 +30,21 @@ inline std::vector<std::string> SplitAt(std::string_view text, char delimiter, E
         if (end > start || empties == EmptyParts::Keep) parts.emplace_back(text.substr(start, end - start));
     }
     return parts;
+}
+
+/// A list's records are all read within one frame, so a server cannot name more than this.
+inline constexpr std::size_t kMostListedIds = 100;
+
+/// The entries that are numbers above 0, each once, in order.
+template <class Id>
+std::vector<Id> ListedIds(const std::vector<std::string>& entries) {
+    std::vector<Id> ids;
+    for (const std::string& entry : entries) {
+        const Id id = ParseWhole<Id>(entry).value_or(0);
+        if (id > 0 && std::ranges::count(ids, id) == 0) ids.push_back(id);
+        if (ids.size() == kMostListedIds) break;
+    }
+    return ids;
 }
 
 } // namespace halvek

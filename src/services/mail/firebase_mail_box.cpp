@@ -72,7 +72,7 @@ void FirebaseMailBox::OnConfigFetched(bool success) {
     const DateTime now = TimeManager::LocalNow();
     const auto ids =
         SplitAt(FirebaseConfig::GetString(KEY_MAIL_ID_LIST), DELIMETER_MAIL_ID_LIST, EmptyParts::Drop);
-    for (const std::string& id : ids) {
+    for (const int id : ListedIds<int>(ids)) {
         const Mail mail = ReadMail(id);
         if (mail && !mail->IsExpired(now)) s_queueReservedMail.push_back(mail);
     }
@@ -83,13 +83,10 @@ void FirebaseMailBox::OnConfigFetched(bool success) {
     Publish();
 }
 
-FirebaseMailBox::Mail FirebaseMailBox::ReadMail(const std::string& listedId) {
-    const int id = ParseWhole<int>(listedId).value_or(0);
-    if (id <= 0) return nullptr;
-
+FirebaseMailBox::Mail FirebaseMailBox::ReadMail(int id) {
     Mail mail = FirebaseConfig::GetValue<FirebaseMailData>(KEY_MAIL_ID_PREFIX + std::to_string(id));
-    if (mail && mail->ID() == id) return mail;
-    Debug::LogErrorFormat("Mail {0} has no record of that id", id);
+    if (mail && mail->ID() == id && mail->m_lstAttachments.size() <= kMostAttachments) return mail;
+    Debug::LogErrorFormat("Mail {0} has no usable record", id);
     return nullptr;
 }
 
