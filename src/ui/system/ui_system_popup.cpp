@@ -1,6 +1,8 @@
 #include "ui/system/ui_system_popup.h"
 
+#include "engine/time/time.h"
 #include "engine/widgets/label.h"
+#include "foundation/util/number_extensions.h"
 #include "framework/localization/text_ex.h"
 #include "game/battle/game_controller.h"
 #include "game/data/profile/user_manager.h"
@@ -74,7 +76,13 @@ void UISystemPopup::ListenToFeatures() {
     // The string table spells the line break of this id with a backslash.
     Report(UIButtonRV::onVideoUnavailable,
            "놀랍게도 광고 영상이 모두 소진되었습니다.\\n잠시 후에 다시 시도 해주세요.");
+    _subscriptions.Add(UIButtonRV::onLimitRewardedTime, {this, &UISystemPopup::OnLimitRewardedTime});
     Report(GameController::onCheckResultState, "TXT_IN_RESULT_STATE");
+}
+
+void UISystemPopup::OnLimitRewardedTime(int /*index*/, float endTime) {
+    Show(std::to_string(DoubleExtensions::RemainSecondsToInt(endTime - Time::realtime())),
+         "TXT_RV_TIME_LIMIT");
 }
 
 void UISystemPopup::Show(std::string message, std::string format) {

@@ -26,6 +26,7 @@ private:
 
     void ListenToProfile();
     void ListenToFeatures();
+    void OnLimitRewardedTime(int index, float endTime);
     void Show(std::string message, std::string format = {});
 
     template <class... Args>
