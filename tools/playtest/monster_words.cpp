@@ -1,5 +1,7 @@
 #include "game/battle/game_controller.h"
 #include "game/battle/game_core.h"
+#include "game/battle/targetable.h"
+#include "game/monster/behaviour/treasure_behaviour.h"
 #include "game/monster/boss/sequence_pattern.h"
 #include "game/stage/level/level_analyzer.h"
 #include "game/stage/waves/spawn_extension.h"
@@ -25,7 +27,10 @@ Routine CoExhibit(int id, Vector3 place) {
     const bool isBoss = Monster::Table().at(id)->Pattern != nullptr;
     const Ref<GameMonster> monster = GameMonster::Spawn(controller, *SpawnExtension::GetMonsterPrefab(id),
                                                         place, kExhibitLevel, 1.0f, isBoss, {}, true);
-    if (!isBoss) monster->Movement.StartMovePattern("Walk");
+    const bool wanders = std::ranges::any_of(monster->Descriptor->Behaviours, [](const auto& behaviour) {
+        return dynamic_cast<const TreasureBehaviour*>(behaviour.get()) != nullptr;
+    });
+    if (!isBoss && !wanders) monster->Movement.StartMovePattern("Walk");
 }
 
 /// "ID,X,Z".
@@ -48,6 +53,14 @@ void SetMonstersHp(const std::string& percent) {
     }
 }
 
+/// A real hit, which sets off whatever a wound or a death does.
+void HitMonsters(const std::string& percent) {
+    for (const Ref<GameMonster>& monster : GameController::instance()->WaveManager().GetSpawnedMonsters()) {
+        const float damage = std::stof(percent) / 100.0f * static_cast<float>(monster->MaxHp);
+        monster->GetComponent<Targetable>()->OnHit({}, {.Damage = damage, .Element = monster->Element()});
+    }
+}
+
 Json ReadBoss(int (SequencePatternBehaviour::*value)() const) {
     if (!GameController::instance()) return {};
     for (const Ref<GameMonster>& monster : GameController::instance()->WaveManager().GetSpawnedMonsters()) {
@@ -65,6 +78,7 @@ void AddMonsterWords(Vocabulary& words) {
     words.givens["arena"] = &OpenArena;
     words.givens["monster"] = &Exhibit;
     words.givens["monster_hp"] = &SetMonstersHp;
+    words.givens["monster_hit"] = &HitMonsters;
 }
 
 } // namespace halvek
