@@ -1,6 +1,7 @@
 #include "engine/math/random.h"
 #include "game/battle/game_context.h"
 #include "game/data/settings/g.h"
+#include "game/stage/flow/game_scene_extension_finish.h"
 #include "game/stage/scenery/background_controller.h"
 #include "game/stage/stage_fixture.h"
 
@@ -64,6 +65,23 @@ TEST_F(GameSceneTest, ALevelThatCannotBeLoadedIsReportedAndNotStarted) {
     EXPECT_FALSE(AwaitNextStage());
     EXPECT_FALSE(waves().IsLevelLoaded());
     EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+TEST_F(GameSceneTest, OnlyTheFirstEndPaysOrSetsBack) {
+    ClearStagesUntil(20);
+    Start();
+    EventLog givenUp(GameScene::onGiveupDungeon);
+    EventLog stopped(GameSceneExtension_Finish::onStageStopped);
+    scene().WinGame();
+    scene().WinGame();
+    scene().DefeatGame();
+    GameScene::ReqGiveUpDungeon();
+    EXPECT_EQ(StageNo(), 21);
+
+    ComeBack(30);
+    ASSERT_TRUE(AwaitNextStage());
+    EXPECT_EQ(GameScene::currentStage()->Id(), 31) << "a late offline reward still counts";
+    EXPECT_EQ(givenUp.count() + stopped.count(), 0);
 }
 
 TEST_F(GameSceneTest, AReturnHaltsUntilAnElementIsChosen) {

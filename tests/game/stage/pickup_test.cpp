@@ -2,7 +2,9 @@
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_character.h"
 #include "game/battle/hit_info.h"
+#include "game/battle/skill_base.h"
 #include "game/data/settings/g.h"
+#include "game/data/tables/active_skill.h"
 #include "game/stage/pickups/buff_item_drop.h"
 #include "game/stage/pickups/item_drop_procedure.h"
 #include "game/stage/pickups/loot_item_drop.h"
@@ -60,6 +62,19 @@ TEST_F(PickupTest, BossGoldIsSplitIntoWholeCoinsOfAtLeastOne) {
     }
 }
 
+TEST_F(PickupTest, ABossTurnsOnlyEnemyBulletsBeforeTheTankToGold) {
+    const Ref<BulletBase> before = Shoot(CollisionLayer::Enemy, 100.0f);
+    const Ref<BulletBase> level = Shoot(CollisionLayer::Enemy, 0.0f);
+    const Ref<BulletBase> own = Shoot(CollisionLayer::Player, 100.0f);
+    controller().StartBossLooting(waves().GetSpawnedMonsters().at(0), 7, 0);
+
+    EXPECT_FALSE(before->isInFlight());
+    EXPECT_TRUE(level->isInFlight() && own->isInFlight());
+    const auto coins = SpawnPoolUtil::GetActiveObjects<GoldItemDrop>(SpawnPoolUtil::kInGameObject);
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(coins.front()->amount(), 7);
+}
+
 TEST_F(PickupTest, AVictoryWaitsForItsKeys) {
     const Ref<Object> prefab = Templates::Load("GameResource/GameObject/KeyDrop");
     const Ref<KeyItemDrop> key = KeyItemDrop::Spawn(controller(), prefab, Vector3(0, 0, 200), false, 0.2f);
@@ -85,6 +100,39 @@ TEST_F(PickupTest, BuffsHealPowerUpAndSkip) {
 
     TakeBuff("SkipWaveDrop");
     EXPECT_TRUE(RunUntil([] { return waves().CurrentWaveIndex() == 1; }, 2.0));
+}
+
+TEST_F(PickupTest, ARecoveryRefillsTheFirstSpentSkillOfItsElement) {
+    constexpr int kSkill = 77;
+    ActiveSkill::Table()[kSkill] =
+        JsonHelper::DeserializeObject<std::shared_ptr<ActiveSkill>>(R"({"Id": 77})");
+    Resources::Put("templates/GameResource/ActiveSkill/77.json", R"({"SkillBase": {"Count": 1}})");
+    const auto addPickup = [](const std::string& name, const char* kind, const char* more) {
+        Resources::Put("templates/GameResource/GameObject/" + name + ".json",
+                       Format(R"({{"{0}": {{"CollisionSize": [6, 6]{1}}}}})", kind, more));
+    };
+    addPickup("Any", "SkillRecoveryItemDrop", "");
+    addPickup("Fire", "ElementSkillRecoveryItemDrop", R"(, "Element": "Fire")");
+    addPickup("Neutral", "ElementSkillRecoveryItemDrop", R"(, "Element": "Neutral")");
+
+    // The first member has no skill, the second has its use left, and the next two have spent theirs.
+    FillTeam(1);
+    RunSeconds(1.0);
+    std::vector<Ref<SkillBase>> skills;
+    for (int i = 1; i <= 3; ++i) {
+        GameCharacter& member = *PartyController::playCharacters().at(i);
+        member.InitSkill(kSkill, member.object());
+        skills.push_back(member.ActiveSkill());
+        if (i > 1) skills.back()->Use({});
+    }
+    const auto usesAfter = [&](const std::string& pickup) {
+        TakeBuff(pickup);
+        return std::array{skills[0]->RemainCount(), skills[1]->RemainCount(), skills[2]->RemainCount()};
+    };
+    EXPECT_EQ(usesAfter("Fire"), (std::array{1, 0, 0}));
+    EXPECT_EQ(usesAfter("Any"), (std::array{1, 1, 0}));
+    EXPECT_EQ(usesAfter("Neutral"), (std::array{1, 1, 1}));
+    ActiveSkill::LoadTable();
 }
 
 } // namespace

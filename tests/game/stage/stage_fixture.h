@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/format.h"
+#include "engine/resources/templates.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/bullet/bullet_base.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/game_core.h"
 #include "game/battle/party_controller.h"
@@ -71,6 +73,14 @@ protected:
     void Start() {
         ASSERT_TRUE(GameScene::ReqStartGame());
         ASSERT_TRUE(RunUntil(&GameScene::isInitialized, 2.0));
+    }
+
+    /// A bullet that stuns, and hangs where it is put.
+    static Ref<BulletBase> Shoot(CollisionLayer side, float z) {
+        BulletProperty property({}, side, {});
+        property.SpeedMultiplier = 0.0f;
+        return BulletBase::Spawn(controller(), Templates::Load("GameResource/GameObject/Meteor"),
+                                 Vector3(60.0f, 0.0f, z), Quaternion(), property, 1.0f, 0.0f);
     }
 
     static void KillAll() { waves().DespawnAllMonsters(); }

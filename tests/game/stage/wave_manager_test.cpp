@@ -104,6 +104,26 @@ TEST_F(WaveTest, ACorpseOfTheLastStageDoesNotUnregisterItsNamesake) {
     EXPECT_EQ(MonsterCount(), 1);
 }
 
+TEST_F(WaveTest, ABulletOfTheLastStageDoesNotUnregisterItsNamesake) {
+    Play({Wave(Entry(kBlob))});
+    waves().Clear(true);
+    const Ref<BulletBase> straggler = Shoot(CollisionLayer::Player, 100.0f);
+    const Ref<BulletBase> threat = Shoot(CollisionLayer::Enemy, 100.0f);
+    waves().Clear(true);
+    EXPECT_FALSE(threat->isInFlight());
+
+    const Ref<BulletBase> namesake = Shoot(CollisionLayer::Enemy, 100.0f);
+    ASSERT_TRUE(straggler->isInFlight());
+    ASSERT_EQ(straggler->InstanceId(), namesake->InstanceId());
+    straggler->Despawn(false);
+    EXPECT_EQ(waves().GetSpawnedBullets(), std::vector{namesake});
+    EXPECT_EQ(waves().GetEvasionInstances().size(), 1u);
+
+    namesake->Despawn(false);
+    EXPECT_TRUE(waves().GetSpawnedBullets().empty());
+    EXPECT_TRUE(waves().GetEvasionInstances().empty());
+}
+
 TEST_F(WaveTest, ASkipPassesWavesQuicklyAndMayRunPastTheLast) {
     const std::string slow = Wave(Entry(kBlob, R"("SpawnTime": 30)"));
     Play({slow, slow, slow, slow});

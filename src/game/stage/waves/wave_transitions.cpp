@@ -49,7 +49,10 @@ RoutineHandle WaveManager::StartStageRoutine(Routine routine) {
 Routine WaveManager::ProcessLoad(std::shared_ptr<const IStage> argStage) {
     _levelAnalyzer.reset();
     _levelDescriptor.reset();
-    if (!argStage) co_return;
+    if (!argStage) {
+        Errors::Report("There is no stage to load");
+        co_return;
+    }
 
     const std::string where = Format("Loading the level of stage row {0}", argStage->stageTableID());
     if (!Errors::Guard(where, [&] { LoadLevel(*argStage); })) co_return;
