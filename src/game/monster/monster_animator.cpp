@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/timelines.h"
 #include "game/battle/camera_facing_billboard.h"
 #include "game/data/settings/g.h"
@@ -125,6 +126,8 @@ void MonsterAnimator::OnCreate() {
     if (!_spine->Skeleton()) _spine->Load(_spine->DataAsset.Get());
     _spineBounds = _spine->GetBounds();
     _billboard = _bodyTransform->GetComponent<CameraFacingBillboard>();
+    if (_gameMonster->Shadow) _shadow = _gameMonster->Shadow->GetComponent<SpriteRenderer>();
+    if (_shadow) _solidShadow = _shadow->color();
 
     CreateChannels();
     BuildFacialAnimation();
@@ -143,7 +146,7 @@ void MonsterAnimator::CreateChannels() {
         PivotAboutCentre();
     });
     _colorAnimation = AbsoluteChannel<Color>(2, [this](const Color& tint) { _spine->SetColor(tint); });
-    _alphaAnimation = AbsoluteChannel<float>(2, [this](float alpha) { _spine->SetAlpha(alpha); });
+    _alphaAnimation = AbsoluteChannel<float>(2, [this](float alpha) { SetAlpha(alpha); });
 }
 
 void MonsterAnimator::BuildFacialAnimation() {
@@ -318,6 +321,12 @@ void MonsterAnimator::PivotAboutCentre() {
     _billboard->RotationPivot = _bodyTransform->worldScale() * _spineBounds.center;
 }
 
+/// The shadow fades along, or it would lie by itself where a corpse has gone.
+void MonsterAnimator::SetAlpha(float alpha) {
+    _spine->SetAlpha(alpha);
+    if (_shadow) _shadow->SetColor(_solidShadow.WithAlpha(_solidShadow.a * alpha));
+}
+
 void MonsterAnimator::SetColor(const Color& c) {
     _colorAnimation.InitTween(0);
     _spine->SetColor(c);
@@ -344,7 +353,7 @@ void MonsterAnimator::SetTimeScale(float scale) {
 void MonsterAnimator::ResetTransition() {
     SetColor(Color::Clear());
     _alphaAnimation.InitTween(0);
-    _spine->SetAlpha(1.0f);
+    SetAlpha(1.0f);
     _scaleAnimation.InitTween(0);
     _bodyTransform->SetLocalScale(Vector3(DefaultScale));
 

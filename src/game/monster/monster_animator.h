@@ -10,6 +10,7 @@ namespace halvek {
 
 class CameraFacingBillboard;
 class GameMonster;
+class SpriteRenderer;
 
 /// Puts a monster on screen. It picks walking or standing by itself, lays a hurt face over that, and plays
 /// eight small tween channels that lunge, shake, squash, tint, fade and fling the body.
@@ -84,11 +85,14 @@ private:
     void BlinkBoss(float duration);
     void FadeBoss();
     void PivotAboutCentre();
+    void SetAlpha(float alpha);
 
     Ref<GameMonster> _gameMonster;
     Ref<Transform> _bodyTransform;
     Ref<FastSpine> _spine;
     Ref<CameraFacingBillboard> _billboard;
+    Ref<SpriteRenderer> _shadow;
+    Color _solidShadow;
     Bounds _spineBounds;
     float _timeScale = 1.0f;
     SimpleAnimationSequence<Vector3> _positionOffsetAnimation;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/battle/evasion_instance.h"
 #include "game/monster/boss/sequence_pattern.h"
 #include "support/monster_fixture.h"
@@ -143,6 +145,30 @@ TEST_F(BossTest, ASummonsFillsBlanksAndEndsWhenAllAreGone) {
     RunFrames(2);
     EXPECT_EQ(ItemOf(boss), 2);
     EXPECT_FALSE(boss.HasCondition(MonsterCondition::Invincible));
+}
+
+TEST_F(BossTest, ALoopingSummonsDrawsEachFormationOnceARoundAndNeverAsksToEnd) {
+    const GameMonster& boss = SpawnBossWith(
+        R"("$type": "SummonAction", "SequenceLoop": true, "ChangePattern": true,
+        "Sequence": [{"RandomPattern": [0, 1], "Delay": 0.2}, {"RandomPattern": [0, 1], "Delay": 0.2}],
+        "Patterns": [{"MonsterId": 30001911, "SpawnDelay": 0.3, "Spawns": [[[-20, 0, 50]]]},
+                     {"MonsterId": 30001911, "SpawnDelay": 0.3, "Spawns": [[[20, 0, 50]], [[20, 0, 70]]]}])",
+        60);
+    RunSeconds(0.25);
+    std::set<float> openers;
+    for (int round = 0; round < 16; ++round) {
+        RunSeconds(1.0);
+        std::vector<float> lanes;
+        for (const auto& monster : CopyOf(waves().GetSpawnedMonsters())) {
+            if (monster->IsBoss) continue;
+            lanes.push_back(monster->Position().x);
+            Despawn(*monster);
+        }
+        ASSERT_THAT(lanes, testing::UnorderedElementsAre(-20.0f, 20.0f, 20.0f)) << round;
+        openers.insert(lanes.front());
+    }
+    EXPECT_EQ(openers.size(), 2u);
+    EXPECT_EQ(ItemOf(boss), 0);
 }
 
 TEST_F(BossTest, ASummonsForgetsTheLastStagesIds) {

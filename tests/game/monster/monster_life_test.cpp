@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/timelines.h"
 #include "game/data/tables/option_list.h"
 #include "game/data/units/unit.h"
@@ -123,6 +124,36 @@ TEST_F(MonsterTest, AForcedKillForfeitsRevivalsWhetherAliveOrWaiting) {
         EXPECT_EQ(deaths, 1);
         EXPECT_TRUE(RunUntil([&] { return !monster.isActiveAndEnabled(); }, 0.3));
     }
+}
+
+TEST_F(MonsterTest, ACorpseFliesForItsDieAnimationOrElseFlinchesForItsOwnTime) {
+    const int id = Define(R"("DeathAnimation":
+        {"Duration": 0.2, "RateRange": [1, 1], "Distance": [6, 5, -20], "RandomXDirection": false})");
+    for (const bool hasDie : {true, false}) {
+        GameMonster& monster = SpawnMonster(id, {0, 8, 100});
+        auto& animations = monster.Body->GetComponent<FastSpine>()->Skeleton()->Data()->animations;
+        if (!hasDie)
+            std::erase_if(animations, [](const auto& animation) { return animation->name == "Die"; });
+        const auto hasLanded = [&] { return Distance(monster.Position(), Vector3(-6, 0, 120)) < 0.01f; };
+
+        Wound(monster, 2.0f);
+        EXPECT_TRUE(monster.Animator->IsPlaying(hasDie ? "Die" : "Attacked"));
+        RunSeconds(0.3);
+        EXPECT_EQ(hasLanded(), !hasDie);
+        RunSeconds(0.3);
+        EXPECT_TRUE(hasLanded());
+    }
+}
+
+TEST_F(MonsterTest, TheShadowFadesWithTheCorpse) {
+    GameMonster& monster = SpawnMonster(kBlob);
+    const SpriteRenderer& shadow = *monster.Shadow->GetComponent<SpriteRenderer>();
+    const float solid = shadow.color().a;
+    Wound(monster, 2.0f);
+    RunSeconds(0.9);
+    EXPECT_LT(shadow.color().a, 0.1f * solid);
+    Respawn(monster);
+    EXPECT_EQ(shadow.color().a, solid);
 }
 
 TEST_F(MonsterTest, ConditionEffectsEndWithTheLife) {

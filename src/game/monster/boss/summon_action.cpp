@@ -135,8 +135,10 @@ void SummonActionBehaviour::SpawnMonster(int patternIdx, std::size_t sequenceIdx
     const SummonPattern& pattern = _desc.Patterns[patternIdx];
     if (pattern.MonsterId == G::GameSettings().MeteorMonsterId)
         return SpawnMeteors(pattern, _targetPositions[sequenceIdx]);
+    if (!halvek::Monster::GetData(pattern.MonsterId))
+        return Debug::LogErrorFormat("몬스터 정의를 찾을 수 없습니다, {0}", pattern.MonsterId);
     const Ref<Object> prefab = SpawnExtension::GetMonsterPrefab(pattern.MonsterId);
-    if (!prefab) return Debug::LogErrorFormat("몬스터 정의를 찾을 수 없습니다, {0}", pattern.MonsterId);
+    if (!prefab) return Debug::LogErrorFormat("The template of monster {0} is not pooled", pattern.MonsterId);
 
     for (int place = 0; place < std::ssize(pattern.Spawns); ++place) {
         const SummonLocation location{patternIdx, place};
