@@ -21,6 +21,7 @@ void Player::RunFrame() {
     if (Loop::isQuitRequested()) return;
     _clock.Advance(TimeSpan::FromSeconds(kFrameSeconds));
     Loop::RunFrame(kFrameSeconds);
+    onFrame.Call();
     if (Errors::Count() > 0) throw std::runtime_error("the engine reported an error");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "foundation/events/event_ex.h"
 #include "playtest/finger.h"
 
 #include <functional>
@@ -18,6 +19,9 @@ public:
 
     Player(ManualWallClock& clock, std::unique_ptr<Finger> finger)
         : _clock(clock), _finger(std::move(finger)) {}
+
+    /// Raised after each frame, for whoever measures the game.
+    EventEx::Type<> onFrame;
 
     void Wait(double seconds);
     /// False when the condition still fails after `seconds`.

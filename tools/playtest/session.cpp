@@ -81,7 +81,7 @@ const Session::Command& Session::FindCommand(const ScriptLine& line) {
         {"until", "CONDITION [within DURATION]", 2, 6, true, &Session::Until},
         {"expect", "CONDITION", 2, 4, true, &Session::Expect},
         {"given", "NAME VALUE", 2, kAnyNumber, true, &Session::Given},
-        {"bot", "DURATION", 1, 1, true, &Session::Bot},
+        {"bot", "DURATION [CONDITION]", 1, 5, true, &Session::Bot},
         {"guided", "DURATION CONDITION", 3, 5, true, &Session::Guided},
         {"shot", "NAME", 1, 1, true, &Session::Shot},
         {"tree", "[PATH]", 0, 1, true, &Session::Tree},
@@ -205,21 +205,23 @@ void Session::Given(const Words& arguments) {
 }
 
 void Session::Bot(const Words& arguments) {
-    if (!_vocabulary.bot) throw std::runtime_error("there is no bot");
-    const DateTime end = _clock.UtcNow().AddSeconds(ParseDuration(arguments[0]));
-    while (_clock.UtcNow() < end && !Loop::isQuitRequested()) {
-        _vocabulary.bot(_player);
-        _player.Wait(Player::kFrameSeconds);
-    }
+    PlayWith(_vocabulary.bot, arguments);
 }
 
 void Session::Guided(const Words& arguments) {
-    const Condition condition({arguments.begin() + 1, arguments.end()}, _vocabulary);
+    PlayWith(_vocabulary.followGuide, arguments);
+}
+
+void Session::PlayWith(const std::function<void(Player&)>& takeTurn, const Words& arguments) {
+    std::optional<Condition> goal;
+    if (arguments.size() > 1) goal.emplace(Words(arguments.begin() + 1, arguments.end()), _vocabulary);
     const DateTime end = _clock.UtcNow().AddSeconds(ParseDuration(arguments[0]));
-    while (!condition.Holds()) {
-        if (_clock.UtcNow() >= end) throw std::runtime_error(condition.Finding());
-        _vocabulary.followGuide(_player);
+    while (_clock.UtcNow() < end && !Loop::isQuitRequested()) {
+        if (goal && goal->Holds()) return;
+        takeTurn(_player);
+        _player.Wait(Player::kFrameSeconds);
     }
+    if (goal) throw std::runtime_error(goal->Finding());
 }
 
 void Session::Shot(const Words& arguments) {

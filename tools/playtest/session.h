@@ -52,6 +52,8 @@ private:
     static const Command& FindCommand(const ScriptLine& line);
     void Follow(const ScriptLine& line);
     void Launch();
+    /// `arguments` are a duration and, if it is to be reached in that time, a condition.
+    void PlayWith(const std::function<void(Player&)>& takeTurn, const Words& arguments);
     void Record();
     void ReportFailure(const ScriptLine& line, std::string_view reason);
 

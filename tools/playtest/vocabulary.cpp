@@ -33,6 +33,7 @@ Vocabulary MakeVocabulary() {
     AddProfileWords(words);
     AddBattleWords(words);
     AddMonsterWords(words);
+    AddBotWords(words);
     AddJourneyWords(words);
     AddMissionWords(words);
     AddUpgradeWords(words);

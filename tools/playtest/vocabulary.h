@@ -29,6 +29,7 @@ Vocabulary MakeVocabulary();
 void AddProfileWords(Vocabulary& words);
 void AddBattleWords(Vocabulary& words);
 void AddMonsterWords(Vocabulary& words);
+void AddBotWords(Vocabulary& words);
 void AddJourneyWords(Vocabulary& words);
 void AddMissionWords(Vocabulary& words);
 void AddUpgradeWords(Vocabulary& words);

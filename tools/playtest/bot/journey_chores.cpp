@@ -1,0 +1,65 @@
+#include "game/data/profile/user_manager.h"
+#include "game/meta/dungeon/dungeon_manager.h"
+#include "game/meta/explore/explore_manager.h"
+#include "game/meta/jump/jump_manager.h"
+#include "game/stage/flow/game_scene.h"
+#include "playtest/bot/chores.h"
+#include "playtest/bot/hands.h"
+#include "playtest/sight.h"
+
+#include <fmt/format.h>
+
+namespace halvek {
+namespace {
+
+/// A ticket is not worth spending on the few stages that a defeat takes back.
+constexpr int kShortestJump = UserManager::STAGE_FAILED_BACK_COUNT + 1;
+
+/// Enough for one run at a high stake, which pays as much as several runs and takes less time.
+constexpr int kKeysForARun = 10;
+constexpr int kRaisesOfTheStake = 4;
+
+bool IsOnTheRoad() {
+    return GameScene::currentMode() == GameScene::MODE::NORMAL && GameScene::instance()->IsPlaying();
+}
+
+std::shared_ptr<ExploreResult> FindWillingRecruit() {
+    for (const auto& found : ExploreManager::exploreResults()) {
+        if (found && !found->isRecruited() && found->remainCount() > 0) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Chores::Jump(Hands& hands) {
+    return JumpManager::isOpened().Value() && JumpManager::jumpTicket().Value() > 0 && IsOnTheRoad() &&
+           UserManager::topStage() - UserManager::curStageNo().Value() >= kShortestJump &&
+           hands.Tap("Hud/Jump");
+}
+
+bool Chores::Return(Hands& hands) {
+    return UserManager::isAvailableReturnNow() && IsOnTheRoad() && hands.Tap("Hud/Return") &&
+           hands.Tap("ReturnInfo/Plain") && hands.Tap("ReturnConfirm/Yes");
+}
+
+bool Chores::Explore(Hands& hands) {
+    if (!ExploreManager::isOpened().Value()) return false;
+    if (const auto found = FindWillingRecruit()) {
+        return hands.Show(DASHBOARD_MODE::EXPLORE) &&
+               hands.Tap(fmt::format("Explore/Found/{}/Ask", found->index()));
+    }
+    return ExploreManager::exploreTicketCount().Value() > 0 && hands.Show(DASHBOARD_MODE::EXPLORE) &&
+           hands.Tap("Explore/Search");
+}
+
+bool Chores::EnterDungeon(Hands& hands) {
+    const bool isWanted = DungeonManager::isDungeonOpen().Value() && IsOnTheRoad() &&
+                          DungeonManager::dungeonKey().Value() >= kKeysForARun;
+    // The list begins with a scroll vault that is open today.
+    if (!isWanted || !hands.Tap("Hud/Dungeon") || !hands.Tap("Dungeons/Rows/Content/0/Enter")) return false;
+    for (int raise = 0; raise < kRaisesOfTheStake; ++raise) hands.Tap("DungeonReady/More");
+    return hands.Tap("DungeonReady/Enter");
+}
+
+} // namespace halvek
