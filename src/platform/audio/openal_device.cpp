@@ -2,14 +2,18 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/errors.h"
+#include "engine/time/time.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace halvek {
 namespace {
@@ -69,7 +73,7 @@ public:
     ~AlVoice() override { alDeleteSources(1, &_source); }
 
     void Update(const VoiceSettings& settings) override {
-        alSourcef(_source, AL_GAIN, settings.volume);
+        alSourcef(_source, AL_GAIN, settings.volume * _share);
         alSourcef(_source, AL_PITCH, settings.pitch);
         const bool hasSamplesWaiting = Feed(settings.loop);
         const ALint state = Query(AL_SOURCE_STATE);
@@ -80,6 +84,7 @@ public:
         }
     }
 
+    void SetShare(float share) { _share = share; }
     bool HasEnded() const override { return Query(AL_SOURCE_STATE) == AL_STOPPED; }
 
 protected:
@@ -95,6 +100,7 @@ protected:
     std::shared_ptr<OpenAlContext> _context;
     std::shared_ptr<const AudioClip> _clip;
     ALuint _source;
+    float _share = 1.0f;
 };
 
 class AlBufferVoice : public AlVoice {
@@ -193,14 +199,23 @@ std::unique_ptr<Voice> OpenAlDevice::Play(std::shared_ptr<const AudioClip> clip,
     alGenSources(1, &source);
     if (source == 0) return nullptr;
 
-    std::unique_ptr<Voice> voice;
+    const float share = ShareOfUnison(*clip);
+    std::unique_ptr<AlVoice> voice;
     if (clip->isStreamed()) {
         voice = std::make_unique<AlStreamVoice>(_context, std::move(clip), source);
     } else {
         voice = std::make_unique<AlBufferVoice>(_context, std::move(clip), source);
     }
+    voice->SetShare(share);
     voice->Update(settings);
     return voice;
+}
+
+float OpenAlDevice::ShareOfUnison(const AudioClip& clip) {
+    if (std::exchange(_frame, Time::frameCount()) != Time::frameCount()) _startedInFrame.clear();
+    const auto earlier = static_cast<float>(std::ranges::count(_startedInFrame, &clip));
+    _startedInFrame.push_back(&clip);
+    return std::sqrt(earlier + 1.0f) - std::sqrt(earlier);
 }
 
 std::vector<float> OpenAlDevice::Mix(int count) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace halvek {
@@ -28,7 +29,13 @@ public:
 private:
     explicit OpenAlDevice(std::shared_ptr<OpenAlContext> context);
 
+    /// Copies of a clip that start in one frame, as a team's volley does, add up in phase. Each further one
+    /// is played softer, so that n of them are as loud as n unrelated sounds: the root of n times one.
+    float ShareOfUnison(const AudioClip& clip);
+
     std::shared_ptr<OpenAlContext> _context;
+    std::int64_t _frame = 0;
+    std::vector<const AudioClip*> _startedInFrame;
 };
 
 } // namespace halvek

@@ -20,6 +20,8 @@ void UIDashboardMode::OnChangedMode(DASHBOARD_MODE argMode) {
 }
 
 void UIDashboardMode::OnStart() {
+    // The screens are authored open, and putting them away at launch should make no sound.
+    if (selectedMode() != mode()) CloseSilently();
     AddObserverMode({this, &UIDashboardMode::OnChangedMode}, true);
 }
 

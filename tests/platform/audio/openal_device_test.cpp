@@ -58,8 +58,12 @@ TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
     EXPECT_LT(Listen(0.1).loudness, kSilence);
 
     _source->PlayOneShot(tone, 0.25f);
-    _source->PlayOneShot(tone, 0.5f);
+    _source->PlayOneShot(MakeTone("twin", 1.0), 0.5f);
     EXPECT_NEAR(Listen(1.0).loudness / plain.loudness, 0.75, 0.02);
+
+    for (int copy = 0; copy < 4; ++copy) _source->PlayOneShot(tone, 0.25f);
+    EXPECT_NEAR(Listen(1.0).loudness / plain.loudness, 0.5, 0.02)
+        << "four in unison are twice as loud as one";
 
     _source->SetClip(tone);
     _source->SetLoop(true);
