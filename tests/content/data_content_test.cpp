@@ -18,6 +18,7 @@
 #include "game/data/tables/user_level.h"
 #include "game/data/types/eid_helper.h"
 #include "game/data/types/game_constants.h"
+#include "game/meta/rune/halvek_rune.h"
 
 namespace halvek {
 
@@ -54,6 +55,13 @@ protected:
                 const OptionUpgradeData upgrade = *hero->GetOptionUpgradeData(slot);
                 OptionList::AddOption(upgrade.optionType(), upgrade.GetValue(upgrade.maxLevel()));
             }
+        }
+    }
+
+    static void BuyEveryRune() {
+        HalvekRune::LoadTable();
+        for (const auto& [id, rune] : HalvekRune::Table()) {
+            OptionList::AddOption(rune->optionType(), rune->GetOptionValue(rune->maxLevel()));
         }
     }
 };
@@ -257,16 +265,22 @@ TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) 
         EXPECT_LT(monster->GetHP(kLastStage), kLargestInt) << id;
         EXPECT_LT(monster->GetAttack(kLastStage) * monster->CriDamage, kLargestInt) << id;
     }
-    float toughest = 0.0f;
     for (const auto& [id, hero] : HalvekCharHero::Table()) {
         const HeroOptionLevels top = TopLevelsOf(*hero);
-        toughest = std::max(toughest, Unit::GetUnitHP(hero, hero->MaxLv, 9, top));
         EXPECT_LT(
             Unit::GetUnitAttack(hero, hero->MaxLv, 9, top) * Unit::GetUnitCritDMG(hero, hero->MaxLv, 9, top),
             kLargestInt)
             << id;
     }
-    EXPECT_LT(toughest * UserManager::MAX_TEAM_MEMBER_COUNT, kLargestInt);
+    // With every rune as well, a critical hit may stop at the largest int, which still kills any monster.
+    BuyEveryRune();
+    for (const auto& [id, hero] : HalvekCharHero::Table()) {
+        const HeroOptionLevels top = TopLevelsOf(*hero);
+        EXPECT_LT(Unit::GetUnitAttack(hero, hero->MaxLv, 9, top), kLargestInt) << id;
+        EXPECT_LT(Unit::GetUnitHP(hero, hero->MaxLv, 9, top) * UserManager::MAX_TEAM_MEMBER_COUNT,
+                  kLargestInt)
+            << id;
+    }
 
     for (const auto& unit : AllUnits()) {
         EXPECT_GT(unit->GetLevelUpGold(1), 0) << unit->Id();

@@ -86,6 +86,7 @@ TEST_F(Progress, FirstClearsPayGemsRaiseTheLevelAndReachTheLeaderboards) {
 
 TEST_F(Progress, AReturnPaysEveryLineThenCoolsDownAndAJumpCatchesUp) {
     ClearStagesUntil(31);
+    UserManager::AddUserGem(kFortune);
     const RewardSetting::Return& rewards = RewardSetting::returnStage();
     ReturnInfo info = UserManager::GetReturnInfo();
     const std::int64_t gold = rewards.GetGoldReward(info);
@@ -126,7 +127,7 @@ TEST_F(Progress, TimeAwayBringsItsSoldiersHoweverFullTheRoom) {
 
 TEST_F(Laboratory, OpensAtLevelThreeAndItsBadgesFollowTheBalance) {
     const auto research = HalvekLab::GetData(kAttackResearch);
-    UserManager::AddUserRPoint(research->GetPrice(0));
+    UserManager::AddMoney(research->priceType(), research->GetPrice(0));
     ClearStagesUntil(20);
     EXPECT_FALSE(UserManager::isLabUpgradable());
     ClearStagesUntil(21);
@@ -137,7 +138,7 @@ TEST_F(Laboratory, OpensAtLevelThreeAndItsBadgesFollowTheBalance) {
     EXPECT_FALSE(UserManager::GetLabUpgradable(kAttackResearch));
     EXPECT_FLOAT_EQ(UserManager::GetUnitRank(1)->attackPower(), attack * (1 + research->addValue()));
 
-    UserManager::AddUserRPoint(1'000'000);
+    GiveEveryCurrency(kFortune);
     while (UserManager::ReqLabLevelUp(kAttackResearch)) {
     }
     EXPECT_EQ(UserManager::GetLabOptionLevel(research->researchOption()), research->maxLevel());
@@ -145,7 +146,8 @@ TEST_F(Laboratory, OpensAtLevelThreeAndItsBadgesFollowTheBalance) {
 }
 
 TEST_F(Shop, LimitsHoldForTheDayOrTheAccountAndAChainOpensInOrder) {
-    UserManager::AddUserGem(10'000);
+    GiveEveryCurrency(kFortune);
+    const Changed oneSoldier(HalvekShop::GetData(kFirstKit)->Reward_UnitCount_1, 1);
     const EventLog refusals(UserManager::onBuyFailed);
     const EventLog units(UserManager::onBuyUnit);
     for (const auto& [id, isSold] : {std::pair{kFirstKit, false},
@@ -165,9 +167,9 @@ TEST_F(Shop, LimitsHoldForTheDayOrTheAccountAndAChainOpensInOrder) {
     EXPECT_FALSE(UserManager::ReqBuyProduct(kWelcomeGift));
 }
 
-TEST_F(Shop, AHerosOfferIsOpenForADayFromItsFirstCopy) {
+TEST_F(Shop, AHerosOfferIsOpenForItsPeriodFromItsFirstCopy) {
     GiveHero(kVolta, 1);
-    PassTime(TimeSpan::FromHours(23.9));
+    PassTime(TimeSpan::FromHours(HalvekShop::GetData(kVoltaOffer)->buyPeriod() - 0.1));
     GiveHero(kVolta, 1);
     Launch();
     EXPECT_EQ(ShopRecord::limitPeriodItemCount(), 1);
@@ -193,7 +195,7 @@ TEST_F(Shop, ASeasonTicketPaysEachDayOnceAndASecondOneExtendsIt) {
     EXPECT_TRUE(UserManager::ReqSeasonDailyReward());
     EXPECT_EQ(UserManager::GetMoney(daily.type()), 4 * daily.amount());
 
-    clock.Advance(TimeSpan::FromDays(60));
+    clock.Advance(TimeSpan::FromDays(2 * ticket->repeatDays()));
     Launch();
     EXPECT_FALSE(UserManager::isInSeasonTicket().Value() || UserManager::ReqSeasonDailyReward());
 }

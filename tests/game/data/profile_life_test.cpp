@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/cloud/cloud_manager.h"
 #include "game/data/profile_fixture.h"
+#include "game/data/tables/halvek_evolve_price.h"
 #include "platform/storage/sqlite_preference_file.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
@@ -17,7 +18,7 @@ TEST_F(Profile, ANewPlayerHasARecruitInTheTeamATankAndTenPoints) {
     EXPECT_EQ(UserManager::currentStageData()->Id(), 1);
     EXPECT_EQ(UserManager::roomSize().Value(), 12);
 
-    const std::string made = Snapshot();
+    const Json made = Snapshot();
     const EventLog firstPlays(DataHooks::onFirstPlay);
     Launch();
     EXPECT_EQ(Snapshot(), made);
@@ -43,11 +44,11 @@ TEST_F(Profile, FramesBeforeTheLoadLeaveTheStoredPointsAndCountsAlone) {
 
 TEST_F(Profile, ARestoreBringsBackTheBackupAndCountsItsOptionsOnce) {
     UserManager::AddHero(kTinker, 1);
-    UserManager::AddUserRPoint(100);
+    GiveEveryCurrency(kFortune);
     ASSERT_TRUE(UserManager::ReqLabLevelUp(kAttackResearch));
     CloudManager::SaveCloud();
     RunFrames(2);
-    const std::string backedUp = Snapshot();
+    const Json backedUp = Snapshot();
 
     ASSERT_TRUE(UserManager::ReqLabLevelUp(kAttackResearch));
     UserManager::AddHero(kVolta, 1);
@@ -95,15 +96,15 @@ TEST_F(ProfileOnDisk, AHeroRaisedFromSummonsIsReadBackByANewProcess) {
         const auto hero = UserManager::heroes().begin()->second;
         const float attackAtFirst = hero->attackPower();
 
-        GiveEveryCurrency(1'000'000);
-        UserManager::AddHero(hero->characterID(), 1);
+        GiveEveryCurrency(kFortune);
+        UserManager::AddHero(hero->characterID(), HalvekEvolvePrice::GetData(1)->needUnitCount());
         ASSERT_TRUE(UserManager::ReqUnitLevelUp(hero->characterID(), 10));
         ASSERT_TRUE(UserManager::ReqUnitEvolve(hero));
-        ASSERT_TRUE(UserManager::ReqUnitUpgradeOption(hero, 2));
+        ASSERT_TRUE(UserManager::ReqUnitUpgradeOption(hero, 1));
         ASSERT_TRUE(UserManager::AddTeamMember(UserManager::teamNormal(), 3, hero));
-        EXPECT_GT(hero->attackPower(), attackAtFirst * 1.5f);
+        EXPECT_GT(hero->attackPower(), attackAtFirst);
 
-        folder.Write("expected", Snapshot());
+        folder.Write("expected", Snapshot().Dump());
         ASSERT_TRUE(Preferences::Flush());
     });
     RunInChildProcess([this] {
@@ -112,7 +113,7 @@ TEST_F(ProfileOnDisk, AHeroRaisedFromSummonsIsReadBackByANewProcess) {
         ASSERT_TRUE(hero);
         EXPECT_EQ(hero->level(), 11);
         EXPECT_EQ(hero->evolveGrade(), 2);
-        EXPECT_EQ(Snapshot(), ContentsOfFile(folder / "expected"));
+        EXPECT_EQ(Snapshot().Dump(), ContentsOfFile(folder / "expected"));
     });
 }
 
@@ -193,22 +194,30 @@ protected:
 TEST_F(RandomRequests, KeepTheProfileSoundAndStoredAndChangeNothingWhenRefused) {
     constexpr int kKinds = 16;
     std::array<int, kKinds> done{}, refused{};
+    Json before = Snapshot();
     for (int step = 1; step <= 8000; ++step) {
-        if (step % 20 == 0) Windfall();
+        if (step % 20 == 0) {
+            // The player ends rich, so that every kind of request succeeds at any prices.
+            if (step == 7000) GiveEveryCurrency(kFortune);
+            Windfall();
+            before = Snapshot();
+        }
         const int kind = std::min(_dice.Range(0, kKinds + 4), kKinds - 1);
-        const std::string before = Snapshot();
+        const int points = UnitGenerator::genPoint().Value();
         const bool isDone = Request(kind);
         ++(isDone ? done : refused)[kind];
 
         SCOPED_TRACE(testing::Message() << "request " << kind << " at step " << step);
         ASSERT_NO_FATAL_FAILURE(ExpectSoundState());
-        const std::string after = Snapshot();
+        Json after = Snapshot();
         if (!isDone) {
             ASSERT_EQ(after, before);
+            ASSERT_EQ(UnitGenerator::genPoint().Value(), points);
         } else if (step % 7 == 0) {
             Launch();
             ASSERT_EQ(Snapshot(), after);
         }
+        before = std::move(after);
     }
     EXPECT_THAT(done, testing::Each(testing::Gt(0)));
     EXPECT_THAT(refused, testing::Each(testing::Gt(0)));

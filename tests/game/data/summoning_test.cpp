@@ -1,3 +1,4 @@
+#include "framework/cloud/cloud_manager.h"
 #include "game/data/profile_fixture.h"
 
 namespace halvek {
@@ -98,16 +99,33 @@ TEST_F(Summoning, ResearchOpensAutoSummonAndAutoMerge) {
     RunSeconds(20);
     EXPECT_EQ(summons.count(), 0);
 
-    UserManager::AddUserRPoint(100);
-    ASSERT_TRUE(UserManager::ReqLabLevelUp(201));
-    const float wait = OptionList::GetFinalValue(OPTION::UNIT_AUTO_SUMMON_INTERVAL, 0.0f);
-    RunSeconds(3.5 * wait);
+    GiveEveryCurrency(kFortune);
+    ASSERT_TRUE(UserManager::ReqLabLevelUp(kAutoSummonResearch));
+    RunSeconds(3.5 * OptionList::GetFinalValue(OPTION::UNIT_AUTO_SUMMON_INTERVAL, 0.0f));
     EXPECT_EQ(summons.count(), 3);
     EXPECT_EQ(merges.count(), 0);
 
-    ASSERT_TRUE(UserManager::ReqLabLevelUp(202));
-    RunSeconds(1.2 * wait);
+    ASSERT_TRUE(UserManager::ReqLabLevelUp(kAutoMergeResearch));
+    RunSeconds(1.2 * OptionList::GetFinalValue(OPTION::UNIT_AUTO_MERGE_INTERVAL, 0.0f));
     EXPECT_EQ(merges.count(), 1);
+}
+
+TEST_F(Summoning, ARestoreTakesBackWhatWasResearchedSinceTheBackup) {
+    CloudManager::SaveCloud();
+    RunFrames(2);
+    GiveEveryCurrency(kFortune);
+    for (const int research : HalvekLab::Table().Keys()) ASSERT_TRUE(UserManager::ReqLabLevelUp(research));
+
+    CloudManager::LoadCloud();
+    RunFrames(2);
+    GiveSoldier(2);
+    GiveSoldier(2);
+    const EventLog summons(UnitGenerator::onAutoSummoned), merges(UnitGenerator::onAutoMerged);
+    RunSeconds(60);
+
+    EXPECT_EQ(summons.count() + merges.count(), 0);
+    EXPECT_EQ(UnitGenerator::genPointMax().Value(), 10);
+    EXPECT_EQ(UnitGenerator::unitGenInterval().Value(), 6.5f);
 }
 
 TEST_F(Summoning, AutoPlaySummonsMergesAndOpensTheChestButLeavesMarshalsAndTheTeam) {
@@ -133,12 +151,13 @@ TEST_F(Summoning, AutoPlaySummonsMergesAndOpensTheChestButLeavesMarshalsAndTheTe
 
 TEST_F(Summoning, ASeasonTicketPlaysWithoutUsingTheStoredTime) {
     UnitGenerator::AddAutoPlayTime(false);
-    UserManager::RewardProduct(HalvekShop::GetTabProducts(4)->front());
+    const auto ticket = HalvekShop::GetTabProducts(4)->front();
+    UserManager::RewardProduct(ticket);
     RunSeconds(30);
     EXPECT_EQ(UnitGenerator::summonMaxCountNormal(), 10000);
     EXPECT_EQ(UnitGenerator::autoPlayDayRemainCount().value(), 2);
 
-    PassTime(TimeSpan::FromDays(31));
+    PassTime(TimeSpan::FromDays(ticket->repeatDays() + 1));
     EXPECT_EQ(UnitGenerator::autoPlayRemainTime().Value(), 600);
     RunSeconds(605);
     EXPECT_FALSE(UnitGenerator::isAutoPlay().Value());

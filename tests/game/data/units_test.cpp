@@ -28,7 +28,7 @@ TEST_F(Merging, IsRefusedUnchangedUnlessBothAreHeldFreeAndAlike) {
     const auto free = GiveSoldier(1);
     const auto member = UserManager::GetUnitRank(1)->instances().front();
     const auto shiny = GiveSoldier(11);
-    const std::string before = Snapshot();
+    const Json before = Snapshot();
 
     for (const UserManager::Soldier& other : {free, merged, member, shiny, {}}) {
         EXPECT_FALSE(UserManager::MergeUnit(free, other));
@@ -39,7 +39,7 @@ TEST_F(Merging, IsRefusedUnchangedUnlessBothAreHeldFreeAndAlike) {
 
 TEST_F(Merging, KeepsBothSoldiersWhenTheResultCannotBeMade) {
     const auto a = GiveSoldier(5), b = GiveSoldier(5);
-    const std::string before = Snapshot();
+    const Json before = Snapshot();
     const Changed withoutCharacter(HalvekCharNormal::GetRankData(6)->Key, 42);
 
     EXPECT_FALSE(UserManager::MergeUnit(a, b));
@@ -99,6 +99,7 @@ TEST_F(Heroes, LevelsArePaidOneByOneAndGrantedWholeOrNotAtAll) {
 TEST_F(Heroes, EvolvingAsksForSoulsThenGoldThenCopiesAndTheBadgeFollows) {
     const auto hero = GiveHero(kTinker, 1);
     const auto price = HalvekEvolvePrice::GetData(1);
+    const Changed moreThanHeld(price->UnitCount, 2);
     const auto badge = UserManager::GetHeroUpgradeIndicator(kTinker);
     const EventLog noSouls(UserManager::onNotEnoughSoul), noGold(UserManager::onNotEnoughGold);
     const EventLog noCopies(UnitHero::onNotEnoughUnit);
@@ -125,6 +126,7 @@ TEST_F(Heroes, EvolvingAsksForSoulsThenGoldThenCopiesAndTheBadgeFollows) {
 
 TEST_F(Heroes, AnUpgradeNeedsItsGradeAndTheCoinsOfItsElement) {
     const auto hero = GiveHero(kCinder, 1);
+    const Changed price(hero->heroData()->Upgrade_1_PriceBase, 10.0f);
     const EventLog shortages(UserManager::onNotEnoughElementCoin);
     UserManager::AddMoney(CURRENCY::COIN_WATER, 1000);
     EXPECT_FALSE(UserManager::ReqUnitUpgradeOption(hero, 1));
@@ -140,6 +142,7 @@ TEST_F(Heroes, AnUpgradeNeedsItsGradeAndTheCoinsOfItsElement) {
 TEST_F(Heroes, BoughtCriticalsCountInTheRollOfAUnitOfThatElement) {
     const std::shared_ptr<IUnit> hero = GiveHero(kCinder, 1);
     const std::shared_ptr<IUnit> soldier = UserManager::GetUnitRank(1);
+    const Changed seldom(HalvekCharNormal::GetRankData(1)->CriRate, 0.05f);
     OptionList::AddOption(OPTION::HAS_FIRE_CRIT_RATE_ADD, 1.0f);
     OptionList::AddOption(OPTION::TEAM_CRIT_DMG_ADD, 2.0f);
 
@@ -159,6 +162,7 @@ TEST_F(Heroes, ConversionTakesOnlyCopiesThatAreHeldAndSavesThem) {
     GiveHero(kCinder, 1);
     GiveHero(kVolta, 1);
     const auto terms = HalvekUnitReward::GetData(101);
+    const Changed noShinyPieces(terms->Conversion_Reward_PieceShiny, 0);
     UserManager::AddUserGold(2 * terms->Conversion_Gold);
     const EventLog rewards(UserManager::onUnitHeroConversionReward);
 
@@ -178,9 +182,10 @@ TEST_F(Heroes, ConversionTakesOnlyCopiesThatAreHeldAndSavesThem) {
 TEST_F(Heroes, ThePriceOfAHugeConversionDoesNotWrap) {
     constexpr int kCopies = 500'000;
     GiveHero(kTinker, 1)->AddAmount(kCopies);
+    const Changed each(HalvekUnitReward::GetData(101)->Conversion_Gold, 5000);
     std::int64_t soul, pieces, shinyPieces;
     EXPECT_EQ(UserManager::GetHeroConversionPrice({{kTinker, kCopies}}, soul, pieces, shinyPieces),
-              std::int64_t{kCopies} * HalvekUnitReward::GetData(101)->Conversion_Gold);
+              2'500'000'000);
     EXPECT_FALSE(UserManager::ReqHeroConversion({{kTinker, kCopies}}));
 }
 

@@ -262,6 +262,7 @@ void UnitGenerator::InitAutoMerge() {
 void UnitGenerator::OnStart() {
     OptionList::onOption.Add({this, &UnitGenerator::OnOption});
     UserManager::playerLevel().AddObserver({this, &UnitGenerator::OnPlayerLevel});
+    UserManager::onLoadComplete.Add({this, &UnitGenerator::ApplyOptions});
     DataHooks::onStartGame.Add({this, &UnitGenerator::OnLoadComplete});
     if (DataHooks::isGameStarted()) OnLoadComplete();
 }
@@ -277,17 +278,24 @@ void UnitGenerator::FixedUpdate() {
 void UnitGenerator::OnDestroy() {
     OptionList::onOption.Delete({this, &UnitGenerator::OnOption});
     UserManager::playerLevel().DelObserver({this, &UnitGenerator::OnPlayerLevel});
+    UserManager::onLoadComplete.Delete({this, &UnitGenerator::ApplyOptions});
     DataHooks::onStartGame.Delete({this, &UnitGenerator::OnLoadComplete});
 }
 
 void UnitGenerator::OnLoadComplete() {
-    for (const OPTION option : {OPTION::UNIT_SUMMON_COOLTIME, OPTION::UNIT_SUMMON_AMOUNT}) {
-        OnOption(option, OptionList::GetOption(option));
-    }
+    ApplyOptions();
     InitAutoSummon();
     InitAutoMerge();
     OnPlayerLevel(UserManager::playerLevel());
     state().s_bInitialized = true;
+}
+
+void UnitGenerator::ApplyOptions() {
+    using enum OPTION;
+    for (const OPTION option :
+         {UNIT_SUMMON_COOLTIME, UNIT_SUMMON_AMOUNT, UNIT_AUTO_SUMMON_INTERVAL, UNIT_AUTO_MERGE_INTERVAL}) {
+        OnOption(option, OptionList::GetOption(option));
+    }
 }
 
 void UnitGenerator::OnOption(OPTION option, float total) {

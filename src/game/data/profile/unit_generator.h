@@ -102,6 +102,8 @@ private:
     void OnDestroy() override;
 
     void OnLoadComplete();
+    /// Also after a restore: a total that it takes back to 0 raises no event.
+    void ApplyOptions();
     void OnOption(OPTION option, float total);
     void OnPlayerLevel(const ObEncInt& level);
     void RestartAutoTimers();
