@@ -80,6 +80,9 @@ void AddProfileWords(Vocabulary& words) {
     words.givens["summon_points"] = [](const std::string& count) {
         UnitGenerator::AddGenPoint(WholeNumberOf(count) - UnitGenerator::genPoint().Value());
     };
+    words.givens["summons_today"] = [](const std::string& count) {
+        UnitGenerator::summonCountNormal().SetValue(WholeNumberOf(count));
+    };
     words.givens["soldier"] = &GrantSoldier;
     words.givens["hero"] = [](const std::string& id) { GrantCharacter(WholeNumberOf(id)); };
     words.givens["team"] = &FillTeam;

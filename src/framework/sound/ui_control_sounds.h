@@ -7,8 +7,7 @@
 
 namespace halvek {
 
-/// Hooks a sound step to the click of its object's button, or to any press on the object. The steps are
-/// silent by design: the screens play their own sounds, and a control would double them.
+/// Plays its clip, if it has one, for a click of its object's button or for any press on the object.
 class UIClickSound : public Component {
 public:
     static void Describe(Fields<UIClickSound>& fields);
@@ -17,8 +16,8 @@ protected:
     void OnStart() override;
 
 private:
-    void PlayClickSound() {}
-    void PlayPressSound(const PointerEvent&) {}
+    void PlayClickSound();
+    void PlayPressSound(const PointerEvent&) { PlayClickSound(); }
 
     Asset<AudioClip> m_audioClip;
     bool m_bIsPress = false;
@@ -36,7 +35,7 @@ protected:
     void OnStart() override;
 
 private:
-    void PlayToggleSound(bool) {}
+    void PlayToggleSound(bool isOn);
 
     Asset<AudioClip> m_audioClip;
     bool m_bPlaySoundOnDeselect = false;

@@ -62,12 +62,12 @@ void UIUnitCharBase<T>::BackupPosition() {
 
 template <class T>
 void UIUnitCharBase<T>::PlayEffect(UNIT_EFFECT_TYPE type) {
-    Effects().at(static_cast<int>(type))->Play(object());
+    if (EffectOnEnable* effect = EffectOf(type)) effect->Play(object());
 }
 
 template <class T>
 void UIUnitCharBase<T>::StopEffect(UNIT_EFFECT_TYPE type) {
-    Effects().at(static_cast<int>(type))->Stop();
+    if (EffectOnEnable* effect = EffectOf(type)) effect->Stop();
 }
 
 template <class T>
@@ -114,6 +114,13 @@ template <class T>
 std::array<EffectOnEnable*, 6> UIUnitCharBase<T>::Effects() {
     return {&m_effectNew,    &m_effectSummon,    &m_effectMerge,
             &m_effectTarget, &m_effectTargetRed, &m_effectTargetGreen};
+}
+
+template <class T>
+EffectOnEnable* UIUnitCharBase<T>::EffectOf(UNIT_EFFECT_TYPE type) {
+    const auto effects = Effects();
+    const auto index = static_cast<std::size_t>(type);
+    return index < effects.size() ? effects[index] : nullptr;
 }
 
 template <class T>

@@ -52,6 +52,7 @@ protected:
 
 private:
     std::array<EffectOnEnable*, 6> Effects();
+    EffectOnEnable* EffectOf(UNIT_EFFECT_TYPE type);
     void OnUnitSummoned(const AnyUnit& unit);
     void OnUnitMerged(const AnyUnit& unit);
     void OnUnitRewarded(const AnyUnit& unit);

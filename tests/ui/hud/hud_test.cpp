@@ -1,4 +1,5 @@
 #include "engine/widgets/slider.h"
+#include "game/battle/game_core.h"
 #include "game/meta/offline/offline_manager.h"
 #include "game/stage/feedback/damage_meter.h"
 #include "game/stage/flow/game_scene.h"
@@ -49,6 +50,22 @@ TEST_F(HudTest, TheMeterPlacesEachUnitByItsShareOfTheLeaders) {
     EXPECT_TRUE(icons.empty());
     UIDamageRank::isShowMeter.SetValue(false);
     EXPECT_FALSE(IsShown("Meter"));
+}
+
+TEST_F(HudTest, TheTankReadsItsShareOfHealthAndNoneOfAMaximumOfZero) {
+    Show(R"({"Deck": {"base": "Screens/Hud/Deck", "children": {"Sleep": null}}})");
+    // Hidden, so that it takes no part in a battle.
+    const Ref<Object> body = Object::Create("Tank");
+    body->SetActive(false);
+    const Ref<GameCore> core = body->AddComponent<GameCore>();
+    core->MaxHp().SetValue(1000);
+    core->Hp().SetValue(4);
+    GameCore::onCoreChanged.Call(core);
+    EXPECT_EQ(TextAt("Numbers/Hp"), "4 / 1000");
+    EXPECT_EQ(TextAt("Numbers/Ratio"), "(0.4%)");
+
+    core->MaxHp().SetValue(0);
+    EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
 }
 
 TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
