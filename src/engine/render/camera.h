@@ -20,6 +20,11 @@ struct Ray {
     std::optional<Vector3> HitFloor(float height, float maxDistance) const;
 };
 
+/// How a camera tells which of two things is further away. By default a perspective camera goes by their
+/// distance from it; `Orthographic` goes by their depth along its axis, as an orthographic camera always
+/// does.
+enum class TransparencySortMode { Default, Orthographic };
+
 /// Looks along its object's +z and paints the layers it sees into its part of the screen.
 ///
 /// Viewport points run from (0, 0) at the bottom left of that part to (1, 1); screen points are pixels from
@@ -50,6 +55,7 @@ public:
     std::vector<RenderLayer> layers;
     /// Fills the viewport before anything is drawn. Transparent leaves what earlier cameras painted.
     Color background{0.0f, 0.0f, 0.0f, 0.0f};
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
 
     bool Sees(RenderLayer layer) const;
 

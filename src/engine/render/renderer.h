@@ -7,7 +7,8 @@ namespace halvek {
 class DrawList;
 
 /// A component that draws. Each camera paints the enabled renderers of its layers from back to front: by
-/// layer, then by sorting order, then by depth along the view axis, then in the order of the object tree.
+/// layer, then by sorting order, then by depth as the camera reckons it, then in the order of the object
+/// tree.
 class Renderer : public Component {
 public:
     static void Describe(Fields<Renderer>& fields);

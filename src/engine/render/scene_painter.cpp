@@ -46,11 +46,14 @@ void ScenePainter::PaintView(const Camera& camera) {
     _list.BeginView(view);
     if (camera.background.a > 0.0f) FillViewport(camera);
 
+    const bool alongAxis =
+        camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
     _visible.clear();
     for (Renderer* renderer : _renderers) {
         const RenderLayer layer = renderer->object().layer();
         if (!camera.Sees(layer)) continue;
-        const float depth = glm::dot(renderer->transform().position(), view.forward);
+        const Vector3 position = renderer->transform().position();
+        const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
         if (std::isfinite(depth))
             _visible.push_back({renderer, layer, renderer->SortingOrder(), depth, _visible.size()});
     }

@@ -5,19 +5,19 @@
 namespace halvek {
 namespace {
 
-constinit std::array<std::unique_ptr<CollisionWorld>, static_cast<int>(CollisionLayer::Max)> s_worlds;
-constinit std::array<CollisionInfo, CollisionManager::MaxCacheCount> s_resultCache;
-constinit std::vector<std::vector<CollisionInfo>> s_spareResultLists;
+constinit std::array<std::unique_ptr<CollisionWorld>, static_cast<int>(CollisionLayer::Max)> _worlds;
+constinit std::array<CollisionInfo, CollisionManager::MaxCacheCount> _resultCache;
+constinit std::vector<std::vector<CollisionInfo>> _spareResultLists;
 
 /// Gives `query` each layer's world and what is left of the budget.
 template <class Query>
 CollisionManager::Results QueryLayers(CollisionManager::Layers layers, int maxCount, Query query) {
     // Read as unsigned, any negative count is more than fits.
-    const std::size_t budget = std::min<std::size_t>(static_cast<unsigned>(maxCount), s_resultCache.size());
-    const std::span<CollisionInfo> results(s_resultCache.data(), budget);
+    const std::size_t budget = std::min<std::size_t>(static_cast<unsigned>(maxCount), _resultCache.size());
+    const std::span<CollisionInfo> results(_resultCache.data(), budget);
     std::size_t found = 0;
     for (const CollisionLayer layer : layers) {
-        if (const auto& world = s_worlds.at(static_cast<int>(layer)))
+        if (const auto& world = _worlds.at(static_cast<int>(layer)))
             found += query(*world, results.subspan(found));
     }
     return results.first(found);
@@ -34,16 +34,16 @@ void CollisionManager::Init(Vector2 posMin, Vector2 posMax, float segmentScale, 
 }
 
 void CollisionManager::Init(float x0, float y0, float x1, float y1, float segmentScale, int segmentShift) {
-    for (auto& world : s_worlds)
+    for (auto& world : _worlds)
         world = std::make_unique<CollisionWorld>(x0, y0, x1, y1, segmentScale, segmentShift);
 }
 
 void CollisionManager::Destroy() {
-    s_worlds = {};
+    _worlds = {};
 }
 
 Ref<CollisionWorld> CollisionManager::GetWorld(CollisionLayer layer) {
-    return s_worlds.at(static_cast<int>(layer)).get();
+    return _worlds.at(static_cast<int>(layer)).get();
 }
 
 CollisionManager::Instance CollisionManager::CreateInstance(CollisionLayer layer, Ref<Object> go, float x,
@@ -101,15 +101,15 @@ void CollisionManager::OnHitBoundary(Ref<Object> go, CollisionBoundaryDirection 
 
 HeldResults::HeldResults(CollisionManager::Results results) {
     if (results.empty()) return;
-    if (!s_spareResultLists.empty()) {
-        _results = std::move(s_spareResultLists.back());
-        s_spareResultLists.pop_back();
+    if (!_spareResultLists.empty()) {
+        _results = std::move(_spareResultLists.back());
+        _spareResultLists.pop_back();
     }
     _results.assign(results.begin(), results.end());
 }
 
 HeldResults::~HeldResults() {
-    if (!_results.empty()) s_spareResultLists.push_back(std::move(_results));
+    if (!_results.empty()) _spareResultLists.push_back(std::move(_results));
 }
 
 } // namespace halvek

@@ -35,6 +35,8 @@ void CollisionWorld::Entity::SetEnable(bool enable) {
 CollisionWorld::CollisionWorld(float x0, float y0, float x1, float y1, float segmentScale, int segmentShift)
     : _realRect(Rect::FromCorners({x0, y0}, {x1, y1})),
       _segmentScale(segmentScale),
+      _segmentOffsetX(-x0),
+      _segmentOffsetY(-y0),
       _segmentShift(segmentShift),
       _x1(ToInt((x1 - x0) * segmentScale)),
       _y1(ToInt((y1 - y0) * segmentScale)),
@@ -42,9 +44,9 @@ CollisionWorld::CollisionWorld(float x0, float y0, float x1, float y1, float seg
       _segmentCountY(CountSegments(y1 - y0, segmentScale, segmentShift)),
       _segments(_segmentCountX * _segmentCountY) {}
 
-CollisionBounds CollisionWorld::GetSegmentBounds(float left, float bottom, float right, float top) const {
-    const auto toX = [this](float x) { return ToInt((x - _realRect.x) * _segmentScale); };
-    const auto toY = [this](float y) { return ToInt((y - _realRect.y) * _segmentScale); };
+CollisionBounds CollisionWorld::GetSegmentBound(float left, float bottom, float right, float top) const {
+    const auto toX = [this](float x) { return ToInt((_segmentOffsetX + x) * _segmentScale); };
+    const auto toY = [this](float y) { return ToInt((_segmentOffsetY + y) * _segmentScale); };
     const auto column = [this](int x) { return Clamp(x >> _segmentShift, 0, _segmentCountX - 1); };
     const auto row = [this](int y) { return Clamp(y >> _segmentShift, 0, _segmentCountY - 1); };
 
@@ -55,7 +57,7 @@ CollisionBounds CollisionWorld::GetSegmentBounds(float left, float bottom, float
 CollisionBounds CollisionWorld::GetSegmentBounds(const CollisionInfo& info) const {
     const float halfWidth = info.Width * 0.5f;
     const float halfHeight = info.Height * 0.5f;
-    return GetSegmentBounds(info.X - halfWidth, info.Y - halfHeight, info.X + halfWidth, info.Y + halfHeight);
+    return GetSegmentBound(info.X - halfWidth, info.Y - halfHeight, info.X + halfWidth, info.Y + halfHeight);
 }
 
 template <class Visit>
@@ -94,12 +96,16 @@ void CollisionWorld::Destroy(Entity& e) {
 void CollisionWorld::SetPosition(Entity& e, float x, float y) {
     e.Info.X = x;
     e.Info.Y = y;
+    UpdateSegment(e);
+    if (e._enabled) CheckBoundary(e);
+}
+
+void CollisionWorld::UpdateSegment(Entity& e) {
     const CollisionBounds bounds = GetSegmentBounds(e.Info);
     const bool relist = e._enabled && !CoverSameSegments(bounds, e.Info.Bounds);
     if (relist) Unlist(e);
     e.Info.Bounds = bounds;
     if (relist) List(e);
-    if (e._enabled) CheckBoundary(e);
 }
 
 void CollisionWorld::CheckBoundary(const Entity& e) const {
@@ -141,12 +147,12 @@ int CollisionWorld::QueryByBox(const CollisionBounds& bounds, const CollisionCon
 
 int CollisionWorld::QueryByBox(float x0, float y0, float x1, float y1, const CollisionCondition& condition,
                                std::span<CollisionInfo> result) {
-    return QueryByBox(GetSegmentBounds(x0, y0, x1, y1), condition, result);
+    return QueryByBox(GetSegmentBound(x0, y0, x1, y1), condition, result);
 }
 
 int CollisionWorld::QueryByCircle(float cx, float cy, float radius, const CollisionCondition& condition,
                                   std::span<CollisionInfo> result) {
-    const CollisionBounds square = GetSegmentBounds(cx - radius, cy - radius, cx + radius, cy + radius);
+    const CollisionBounds square = GetSegmentBound(cx - radius, cy - radius, cx + radius, cy + radius);
     return Query(square, result, [&](const CollisionInfo& info) {
         const float reach = info.Width + radius;
         return SqrLength(Vector2(info.X - cx, info.Y - cy)) <= reach * reach &&

@@ -86,7 +86,7 @@ public:
     int QueryByCircle(float cx, float cy, float radius, const CollisionCondition& condition,
                       std::span<CollisionInfo> result);
 
-    CollisionBounds GetSegmentBounds(float left, float bottom, float right, float top) const;
+    CollisionBounds GetSegmentBound(float left, float bottom, float right, float top) const;
 
     const std::vector<Segment>& Segments() const { return _segments; }
     /// An object that draws this world's boxes, and its cells if asked, for a developer to look at.
@@ -98,6 +98,8 @@ private:
     void ForEachSegment(const CollisionBounds& bounds, Visit visit);
     void List(Entity& e);
     void Unlist(Entity& e);
+    /// Brings its bounds up to date, and moves it if it now covers other cells.
+    void UpdateSegment(Entity& e);
     void CheckBoundary(const Entity& e) const;
     void AdvanceStamp();
     template <class Accept>
@@ -105,6 +107,7 @@ private:
 
     Rect _realRect;
     float _segmentScale;
+    float _segmentOffsetX, _segmentOffsetY;
     int _segmentShift;
     /// The far corner in integer units; the near one is the origin.
     int _x1, _y1;

@@ -51,9 +51,9 @@ SweptInterval Sweep(const EvasionInstance& area, float nearZ, float farZ) {
 
 /// Of a row's two classes, the one with the lower bias is considered first.
 int ClassOrderBias(CharacterClass characterClass) {
-    constexpr int kBias[] = {0, 4, 3, 5, 2, 1};
+    constexpr int _classOrderBias[] = {0, 4, 3, 5, 2, 1};
     const auto index = static_cast<std::size_t>(characterClass);
-    return index < std::size(kBias) ? kBias[index] : std::numeric_limits<int>::max();
+    return index < std::size(_classOrderBias) ? _classOrderBias[index] : std::numeric_limits<int>::max();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/game_controller.h"
 
+#include "engine/render/camera.h"
 #include "framework/fx/game_resource_pool_loader.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/bullet/bullet_base.h"
@@ -29,7 +30,14 @@ void GameController::Init() {
     const GameSettings& settings = G::GameSettings();
     CollisionManager::Init(settings.CollisionWorldMin, settings.CollisionWorldMax,
                            settings.CollisionWorldScale, settings.CollisionWorldShift);
+    InitCamera();
     InitWave();
+}
+
+/// Sorted by distance, two figures in one row would trade places as they pass each other.
+void GameController::InitCamera() {
+    for (const Ref<Camera>& camera : Camera::All())
+        camera->transparencySortMode = TransparencySortMode::Orthographic;
 }
 
 void GameController::InitWave() {

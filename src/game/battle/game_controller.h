@@ -84,6 +84,7 @@ private:
     void FixedUpdate() override;
 
     void Init();
+    static void InitCamera();
     void InitWave();
     void InitData();
     bool EndStage(CollisionLayer sweptLayer);

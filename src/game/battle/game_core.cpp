@@ -183,7 +183,8 @@ int GameCore::GetFinalDamage(const HitInfo& info) {
 }
 
 void GameCore::ProcessDamagedByMaxHpPercent(float percent) {
-    ProcessDamaged(object(), {.Damage = m_iMaxHp.Value() * percent});
+    // Only the tank's own element is taken at full rate.
+    ProcessDamaged(object(), {.Damage = m_iMaxHp.Value() * percent, .Element = m_eElement});
 }
 
 void GameCore::SetDefense(float duration, float armorRate) {

@@ -59,6 +59,7 @@ Routine PartyController::CoProcessInit(GameResourcePoolLoader& loader, Ref<Trans
     _cores.front()->SetState(true);
     _partyAttackPower = 0.0f;
     _healDropPoint = 0;
+    _initialized = true;
 }
 
 Routine PartyController::CoProcessTeam(GameResourcePoolLoader& loader, Ref<TeamController> team) {
@@ -171,6 +172,7 @@ void PartyController::OnInputPressing(float firstX, float secondX) {
 
 void PartyController::OnInputReleased() {
     _isGathering = false;
+    _suppressedTouches.clear();
     ReLineUpPartyPosition();
     _controller->OnInputReleased();
 }

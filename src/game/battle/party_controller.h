@@ -43,6 +43,8 @@ public:
     /// The loader must outlive the routine.
     Routine CoProcessInit(GameResourcePoolLoader& loader, Ref<Transform> coreRoot, int tankId);
 
+    bool isInitialized() const { return _initialized; }
+
     const Ref<TeamController>& currentTeam() const { return m_teamHeroes; }
     const std::vector<Ref<GameCore>>& Cores() const { return _cores; }
     /// Empty while there is no team.
@@ -75,6 +77,8 @@ public:
     void Press(bool pressed, Vector2 firstTouch, Vector2 secondTouch);
     bool IsGathering() const { return _isGathering; }
     bool IsHoverUi() const { return false; }
+    /// Touches arrive through `Press`, so there is nothing to poll.
+    void UpdateInput() {}
     void SetBlockInput(bool enable) { _isBlockInput = enable; }
     bool isBlockInput() const { return _isBlockInput; }
     void LineUpPartyPosition(float centerX);
@@ -120,6 +124,7 @@ private:
     std::vector<Ref<GameCore>> _cores;
     ConditionItemSet<PartyCondition> _condition;
     Vector2 m_sizeChar{1.0f};
+    bool _initialized = false;
     int _healDropPoint = 0;
     EncInt _partyPowerUpItemCount;
     EncFloat _partyAttackPower;
@@ -127,6 +132,8 @@ private:
 
     bool _isGathering = false;
     bool _isBlockInput = false;
+    /// Touches that a gather is to pass over. No control claims one, so it stays empty.
+    std::vector<int> _suppressedTouches;
     /// Each member's place relative to the formation's centre.
     std::vector<Vector3> _partyPositions;
     /// The members in a random order; two touches take them alternately.

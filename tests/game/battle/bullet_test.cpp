@@ -145,6 +145,40 @@ TEST_F(BulletTest, AMoveSequenceTurnsByOrToItsRotationAndLoops) {
     }
 }
 
+TEST_F(BulletTest, ALobAtAPointLandsThereAndReportsASkillHit) {
+    struct Labels : GameControlListener {
+        void OnSkillHit(Vector3 pos, int damage, int type) override {
+            seen.push_back({RoundToInt(pos.z), damage, type});
+        }
+        std::vector<std::array<int, 3>> seen;
+    } labels;
+    controller->AddListener(labels);
+    shot.TargetPosition = Vector3(0, 0, 61);
+    shot.SkillDamageLabelType = 2;
+    Fire(Define("Lob", R"("TargetCurvedBulletMoveType": {"UpRange": 9}, "RangeTargetBulletHitType": {})"));
+    RunSeconds(1);
+    EXPECT_THAT(labels.seen, ElementsAre(std::array{60, 10, 2}));
+}
+
+TEST_F(BulletTest, ABurstGoesByWorldHeadingsAndAFollowerExplodesWhenItsTargetIsGone) {
+    Define("Orb", straight + single);
+    Fire(Define("Burst", straight + R"("TimeBombBulletType": {"RemainTime": 0.1},
+        "FragmentBulletHitType": {"Bullet": "@Orb", "FragmentAngle": [0, 90]})"),
+         {}, -45);
+    RunSeconds(0.2);
+    EXPECT_THAT(Headings(), ElementsAre(0, 90));
+    RunSeconds(1.2);
+
+    Define("Leech", R"("GuidedBulletMoveType": {})");
+    const auto host = SpawnDummy({0, 0, 20});
+    Fire(Define("Egg", straight + R"("SpawnBulletHitType": {"Bullet": "@Leech"})"));
+    RunSeconds(0.5);
+    EXPECT_EQ(waves().GetSpawnedBullets().at(0)->transform().position(), Vector3(0, 0, 20));
+    host->object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(OutOfPool(), 0u);
+}
+
 TEST_F(BulletTest, AShootableBulletFallsAStepAfterItsHitPointsAreSpent) {
     const auto bullet = Fire(Define("Skull", straight + R"("BulletTargetableType": {})"));
     const auto target = bullet->GetComponent<Targetable>();

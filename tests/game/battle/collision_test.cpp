@@ -1,5 +1,6 @@
 #include "support/battle_fixture.h"
 
+#include "game/battle/collision_gizmo.h"
 #include "game/battle/target_tracker.h"
 
 namespace halvek {
@@ -101,6 +102,35 @@ TEST_F(CollisionTest, TheBoundaryHandlerHearsTheFirstEdgeAndMayFreeTheEntity) {
         CollisionManager::SetPosition(dummy->box, to.x, to.y);
     EXPECT_THAT(heard, ElementsAre(CollisionBoundaryDirection::Left, CollisionBoundaryDirection::Up));
     EXPECT_TRUE(CollisionManager::QueryByBox(Enemy, -1e30f, -1e30f, 1e30f, 1e30f, -1).empty());
+}
+
+TEST_F(CollisionTest, TheGizmoOutlinesEachObjectOnceAndTheCellsIfAsked) {
+    Place(50, 50, 40);
+    const auto linesDrawn = [](bool withCells) {
+        DrawList list;
+        list.BeginView({});
+        CollisionManager::GetWorld(Enemy)->CreateGizmo(withCells, Color::White())->Draw(list);
+        const auto lowest =
+            std::ranges::min(list.Vertices(), {}, [](const Vertex& v) { return v.position.z; });
+        EXPECT_NEAR(lowest.position.z, withCells ? 0 : 30, 0.5f);
+        return list.Vertices().size() / 4;
+    };
+    EXPECT_EQ(linesDrawn(false), 4u);
+    EXPECT_EQ(linesDrawn(true), 4u + 9 + 9);
+}
+
+TEST_F(CollisionTest, LayerNamesAreReadExactly) {
+    using namespace PhysicsUtil;
+    EXPECT_THAT(CreateCollisionLayersFromStrLayers({"Core", "Item", "Core"}), ElementsAre(Core, Item, Core));
+    for (const char* name : {"core", "Max", ""})
+        EXPECT_THROW(CreateCollisionLayersFromStrLayers({name}), std::invalid_argument);
+
+    Object& go = *Object::Create("Near");
+    go.SetLayer(RenderLayer::Near);
+    EXPECT_TRUE(IsInLayerMask(go, CreateLayerMaskFromStrLayers({"Far", "Near"})));
+    EXPECT_FALSE(IsInLayerMask(go, CreateLayerMaskFromStrLayers({"Far", "Mid"})));
+    go.SetActive(false);
+    EXPECT_FALSE(IsInLayerMask(go, ~0));
 }
 
 TEST_F(CollisionTest, ATrackerSearchesWhereItFacesAndSortsOnlyWhatItsBudgetFound) {

@@ -1,15 +1,12 @@
-#include "support/battle_fixture.h"
+#include "support/party_fixture.h"
 
 #include "game/battle/bullet/bullet_base.h"
 #include "game/battle/bullet_shooting_forms.h"
 #include "game/battle/evasion_instance.h"
-#include "game/battle/game_character_controller.h"
-#include "game/battle/resource_manager.h"
-#include "game/battle/skill_base.h"
+#include "game/battle/melee_form.h"
 #include "game/battle/touch_plate.h"
+#include "game/data/settings/game_rule.h"
 #include "game/data/tables/character.h"
-#include "game/monster/game_monster.h"
-#include "game/stage/waves/spawn_extension.h"
 #include "support/event_log.h"
 
 namespace halvek {
@@ -17,44 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
-
-constexpr int kRecruit = 10010111;
-constexpr int kScout = 10010211;
-constexpr int kSirBrass = 10020511;
-constexpr int kBlob = 30000111;
-constexpr int kFlitter = 30000511;
-constexpr int kMender = 30001111;
-
-class PartyTest : public BattleTest {
-protected:
-    /// A party of one.
-    GameCharacter& Field(int characterId, float x = 0) {
-        Enlist(characterId, 0, x);
-        LoadParty();
-        return *party->GetCharacters().at(0);
-    }
-
-    static void Evolve(const Team::Figure& figure, int grade) {
-        const auto hero = std::dynamic_pointer_cast<UnitHero>(figure);
-        hero->AddAmount(10000);
-        while (hero->evolveGrade() < grade) ASSERT_TRUE(hero->Evolve());
-    }
-
-    static void Hit(const Component& target, const HitInfo& hit) {
-        target.GetComponent<Targetable>()->OnHit(target.object(), hit);
-    }
-
-    /// A real monster that stands where it is put.
-    Ref<GameMonster> Release(int monsterId, const Vector3& at) {
-        const Monster& row = *Monster::GetData(monsterId);
-        const auto model = G::ResourceManager().GetCharacterFrontModel(row.CharacterId);
-        const Ref<Object> prefab =
-            SpawnExtension::BuildMonsterPrefab(*controller, row, row.CharacterId, model);
-        return GameMonster::Spawn(*controller, *prefab, at, 999, 1, false, "", false);
-    }
-
-    TeamController& team() const { return *party->currentTeam(); }
-};
 
 TEST_F(PartyTest, EveryWeaponDealsAboutTheSameShareOfItsAttackToOneMonster) {
     GameCharacter& character = Field(kRecruit);
@@ -302,24 +261,54 @@ TEST_F(PartyTest, TemplatesOfOneNameInTwoFoldersStayApart) {
     EXPECT_FALSE(G::ResourceManager().LoadGameResource("Pebble", "GameParticle"));
 }
 
-TEST_F(PartyTest, AnActiveSkillCoolsDownFasterWhileReducedAndRunsOutOfUses) {
-    GameCharacter& character = Field(kRecruit);
-    const Ref<SkillBase> skill = Spawn<SkillBase>();
-    skill->Count = 2;
-    skill->Init(controller, character, {}, false, 20);
-    skill->Use({});
-    skill->Use({});
-    EXPECT_EQ(skill->RemainCount(), 1);
+TEST_F(PartyTest, TheTanksLesserHealsAndGuardsKeepTheirRules) {
+    GameRule::Load();
+    Field(kRecruit);
+    const int full = core().MaxHp().Value();
+    core().SetDefense(5, 0.9f);
+    core().SetDefense(1, 0.1f);
+    EXPECT_EQ(core().GetCondition(CoreCondition::Defense).Value, 0.9f);
+    core().ProcessDamagedByMaxHpPercent(0.5f);
+    EXPECT_THAT(log.coreHits, ElementsAre(Pair(full / 2, full / 2)));
 
-    skill->SetCoolDownReduce(3, 6);
-    RunSeconds(4);
-    EXPECT_NEAR(skill->RemainCoolTime(), 10, 0.1f);
-    for (int i = 0; i < 2; ++i) {
-        skill->SetCoolDownReduce(99);
-        skill->Use({});
-    }
-    EXPECT_EQ(skill->RemainCount(), 0);
-    EXPECT_EQ(skill->RemainCoolTime(), 0);
+    const int left = full - full / 2;
+    core().RegenHp(3);
+    RunSeconds(2.1);
+    EXPECT_EQ(core().Hp().Value(), left + 6);
+    core().HealByBodyHpPercent(0.1f);
+    const int mend = FloorToInt(GameRule::Data().BaseTankHp * 0.1f);
+    ASSERT_GT(mend, 0);
+    EXPECT_THAT(log.coreHeals, ElementsAre(mend));
+    EXPECT_EQ(core().Hp().Value(), left + 6 + mend);
+
+    core().Hp().SetValue(600);
+    for (const auto& [damage, lessened] : {std::pair{99, 99}, {100, 50}, {400, 100}, {500, 50}, {550, 0}})
+        EXPECT_FLOAT_EQ(core().GetIndestructibleDamage(damage), lessened);
+
+    G::GameContext().DevTestMode.emplace();
+    Hit(core(), {.Damage = 1e9f});
+    EXPECT_EQ(core().Hp().Value(), full);
+    EXPECT_EQ(log.defeats, 0);
+}
+
+TEST_F(PartyTest, ASwordWithoutAnEffectStillStrikesAndAGunWithoutMuzzlesFiresNothing) {
+    GameCharacter& character = Field(kRecruit);
+    character.StopShootingSkill();
+    const auto dummy = SpawnDummy({0, 0, 10});
+    const auto sword = std::make_shared<MeleeForm>();
+    sword->Damage = 1;
+    sword->DetectRange = sword->AttackRange = {50, 50};
+    const auto gun = std::make_shared<BasicShootingForm>();
+    gun->BulletResource = "Pebble";
+    RunSeconds(1);
+    dummy->hits.clear();
+
+    const auto melee = ShootingFormBase::Create(sword, "Sword", character);
+    EXPECT_TRUE(melee->GetPreloadEntries().empty());
+    melee->object().SetActive(true);
+    ShootingFormBase::Create(gun, "Gun", character)->object().SetActive(true);
+    RunFrames(10);
+    EXPECT_EQ(dummy->damage(), 10);
 }
 
 } // namespace

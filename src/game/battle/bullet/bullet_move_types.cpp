@@ -95,13 +95,16 @@ bool TrackingBulletMoveType::MayTrack(const Ref<Targetable>& candidate) const {
 
 void TrackingBulletMoveType::UpdatePosition() {
     Transform& tf = transform();
+    Vector3 step = tf.forward() * (Time::fixedDeltaTime() * BulletBase->CurrentSpeed());
     if (m_target && m_target->object().activeSelf()) {
         const float bearing =
             SignedAngle(tf.forward(), m_target->transform().position() - tf.position(), kUp);
-        const float turn = MoveTowards(0.0f, bearing, m_fTurningSpeed * Time::fixedDeltaTime());
-        tf.SetRotation(glm::normalize(AngleAxis(turn, kUp) * tf.rotation()));
+        const Quaternion turn =
+            AngleAxis(MoveTowards(0.0f, bearing, m_fTurningSpeed * Time::fixedDeltaTime()), kUp);
+        step = turn * step;
+        tf.SetRotation(glm::normalize(tf.rotation() * turn));
     }
-    MoveTo(tf.position() + tf.forward() * (Time::fixedDeltaTime() * BulletBase->CurrentSpeed()));
+    MoveTo(tf.position() + step);
 }
 
 void GuidedBulletMoveType::Describe(Fields<GuidedBulletMoveType>& fields) {
