@@ -22,6 +22,10 @@ bool UIFocusObject::ProcessEscape() {
     return true;
 }
 
+void UIFocusObject::Raise() {
+    if (std::ranges::count(s_lstFocusedUI, this) > 0) OnEnable();
+}
+
 void UIFocusObject::OnEnable() {
     std::erase(s_lstFocusedUI, this);
     s_lstFocusedUI.insert(s_lstFocusedUI.begin(), this);

@@ -16,6 +16,8 @@ public:
 
     /// Returns whether there was anything to run.
     bool ProcessEscape();
+    /// Goes ahead of the others again, if it is taking the key at all.
+    void Raise();
 
     ActionList<> onEscapeKey;
 

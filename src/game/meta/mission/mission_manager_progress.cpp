@@ -88,8 +88,13 @@ void MissionManager::UpdateMission(MissionBook<Record>& book, RecordGetter<Row, 
 }
 
 void MissionManager::UpdateDailyMissions(QUEST_TYPE type, int subType, auto change) {
+    // Midnight may have passed since the last step, and a change would stamp yesterday's progress as today's.
+    const auto changeToday = [&change](const HalvekDailyMission& row, DailyMissionSave& record) {
+        record.UpdateMission();
+        return change(row, record);
+    };
     UpdateMission<HalvekDailyMission>(state().s_dailyMissionSaves, &GetDailyMissionSave, type, subType,
-                                      change);
+                                      changeToday);
 }
 
 void MissionManager::UpdateGuideMissions(QUEST_TYPE type, int subType, auto change) {

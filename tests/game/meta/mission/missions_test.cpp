@@ -58,7 +58,8 @@ TEST_F(MissionsTest, DailyAndGuideProgressStopAtTheGoalAndAchievementsRunOn) {
     }
     const auto& achievement = RowOf<HalvekAchievement>(QUEST_TYPE::UNIT_SUMMON);
     EXPECT_EQ(MissionManager::GetAchievementSave(achievement, false)->goalProgress(), 70);
-    EXPECT_FALSE(MissionManager::GetDailyMissionSave(RowOf<HalvekDailyMission>(QUEST_TYPE::UNIT_MERGE), false));
+    EXPECT_FALSE(
+        MissionManager::GetDailyMissionSave(RowOf<HalvekDailyMission>(QUEST_TYPE::UNIT_MERGE), false));
 }
 
 TEST_F(MissionsTest, EachKindOfEventCountsForItsOwnKindOfMission) {
@@ -140,6 +141,17 @@ TEST_F(MissionsTest, DailyMissionsRestartAtMidnightAndWhenTheClockGoesBackADay) 
     EXPECT_EQ(MissionManager::GetDailyMissionSave(row, false)->goalProgress(), 0);
 }
 
+TEST_F(MissionsTest, ProgressInTheFirstFrameOfADayDoesNotCarryYesterdaysOver) {
+    Summon(5);
+    const Ref<MissionManager> manager = Scene::Find("Missions")->GetComponent<MissionManager>();
+    // An automatic summon comes before the manager's own step.
+    manager->SetEnabled(false);
+    PassTime(TimeSpan::FromDays(1));
+    Summon(1);
+    const auto& row = RowOf<HalvekDailyMission>(QUEST_TYPE::UNIT_SUMMON);
+    EXPECT_EQ(MissionManager::GetDailyMissionSave(row, false)->goalProgress(), 1);
+}
+
 TEST_F(MissionsTest, ADailyRecordWhoseRowIsGoneIsDroppedTheNextDay) {
     HalvekDailyMission retired;
     retired.Key = 999;
@@ -174,7 +186,8 @@ TEST_F(MissionsTest, ClaimingAllAchievementsTakesOneStepOfEach) {
     EventLog claims(MissionManager::onAchievementRewardedAll);
     MissionManager::RequestAchievementRewardAll();
     Relaunch();
-    EXPECT_EQ(claims.calls.at(0), std::tuple(std::vector{summons.rewardMoney()}, std::vector{merges.rewardUnit()}));
+    EXPECT_EQ(claims.calls.at(0),
+              std::tuple(std::vector{summons.rewardMoney()}, std::vector{merges.rewardUnit()}));
     EXPECT_EQ(UserManager::GetUnit(merges.Reward_UnitID)->amount(), 1);
     EXPECT_EQ(MissionManager::completeAchievementCount(), 1);
 
@@ -200,7 +213,8 @@ TEST_F(MissionsTest, MilestonesAreCountedApartForSoldiersAndHeroesAndPaidOnce) {
     EXPECT_FALSE(MissionManager::ReqUnitCollectionReward(kTinkerId, Type::EVOLVE));
     EXPECT_EQ(Gems(), HalvekUnitReward::GetData(101)->evolveReward().amount());
     const auto record = MissionManager::GetUnitEvolveSave(kTinkerId);
-    EXPECT_EQ(std::tuple(record->type(), record->rewardGoal(), record->goalCount()), std::tuple(Type::EVOLVE, 2, 3));
+    EXPECT_EQ(std::tuple(record->type(), record->rewardGoal(), record->goalCount()),
+              std::tuple(Type::EVOLVE, 2, 3));
 }
 
 TEST_F(MissionsTest, AttendanceRunsThroughItsCycleAndAMissedDayDoesNotBreakIt) {
