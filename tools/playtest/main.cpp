@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace halvek {
 namespace {
@@ -56,8 +55,7 @@ bool RunSession(const PlaytestOptions& options, std::span<const ScriptLine> scri
 bool RunScript(PlaytestOptions options, const std::string& clock) {
     const std::optional<DateTime> start = DateTime::TryParseExact(clock, "yyyy-MM-ddTHH:mm:ssZ");
     if (!start) throw std::runtime_error("--clock takes a time such as 2030-03-01T09:00:00Z");
-    std::ifstream file(options.script);
-    const std::vector<ScriptLine> script = ParseScript(std::string(std::istreambuf_iterator<char>(file), {}));
+    const std::vector<ScriptLine> script = ReadScript(options.script);
     if (script.empty()) throw std::runtime_error(options.script + " has nothing to do");
 
     const bool ownsData = options.dataDir.empty();
@@ -71,7 +69,7 @@ bool RunScript(PlaytestOptions options, const std::string& clock) {
 
     if (ownsData) std::filesystem::remove_all(options.dataDir);
     fmt::print("{}\n", progress.watched.front() ? progress.watched.data() : "{}");
-    return passed;
+    return passed && progress.flaws == 0;
 }
 
 } // namespace
@@ -87,6 +85,7 @@ int main(int argc, char** argv) {
     app.add_option("--clock", clock, "The time at which the script begins")->capture_default_str();
     app.add_option("--out", options.outDir, "Where pictures go")->capture_default_str();
     app.add_flag("--real-mouse", options.realMouse, "Opens a window and moves the X server's mouse over it");
+    app.add_flag("--album", options.album, "Takes a picture at each review");
     app.add_option("script", options.script)->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 

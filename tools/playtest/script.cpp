@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -24,13 +26,19 @@ Words SplitWords(const std::string& text) {
 
 } // namespace
 
-std::vector<ScriptLine> ParseScript(std::string_view source) {
+std::vector<ScriptLine> ReadScript(const std::string& file) {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error("cannot read " + file);
     std::vector<ScriptLine> lines;
-    std::istringstream stream{std::string(source)};
     std::string text;
     for (int number = 1; std::getline(stream, text); ++number) {
         const Words words = SplitWords(text);
-        if (!words.empty()) lines.push_back({number, text, words.front(), {words.begin() + 1, words.end()}});
+        if (words.size() == 2 && words[0] == "include") {
+            const auto included = ReadScript(std::filesystem::path(file).replace_filename(words[1]));
+            lines.insert(lines.end(), included.begin(), included.end());
+        } else if (!words.empty()) {
+            lines.push_back({file, number, text, words.front(), {words.begin() + 1, words.end()}});
+        }
     }
     return lines;
 }

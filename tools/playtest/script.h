@@ -10,14 +10,16 @@ using Words = std::vector<std::string>;
 
 /// One line of a playtest script that has something to say.
 struct ScriptLine {
+    std::string file;
     int number = 0;
     std::string text;
     std::string command;
     Words arguments;
 };
 
-/// Splits a script into lines and words. Double quotes keep spaces in a word, and `#` begins a comment.
-std::vector<ScriptLine> ParseScript(std::string_view source);
+/// Reads a script and splits it into lines and words. Double quotes keep spaces in a word, `#` begins a
+/// comment, and `include FILE` stands for the lines of a file, named from this one's folder.
+std::vector<ScriptLine> ReadScript(const std::string& file);
 
 // Each of these throws for a word of another form.
 double ParseNumber(std::string_view word);

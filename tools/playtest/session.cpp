@@ -9,6 +9,7 @@
 #include "platform/graphics/offscreen_device.h"
 #include "playtest/condition.h"
 #include "playtest/desktop_mouse.h"
+#include "playtest/proofreader.h"
 #include "playtest/sight.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr std::size_t kAnyNumber = 99;
 constexpr double kDefaultPatience = 10.0;
+/// Long enough for a screen or a popup to finish opening.
+constexpr double kOpeningSeconds = 0.3;
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"back", Key::Back}, {"return", Key::Return}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
@@ -84,6 +87,7 @@ const Session::Command& Session::FindCommand(const ScriptLine& line) {
         {"bot", "DURATION [CONDITION]", 1, 5, true, &Session::Bot},
         {"guided", "DURATION CONDITION", 3, 5, true, &Session::Guided},
         {"shot", "NAME", 1, 1, true, &Session::Shot},
+        {"review", "NAME", 1, 1, true, &Session::Review},
         {"tree", "[PATH]", 0, 1, true, &Session::Tree},
         {"window", "WIDTHxHEIGHT", 1, 1, false, &Session::ResizeWindow},
         {"scene", "NAME", 1, 1, false, &Session::ChooseScene},
@@ -129,7 +133,7 @@ void Session::Record() {
 }
 
 void Session::ReportFailure(const ScriptLine& line, std::string_view reason) {
-    fmt::print(stderr, "{}:{}: {}\n    failed: {}\n", _options.script, line.number, line.text, reason);
+    fmt::print(stderr, "{}:{}: {}\n    failed: {}\n", line.file, line.number, line.text, reason);
     if (!_game) return;
     const std::string name = std::filesystem::path(_options.script).stem().string() + "-failure";
     Errors::Guard(name, [&] { Shot({name}); });
@@ -231,6 +235,15 @@ void Session::Shot(const Words& arguments) {
     if (!(std::ofstream(path, std::ios::binary) << png << std::flush))
         throw std::runtime_error("cannot write " + path.string());
     fmt::print("{}\n", path.string());
+}
+
+void Session::Review(const Words& arguments) {
+    _player.Wait(kOpeningSeconds);
+    for (const std::string& flaw : ProofreadScreen()) {
+        fmt::print(stderr, "{}: {}\n", arguments[0], flaw);
+        ++_progress.flaws;
+    }
+    if (_options.album) Shot(arguments);
 }
 
 void Session::Tree(const Words& arguments) {

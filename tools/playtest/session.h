@@ -16,6 +16,8 @@ struct PlaytestOptions {
     std::string outDir = ".";
     std::uint64_t seed = 1;
     bool realMouse = false;
+    /// Whether a `review` also takes a picture.
+    bool album = false;
 };
 
 /// What outlasts a process of the game. It lies in memory that all of them share, so it holds no pointers.
@@ -24,6 +26,8 @@ struct Progress {
     int launches = 0;
     /// The last process died because the script said so.
     bool killed = false;
+    /// Found by reviews. They fail the script only at its end, so that one run lists them all.
+    int flaws = 0;
     DateTime clock;
     Vector2Int window;
     std::array<char, 64> scene{};
@@ -71,6 +75,7 @@ private:
     void Bot(const Words& arguments);
     void Guided(const Words& arguments);
     void Shot(const Words& arguments);
+    void Review(const Words& arguments);
     void Tree(const Words& arguments);
     void ResizeWindow(const Words& arguments);
     void ChooseScene(const Words& arguments);

@@ -93,6 +93,10 @@ Font::Font(FontFace face, bool bold) {
     _face.reset(opened, &FT_Done_Face);
 }
 
+bool Font::Has(char32_t character) const {
+    return FT_Get_Char_Index(_face.get(), character) != 0;
+}
+
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
     if (isNew) {

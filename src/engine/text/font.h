@@ -41,6 +41,8 @@ public:
 
     Font(FontFace face, bool bold);
 
+    bool Has(char32_t character) const;
+
     /// How far a character moves the pen, as a fraction of the font size.
     float Advance(char32_t character);
 

@@ -1,0 +1,97 @@
+#include "playtest/proofreader.h"
+
+#include "engine/scene/scene.h"
+#include "engine/text/font.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/selectable.h"
+#include "framework/localization/string_localizer.h"
+#include "playtest/sight.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace halvek {
+namespace {
+
+using Language = StringLocalizer::LANGUAGE;
+using Flaws = std::vector<std::string>;
+
+// In canvas units.
+constexpr float kSmallestReadableText = 8.5f;
+constexpr float kSmallestTouchTarget = 32.0f;
+constexpr float kMeasuringError = 0.5f;
+
+/// The blank above and below a line's ink, in font sizes, which may hang out of the box.
+constexpr float kBlankAroundInk = 0.3f;
+
+bool IsHangul(char32_t character) {
+    return character >= U'가' && character <= U'힣';
+}
+
+bool IsHan(char32_t character) {
+    return character >= U'一' && character <= U'鿿';
+}
+
+bool IsForeign(char32_t character, Language language) {
+    const bool chinese =
+        language == Language::CHINESE_SIMPLIFIED || language == Language::CHINESE_TRADITIONAL;
+    return (IsHangul(character) && language != Language::KOREAN) || (IsHan(character) && !chinese);
+}
+
+void CheckWording(const Label& label, Flaws& flaws) {
+    const std::string& text = label.text();
+    for (const char* leftover : {"TXT_", "{0", "{1", "\\n"}) {
+        if (text.find(leftover) != std::string::npos) flaws.push_back(fmt::format("shows \"{}\"", leftover));
+    }
+
+    const auto anyGlyph = [&](auto test) {
+        return std::ranges::any_of(label.Layout().Glyphs(), test, &TextLayout::Glyph::character);
+    };
+    const Font& font = Font::Get(label.font(), false);
+    if (anyGlyph([&](char32_t character) { return character != U'\n' && !font.Has(character); }))
+        flaws.push_back("has a character that the font lacks");
+
+    // A language is always offered under its own name.
+    if (std::ranges::count(StringLocalizer::LANGUAGE_NAMES, text) > 0) return;
+    if (anyGlyph([](char32_t character) { return IsForeign(character, StringLocalizer::currentLanguage()); }))
+        flaws.push_back("is in another language");
+    else if (anyGlyph(IsHan) && label.font() != StringLocalizer::currentDefaultFont())
+        flaws.push_back("is set in another region's characters");
+}
+
+void CheckFit(const Label& label, Flaws& flaws) {
+    const TextLayout& layout = label.Layout();
+    const Vector2 box = label.Rectangle().Size();
+    const Vector2 ink = layout.Size() - Vector2(0.0f, layout.FontSize() * kBlankAroundInk);
+    if (ink.x > box.x + kMeasuringError || ink.y > box.y + kMeasuringError)
+        flaws.push_back(fmt::format("needs {:.0f}x{:.0f} but has {:.0f}x{:.0f}", ink.x, ink.y, box.x, box.y));
+    if (layout.FontSize() < kSmallestReadableText)
+        flaws.push_back(fmt::format("is only {:.1f} units high", layout.FontSize()));
+}
+
+} // namespace
+
+std::vector<std::string> ProofreadScreen() {
+    Flaws lines;
+    for (const Ref<Label>& label : Scene::FindComponents<Label>()) {
+        if (!label->enabled() || label->text().empty() || !Sight::IsVisible(label->object())) continue;
+        Flaws flaws;
+        CheckWording(*label, flaws);
+        CheckFit(*label, flaws);
+        for (const std::string& flaw : flaws)
+            lines.push_back(
+                fmt::format("{} {} {}", label->object().Path(), Json(label->text()).Dump(), flaw));
+    }
+    for (const Ref<Selectable>& control : Scene::FindComponents<Selectable>()) {
+        const Vector2 size = control->Rectangle().Size();
+        if (!Sight::IsVisible(control->object())) continue;
+        if (std::min(size.x, size.y) + kMeasuringError < kSmallestTouchTarget) {
+            lines.push_back(
+                fmt::format("{} is only {:.0f}x{:.0f} to touch", control->object().Path(), size.x, size.y));
+        }
+    }
+    return lines;
+}
+
+} // namespace halvek
