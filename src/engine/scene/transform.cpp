@@ -11,6 +11,11 @@ Vector3 Unscale(const Vector3& value, const Vector3& scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
+/// True of most parents, the pools among them, and then the costly part of a conversion can be skipped.
+bool OnlyShifts(const Quaternion& rotation, const Vector3& scale) {
+    return rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && scale == Vector3(1.0f);
+}
+
 } // namespace
 
 void Transform::Describe(Fields<Transform>& fields) {
@@ -54,14 +59,16 @@ void Transform::LookAt(const Vector3& target) {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     for (const Transform* at = this; at; at = at->parent()) {
-        local = at->localPosition() + at->_rotation * (at->_scale * local);
+        if (!OnlyShifts(at->_rotation, at->_scale)) local = at->_rotation * (at->_scale * local);
+        local += at->localPosition();
     }
     return local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
-    return Unscale(glm::conjugate(_rotation) * (world - localPosition()), _scale);
+    world -= localPosition();
+    return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
 }
 
 Matrix4 Transform::LocalMatrix() const {

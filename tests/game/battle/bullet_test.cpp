@@ -67,6 +67,15 @@ TEST_F(BulletTest, EachHitTypeStrikesWhomItShould) {
     }
 }
 
+TEST_F(BulletTest, APiercingBulletStrikesALongTargetAgainAfterEachCoolTime) {
+    const auto worm = SpawnDummy({0, 0, 50}, CollisionLayer::Enemy, {8, 70});
+    Fire(Define(
+        "Drill",
+        straight + R"("PenetrationBulletHitType": {"m_iPenetrationCount": 9, "m_fHitAgainCooltime": 0.3})"));
+    RunSeconds(1.2);
+    EXPECT_EQ(worm->hits.size(), 3u);
+}
+
 TEST_F(BulletTest, ALobPassesOverEverythingAndExplodesWhereItLands) {
     const auto passed = SpawnDummy({0, 0, 30}), struck = SpawnDummy({0, 0, 100});
     const auto shell = Fire(Define(

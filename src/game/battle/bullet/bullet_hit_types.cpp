@@ -106,11 +106,11 @@ bool PenetrationBulletHitType::IsTargetable(Ref<Targetable> target) const {
 }
 
 void PenetrationBulletHitType::UpdateTargetable() {
-    std::erase_if(m_dicHitRecord, [this](const HitRecord& record) {
-        if (record.coolTime.Active()) return false;
-        RemoveHistory(record.target);
-        return true;
-    });
+    // All wait equally long, so the oldest is always the first to be over.
+    while (!m_dicHitRecord.empty() && !m_dicHitRecord.front().coolTime.Active()) {
+        RemoveHistory(m_dicHitRecord.front().target);
+        m_dicHitRecord.erase(m_dicHitRecord.begin());
+    }
 }
 
 void PenetrationBulletHitType::OnHit(Ref<Targetable> target) {
