@@ -18,15 +18,15 @@ void UIAttendance::OnCreate() {
 
 void UIAttendance::OnStart() {
     // Midnight may come while the popup is open.
-    TimeManager::onLocalDayPassed.Add({this, &UIAttendance::BuildDays});
-    AttendanceManager::onInitPeriod.Add({this, &UIAttendance::BuildDays});
+    TimeManager::onLocalDayPassed.Add({this, &UIAttendance::ShowDays});
+    AttendanceManager::onInitPeriod.Add({this, &UIAttendance::ShowDays});
     CloseSilently();
 }
 
 void UIAttendance::OnDestroy() {
     UIPopupGlobal::OnDestroy();
-    TimeManager::onLocalDayPassed.Delete({this, &UIAttendance::BuildDays});
-    AttendanceManager::onInitPeriod.Delete({this, &UIAttendance::BuildDays});
+    TimeManager::onLocalDayPassed.Delete({this, &UIAttendance::ShowDays});
+    AttendanceManager::onInitPeriod.Delete({this, &UIAttendance::ShowDays});
 }
 
 void UIAttendance::Open(EventEx::On<> onClose) {
@@ -36,15 +36,22 @@ void UIAttendance::Open(EventEx::On<> onClose) {
 
 void UIAttendance::BuildDays() {
     constexpr int kDaysListed = 7;
-    if (!m_makerItem || !isOpend()) return;
-    m_makerItem->ClearChildren();
+    if (!m_makerItem) return;
 
+    m_makerItem->ClearChildren();
+    _days.clear();
+    for (int day = 1; day <= kDaysListed; ++day) {
+        if (HalvekAttendance::GetData(day))
+            _days.emplace_back(day, m_makerItem->CreateChild<UIAttendDayItem>());
+    }
+    ShowDays();
+}
+
+void UIAttendance::ShowDays() {
     const int today = AttendanceManager::todayAttendNo();
     const int lastAttended = AttendanceManager::lastAttendDay().Value();
-    for (int day = 1; day <= kDaysListed; ++day) {
-        const auto row = HalvekAttendance::GetData(day);
-        if (row) m_makerItem->CreateChild<UIAttendDayItem>()->Initialize(*row, today, lastAttended);
-    }
+    for (const auto& [day, item] : _days)
+        item->Initialize(*HalvekAttendance::GetData(day), today, lastAttended);
 }
 
 } // namespace halvek
