@@ -16,11 +16,15 @@ protected:
     ~ProgramsTest() override { std::filesystem::remove_all(_folder); }
 
     void ExpectFailure(const std::string& command, const std::string& message) const {
+        ExpectExit(EXIT_FAILURE, command, message);
+    }
+
+    void ExpectExit(int code, const std::string& command, const std::string& message) const {
         const int status = std::system(
             fmt::format("cd '{}' && timeout 60 {} >output 2>&1", _folder.string(), command).c_str());
         std::ifstream output(_folder / "output");
         EXPECT_THAT(std::string(std::istreambuf_iterator<char>(output), {}), testing::HasSubstr(message));
-        EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE) << command;
+        EXPECT_EQ(WEXITSTATUS(status), code) << command;
     }
 
     const std::filesystem::path _folder = testing::TempDir() + fmt::format("halvek-programs-{}", getpid());
@@ -39,6 +43,18 @@ TEST_F(ProgramsTest, TheGameSaysWhatTheMachineLacks) {
             fmt::format("env {} ALSOFT_DRIVERS=null '{}' --data-dir data", environment, BuildPath("halvek")),
             message);
     }
+}
+
+TEST_F(ProgramsTest, TheGameRunsWithoutSoundKeepsItsFolderToItselfAndQuitsOnSigterm) {
+    // The language reaches the disk after the first frame.
+    std::ofstream(_folder / "run.sh") << R"(
+        export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+        "$1" --data-dir data & game=$!
+        until grep -qs PREFS_KEY_LANGUAGE data/preferences.sqlite*; do sleep 0.1; done
+        "$1" --data-dir data
+        kill -TERM $game
+        wait $game)";
+    ExpectExit(EXIT_SUCCESS, fmt::format("sh run.sh '{}'", BuildPath("halvek")), "already running");
 }
 
 TEST_F(ProgramsTest, APlaytestFailsAtTheLineThatAPlayerCouldNotFollow) {

@@ -138,6 +138,34 @@ TEST_F(BakeTest, AFigureKeepsOfItsRigWhatItsPartsUse) {
     EXPECT_LT(Distance(CornerOf(corners, kUpperRight), Vector2(-20.5f, 15.5f)), 0.01f);
 }
 
+TEST_F(BakeTest, ABakedSkeletonIsRefusedAfterAnyCutOrChangedByte) {
+    PutSvg("skeletons/box", R"(viewBox="0 0 10 10")", R"(<g id="body">)" + kSquare + "</g>");
+    Put("skeletons/all.figures.json",
+        R"({"figures": [{"svg": "box", "path": "Box", "ids": {"1": "fire"}}]})");
+    Bake();
+    const auto asset = Resources::Load<SkeletonDataAsset>("Box");
+    const std::string whole = asset->skeletonJSON->text;
+    const auto reads = [&](const std::string& bytes) {
+        asset->Reset();
+        asset->skeletonJSON->text = bytes;
+        return asset->GetSkeletonData(true) != nullptr;
+    };
+    ASSERT_TRUE(reads(whole));
+    for (size_t i = 0; i < whole.size(); ++i) {
+        std::string altered = whole;
+        altered[i] ^= 1;
+        EXPECT_FALSE(reads(whole.substr(0, i))) << i;
+        EXPECT_FALSE(reads(altered)) << i;
+    }
+}
+
+TEST_F(BakeTest, NeverClearsAFolderOfSources) {
+    PutSvg("art/Box", R"(viewBox="0 0 10 10")", kSquare);
+    EXPECT_THROW(Workspace(_folder / "baked", _folder / "source").RequireSafeOutput(), BakeError);
+    Bake();
+    EXPECT_NO_THROW(Workspace(_folder / "source", _folder / "baked").RequireSafeOutput());
+}
+
 TEST_F(BakeTest, AFaultyDrawingIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(viewBox="0 0 9 9")", "<g>"},

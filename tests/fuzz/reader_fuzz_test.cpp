@@ -70,6 +70,7 @@ TEST_F(ReaderFuzz, Saves) {
 
 TEST_F(ReaderFuzz, CompactSkeletons) {
     const auto asset = Resources::Load<SkeletonDataAsset>("CharacterSpine/10000711/ModelFront");
+    asset->checksum.reset();
     Fuzz({CopyOf(asset->skeletonJSON->text)}, [&](const std::string& bytes) {
         asset->Reset();
         asset->skeletonJSON->text = bytes;

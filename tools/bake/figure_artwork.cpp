@@ -4,6 +4,7 @@
 #include "bake/figure.h"
 #include "bake/rasteriser.h"
 #include "bake/sprite_artwork.h"
+#include "engine/core/hash.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "framework/skeleton/skeleton_alt_binary_writer.h"
 #include "framework/skeleton/skeleton_lesser.h"
@@ -41,8 +42,9 @@ public:
         SkeletonLesser::LessAnimation(*data);
         BinaryWriter compact;
         SkeletonAltBinaryWriter::Write(compact, *data);
-        return {{"data/skeletons/" + path + ".bytes", std::string(TextOf(compact.Written()))},
-                {"skeletons/" + path + ".json", DescribeAsset(*data, page).dump(2)}};
+        const std::string bytes(TextOf(compact.Written()));
+        return {{"data/skeletons/" + path + ".bytes", bytes},
+                {"skeletons/" + path + ".json", DescribeAsset(*data, bytes, page).dump(2)}};
     }
 
     FilePath file;
@@ -72,9 +74,10 @@ private:
         return picture;
     }
 
-    SourceJson DescribeAsset(const SkeletonData& data, const Atlas& page) const {
+    SourceJson DescribeAsset(const SkeletonData& data, std::string_view bytes, const Atlas& page) const {
         SourceJson asset{{"atlasAsset", page.Pages().front().image},
                          {"skeletonJSON", "skeletons/" + path},
+                         {"checksum", StableHash(bytes)},
                          {"defaultMix", rig->value("defaultMix", 0.0)}};
         for (const SourceJson& mix : rig->value("mix", SourceJson::array())) {
             const auto [from, to, seconds] = mix.get<std::tuple<std::string, std::string, double>>();

@@ -12,6 +12,7 @@ namespace {
 
 void BakeContent(const FilePath& source, const FilePath& output, const FilePath& ledger) {
     Workspace workspace(source, output);
+    workspace.RequireSafeOutput();
     CopyPlainContent(workspace);
     BakeStringTable(workspace);
     BakeCurveTables(workspace);

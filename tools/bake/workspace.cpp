@@ -38,6 +38,14 @@ std::vector<FilePath> Workspace::Find(const FilePath& folder, std::string_view s
     return found;
 }
 
+void Workspace::RequireSafeOutput() const {
+    if (!fs::is_directory(_output)) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_output)) {
+        if (entry.path().extension() == ".svg")
+            throw BakeError(_output, "holds sources, so it cannot be the output");
+    }
+}
+
 void Workspace::Write(const FilePath& name, std::string_view bytes) {
     Keep(name);
     const FilePath file = _output / name;

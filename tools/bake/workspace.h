@@ -33,6 +33,10 @@ public:
     /// underscore are material for other files and are left out.
     std::vector<FilePath> Find(const FilePath& folder, std::string_view suffix) const;
 
+    /// A bake clears its output of all it did not produce. This throws when that would cost drawings, as it
+    /// would with the two folders mixed up.
+    void RequireSafeOutput() const;
+
     /// Writes an output file, leaving it untouched when it already holds these bytes.
     void Write(const FilePath& name, std::string_view bytes);
     /// Keeps an output file of an earlier bake.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/hash.h"
 #include "engine/core/ordered_map.h"
 #include "engine/widgets/graphic.h"
 
@@ -34,11 +35,7 @@ public:
     static void Describe(Fields<Animator>& fields);
 
     /// The key under which a state's name can be kept.
-    static constexpr int StringToHash(std::string_view name) {
-        std::uint32_t hash = 2166136261u;
-        for (const char letter : name) hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619u;
-        return static_cast<int>(hash);
-    }
+    static constexpr int StringToHash(std::string_view name) { return StableHash(name); }
 
     /// Plays a state from its start, also when it is playing. A state that does not exist is reported.
     void Play(const std::string& name);

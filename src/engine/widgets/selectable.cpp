@@ -15,6 +15,12 @@ void Selectable::Describe(Fields<Selectable>& fields) {
     HALVEK_ACTIONS(fields, SetInteractable);
 }
 
+void Selectable::OnPointerDown(const PointerEvent&) {
+    // A control that was hidden and shown again under a resting pointer has heard no enter.
+    Change(_hovered, true);
+    Change(_held, true);
+}
+
 void Selectable::Style(WidgetPainter& painter) const {
     const Look look = CurrentLook();
     painter.tint = painter.tint * (look.tint * colors.colorMultiplier).WithAlpha(look.tint.a);

@@ -27,7 +27,7 @@ public:
     bool interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { Change(_interactable, interactable); }
 
-    void OnPointerDown(const PointerEvent&) override { Change(_held, true); }
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { Change(_held, false); }
     void OnPointerEnter(const PointerEvent&) override { Change(_hovered, true); }
     void OnPointerExit(const PointerEvent&) override { Change(_hovered, false); }

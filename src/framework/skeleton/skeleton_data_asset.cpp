@@ -1,6 +1,7 @@
 #include "framework/skeleton/skeleton_data_asset.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/hash.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "framework/skeleton/compact_format.h"
 #include "framework/skeleton/skeleton_alt_binary_reader.h"
@@ -15,7 +16,8 @@ std::string SkeletonAssetFile(const std::string& path) {
 } // namespace
 
 void SkeletonDataAsset::Describe(Fields<SkeletonDataAsset>& fields) {
-    HALVEK_FIELDS(fields, atlasAsset, skeletonJSON, scale, fromAnimation, toAnimation, duration, defaultMix);
+    HALVEK_FIELDS(fields, atlasAsset, skeletonJSON, checksum, scale, fromAnimation, toAnimation, duration,
+                  defaultMix);
 }
 
 bool SkeletonDataAsset::Exists(const std::string& path) {
@@ -70,6 +72,7 @@ void SkeletonDataAsset::Reset() {
 std::shared_ptr<SkeletonData> SkeletonDataAsset::ReadFile() const {
     const AtlasAttachmentLoader loader(atlasAsset->GetAtlas());
     const std::string& file = skeletonJSON->text;
+    if (checksum && StableHash(file) != *checksum) throw std::runtime_error("the file is damaged");
     if (!file.starts_with(CompactSkeleton::kMagic.front())) return ReadSkeletonJson(file, loader, scale);
     return SkeletonAltBinaryReader::Read(BytesOf(file), loader);
 }

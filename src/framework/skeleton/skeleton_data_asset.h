@@ -28,6 +28,10 @@ public:
     Asset<AtlasAsset> atlasAsset;
     /// Compact when it starts with 'S', else JSON.
     Asset<TextAsset> skeletonJSON;
+    /// The file's `StableHash`, which the baker notes. The compact format has no end mark or check of its
+    /// own, so without this a file cut between two sections, or with a number changed, would read as another
+    /// skeleton.
+    std::optional<int> checksum;
     /// For the JSON form only.
     float scale = 1;
     std::vector<std::string> fromAnimation;

@@ -1,5 +1,7 @@
 #include "platform/online/house_ad_network.h"
 
+#include "engine/online/house_film.h"
+
 namespace halvek {
 namespace {
 
@@ -13,7 +15,7 @@ public:
 
     void Show() override {
         const bool isPlaying =
-            std::exchange(_isLoaded, false) && HouseAdNetwork::playFilm(_callbacks.earned, _callbacks.closed);
+            std::exchange(_isLoaded, false) && HouseFilm::play(_callbacks.earned, _callbacks.closed);
         isPlaying ? _callbacks.opening() : _callbacks.failedToShow("The film cannot be played");
     }
 

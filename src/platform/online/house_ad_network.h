@@ -5,13 +5,9 @@
 
 namespace halvek {
 
-/// Serves the game's own short film as every rewarded video. It needs no network, no ids and no consent.
+/// Serves the `HouseFilm` as every rewarded video. It needs no network, no ids and no consent.
 class HouseAdNetwork : public AdNetwork {
 public:
-    /// Filled by the screen that plays the film. It calls `onWatched` if the film reaches its end, and
-    /// `onClosed` in any case; it answers false when it cannot play.
-    static inline Handler<bool(Handler<void()> onWatched, Handler<void()> onClosed)> playFilm;
-
     void Initialize(const std::string& appId, ConsentMode consent,
                     std::function<void(const std::string&)> onCompleted) override;
     std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId,

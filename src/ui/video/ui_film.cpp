@@ -1,10 +1,10 @@
 #include "ui/video/ui_film.h"
 
+#include "engine/online/house_film.h"
 #include "engine/time/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "foundation/util/number_extensions.h"
-#include "platform/online/house_ad_network.h"
 
 namespace halvek {
 
@@ -14,7 +14,7 @@ void UIFilm::Describe(Fields<UIFilm>& fields) {
 }
 
 void UIFilm::OnStart() {
-    HouseAdNetwork::playFilm = {this, &UIFilm::Play};
+    HouseFilm::play = {this, &UIFilm::Play};
     CloseSilently();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/widget_painter.h"
 #include "support/canvas_test.h"
 
 namespace halvek {
@@ -53,6 +54,19 @@ TEST_F(PointerTest, ClickNeedsAnUncoveredInteractableButtonAndAReleaseOverIt) {
     The<Button>("Button").SetInteractable(false);
     Tap("Button");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ButtonShownAgainUnderARestingPointerStillLooksPressed) {
+    Show(R"({"Button": {"RectTransform": {}, "Button": {}}})");
+    Tap("Button");
+    for (const bool active : {false, true}) At("Button").SetActive(active);
+    Press({180, 320});
+    RunSeconds(0.2);
+
+    DrawList list;
+    WidgetPainter painter{list};
+    The<Button>("Button").Style(painter);
+    EXPECT_EQ(painter.tint, The<Button>("Button").colors.pressedColor);
 }
 
 TEST_F(PointerTest, DragBeginsPastTheThresholdLosesNoMovementAndCancelsTheClick) {

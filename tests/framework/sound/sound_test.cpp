@@ -1,3 +1,4 @@
+#include "engine/widgets/button.h"
 #include "framework/framework_types.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/sound/sound_object_group.h"
@@ -67,6 +68,21 @@ TEST_F(SoundTest, TheShippedManagerHonoursSwitchesStoredEarlierAndFadesWithDista
     SoundObjectBase::ManualSetting(false);
     EXPECT_FALSE(SoundManager::ReqPlayEffectGroup("UI_Open"));
     EXPECT_TRUE(SoundObjectBase::IsOn(TYPE::SOUNDS));
+}
+
+TEST_F(SoundTest, ControlsPlayTheirClipOnAClickAndOnSwitchingOn) {
+    Resources::Mount(SourcePath("content"));
+    Instantiate(*Templates::Load("System/Sound"));
+    const Ref<Object> control = Build(R"({"Button": {}, "UIClickSound": {"m_audioClip": "UI_Click"},
+                                          "Toggle": {}, "UIToggleSound": {"m_audioClip": "UI_Open"}})");
+    RunFrames();
+    _started.clear();
+
+    control->GetComponent<Button>()->onClick.Invoke();
+    for (const bool on : {true, false}) control->GetComponent<Toggle>()->SetIsOn(on);
+    ASSERT_EQ(_started.size(), 2u);
+    EXPECT_THAT(_started[0].clip, testing::HasSubstr("UI_Click"));
+    EXPECT_THAT(_started[1].clip, testing::HasSubstr("UI_Open"));
 }
 
 } // namespace
