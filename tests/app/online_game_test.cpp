@@ -128,6 +128,18 @@ TEST_F(OnlineGameTest, WhatTheServerPublishesArrivesAndShowsAndOutlastsItsFailur
         EXPECT_TRUE(AwaitText("Parade"));
     });
 
+    // A server so slow to fail that each list asks it again, and is failed again.
+    Play([] {
+        while (Service<RemoteConfigClient>::Get().Info().status != FetchStatus::Error) {
+            Loop::RunFrame(FirebaseConfig::MIN_FETCH_INTERVAL);
+        }
+        ASSERT_TRUE(AwaitConfig());
+        EXPECT_TRUE(Await([] { return FirebaseCloudMailBox::userMails().size() == 1; }));
+        Loop::RunFrame(FirebaseConfig::MIN_FETCH_INTERVAL);
+        UINotice::RequestOpen();
+        EXPECT_TRUE(AwaitText("Parade"));
+    });
+
     server.Answer("/config", 200, R"({"VALID_CLIENT_VERSION": "999"})");
     Play([] {
         ASSERT_TRUE(AwaitConfig());

@@ -89,7 +89,10 @@ LibraryJson ToLibrary(const Json& json) {
         for (const Json& item : json.items()) result.push_back(ToLibrary(item));
     } else if (json.IsObject()) {
         result = LibraryJson::object();
-        for (const auto& [name, value] : json.members()) result[name] = ToLibrary(value);
+        // Appended directly: looking each name up first takes seconds for a downloaded object of many.
+        auto& members = result.get_ref<LibraryJson::object_t&>();
+        members.reserve(json.members().size());
+        for (const auto& [name, value] : json.members()) members.emplace_back(name, ToLibrary(value));
     }
     return result;
 }

@@ -14,7 +14,9 @@ void FirebaseConfig::RefreshNoticeBoard() {
 }
 
 void FirebaseConfig::OnConfigFetched(bool success) {
-    if (success) {
+    // With no board yet, the values kept from an earlier launch are better than none.
+    const bool rebuilds = success || (!s_bInitializedNotice && !GetString(KEY_NOTICE_ID_LIST).empty());
+    if (rebuilds) {
         s_lstNotices.clear();
         s_iNoticeCheckedIndex = -1;
 
@@ -26,7 +28,7 @@ void FirebaseConfig::OnConfigFetched(bool success) {
         }
         if (!ids.empty()) s_bInitializedNotice = true;
     }
-    onFirebaseNoticeList.Call(success ? &s_lstNotices : nullptr);
+    onFirebaseNoticeList.Call(rebuilds ? &s_lstNotices : nullptr);
 }
 
 std::shared_ptr<FirebaseNoticeData> FirebaseConfig::ReadNotice(std::int64_t id) {

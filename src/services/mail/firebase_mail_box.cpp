@@ -62,7 +62,8 @@ void FirebaseMailBox::Forget() {
 }
 
 void FirebaseMailBox::OnConfigFetched(bool success) {
-    if (!success) {
+    // With no list yet, the values kept from an earlier launch are better than none.
+    if (!success && (s_bInitialized || FirebaseConfig::GetString(KEY_MAIL_ID_LIST).empty())) {
         onFirebaseMailList.Call(nullptr);
         return;
     }

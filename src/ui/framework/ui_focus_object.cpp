@@ -16,6 +16,15 @@ bool UIFocusObject::ProcessEscapeObjects() {
     });
 }
 
+void UIFocusObject::RaiseThoseOver(const Object& popup) {
+    for (const Object* branch = &popup; branch->parent(); branch = branch->parent()) {
+        const auto& siblings = branch->parent()->children();
+        for (int i = branch->siblingIndex() + 1; i < siblings.size(); ++i) {
+            for (const auto& cover : siblings[i].GetComponentsInChildren<UIFocusObject>()) cover->Raise();
+        }
+    }
+}
+
 bool UIFocusObject::ProcessEscape() {
     if (onEscapeKey.empty()) return false;
     onEscapeKey.Invoke();

@@ -13,11 +13,11 @@ public:
     /// Offers the key to the objects, newest first. Returns whether one took it.
     static bool ProcessEscapeObjects();
     static void ClearFocusedObjects() { s_lstFocusedUI.clear(); }
+    /// For a popup that opens by itself: whatever is drawn over it keeps the key.
+    static void RaiseThoseOver(const Object& popup);
 
     /// Returns whether there was anything to run.
     bool ProcessEscape();
-    /// Goes ahead of the others again, if it is taking the key at all.
-    void Raise();
 
     ActionList<> onEscapeKey;
 
@@ -26,6 +26,9 @@ protected:
     void OnDisable() override { std::erase(s_lstFocusedUI, this); }
 
 private:
+    /// Goes ahead of the others again, if it is taking the key at all.
+    void Raise();
+
     /// The newest first.
     static inline std::vector<Ref<UIFocusObject>> s_lstFocusedUI;
 };

@@ -10,6 +10,7 @@
 #include "game/stage/flow/game_scene.h"
 #include "ui/common/optional_widgets.h"
 #include "ui/common/ui_unit_icon.h"
+#include "ui/framework/ui_focus_object.h"
 
 namespace halvek {
 namespace {
@@ -54,6 +55,7 @@ void UIOfflineReward::OnBackToOnline(std::shared_ptr<const OfflineResult> result
     ListUnits(*reward);
     ShowEfficiency(m_txtUnitEfficiency, reward->unitEfficiency());
     Open();
+    UIFocusObject::RaiseThoseOver(object());
 }
 
 void UIOfflineReward::ShowProgress(const OfflineReward& reward) const {

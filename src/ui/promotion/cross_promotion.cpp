@@ -7,6 +7,7 @@
 #include "foundation/util/debug.h"
 #include "foundation/util/game_object_extensions.h"
 #include "framework/core/mono_coroutine.h"
+#include "ui/framework/ui_focus_object.h"
 
 namespace halvek {
 namespace {
@@ -46,6 +47,7 @@ void CrossPromotion::OnDestroy() {
 void CrossPromotion::OnImageLoaded() {
     CrossPromotionView::OnImageLoaded();
     GameObjectExtensions::SafeSetActive(m_objPopup, true);
+    UIFocusObject::RaiseThoseOver(object());
     onOpenedCrossPromotion.Call();
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/application.h"
+#include "engine/render/decoding_effort.h"
 #include "engine/render/texture.h"
 #include "engine/web/web_request.h"
 #include "engine/widgets/image.h"
@@ -28,8 +29,8 @@ std::filesystem::path CachePathOf(const std::string& url) {
 
 std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
     const std::optional<Bitmap> header = Bitmap::DecodeHeader(bytes);
-    return header && std::int64_t{header->width} * header->height <= kMostPixels ? Texture::TryDecode(bytes)
-                                                                                 : nullptr;
+    const bool isSmall = header && std::int64_t{header->width} * header->height <= kMostPixels;
+    return isSmall && IsDecodingBounded(bytes) ? Texture::TryDecode(bytes) : nullptr;
 }
 
 void FitToParent(const RawImage& image) {

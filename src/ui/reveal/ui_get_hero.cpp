@@ -7,10 +7,8 @@
 #include "framework/sound/sound_manager.h"
 #include "game/data/profile/user_manager.h"
 #include "game/meta/explore/explore_manager.h"
-#include "game/stage/flow/game_scene.h"
 #include "ui/common/ui_character_spine.h"
 #include "ui/common/ui_spine_model.h"
-#include "ui/framework/ui_focus_object.h"
 
 namespace halvek {
 namespace {
@@ -40,12 +38,7 @@ void UIGetHero::OnStart() {
     _subscriptions.Add(UserManager::onUnitNormalCreated, {this, &UIGetHero::OnUnitNormalCreated});
     _subscriptions.Add(ExploreManager::onRecruitUnit, {this, onRecruit});
     _subscriptions.Add(ExploreManager::onRecruitUnitNow, {this, onRecruit});
-    _subscriptions.Add(GameScene::onBackToOnline, {this, [this](const auto&) { KeepBackKey(); }});
     CloseSilently();
-}
-
-void UIGetHero::KeepBackKey() {
-    if (const Ref<UIFocusObject> focus = object().GetComponentInChildren<UIFocusObject>()) focus->Raise();
 }
 
 void UIGetHero::OnUnitHeroMerged(std::shared_ptr<UnitHero> argUnit, int, int) {

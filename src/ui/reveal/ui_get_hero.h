@@ -24,8 +24,6 @@ private:
 
     /// The recruit popup presents this one.
     void OnRecruitUnit() { CloseSilently(); }
-    /// The popup for the time away opens after the reveal of a soldier that it brought, but lies under it.
-    void KeepBackKey();
 
     Routine CoRevealHero();
     Routine CoAppear(double showTime);

@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time.h"
+#include "engine/widgets/image.h"
 #include "foundation/data/util_file.h"
 
 namespace halvek {
@@ -65,6 +66,12 @@ void UIScreenShot::OpenScreenShot() {
 void UIScreenShot::CaptureScreenShot(Handler<void()> onCaptureComplete) {
     m_coCapture.Stop();
     m_coCapture = StartRoutine(CoCapture(std::move(onCaptureComplete)));
+}
+
+void UIScreenShot::ClearScreenShot() {
+    m_texCapture = nullptr;
+    // The frame's picture shares the texture, and would keep it alive.
+    if (m_uiHandle.m_imgScreenShot) m_uiHandle.m_imgScreenShot->SetTexture(nullptr);
 }
 
 void UIScreenShot::OnClickSave() {

@@ -21,7 +21,7 @@ public:
     void OpenScreenShot();
     /// The picture is taken at the end of this frame.
     void CaptureScreenShot(Handler<void()> onCaptureComplete);
-    void ClearScreenShot() { m_texCapture = nullptr; }
+    void ClearScreenShot();
 
     void OnClickSave();
     void OnClickShare();

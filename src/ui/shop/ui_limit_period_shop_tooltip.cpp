@@ -5,6 +5,7 @@
 #include "game/data/tables/halvek_shop.h"
 #include "game/data/units/unit.h"
 #include "ui/common/optional_widgets.h"
+#include "ui/framework/ui_focus_object.h"
 #include "ui/shop/ui_shop_product_item.h"
 
 namespace halvek {
@@ -29,6 +30,7 @@ void UILimitPeriodShopTooltip::OnShopRecord(std::shared_ptr<ShopRecord> record) 
     Show::If(m_imgElement, character != nullptr);
     if (character) Show::Picture(m_imgElement, SpriteSettings::GetIcon(character->element()));
     Open();
+    UIFocusObject::RaiseThoseOver(object());
 }
 
 void UILimitPeriodShopTooltip::OnStart() {

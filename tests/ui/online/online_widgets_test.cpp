@@ -195,8 +195,12 @@ TEST_F(PromotionTest, AHostileListCanNeitherReadNorWriteNorOpenWhatItLikes) {
     Serve("file:///pictures/a.png", Picture(4));
     Serve("https://games.test/huge.png", Picture(1100));
     Serve("https://games.test/text.png", "no picture");
-    for (const char* url :
-         {"", "file:///pictures/a.png", "https://games.test/huge.png", "https://games.test/text.png"}) {
+    // The header of one pixel, before the data of a million.
+    constexpr std::size_t kHeaderBytes = 33;
+    Serve("https://games.test/bomb.png",
+          Picture(1).substr(0, kHeaderBytes) + Picture(1000).substr(kHeaderBytes));
+    for (const char* url : {"", "file:///pictures/a.png", "https://games.test/huge.png",
+                            "https://games.test/text.png", "https://games.test/bomb.png"}) {
         EXPECT_FALSE(Promote(url)) << url;
     }
 
