@@ -46,6 +46,13 @@ void Boot::RegisterAllTypes() {
     RegisterUiTypes();
 }
 
+void Boot::InstallAllHooks() {
+    InstallStageHooks();
+    InstallServicesHooks();
+    InstallMetaHooks();
+    InstallUiHooks();
+}
+
 Boot::Boot(const Options& options)
     : _services({.contentFolder = FindContentFolder(),
                  .dataFolder = options.dataDir,
@@ -59,9 +66,7 @@ Boot::Boot(const Options& options)
     Random::Seed(options.seed);
     Loop::Add(Loop::Stage::Input, &Input::BeginFrame);
     RegisterAllTypes();
-    InstallServicesHooks();
-    InstallMetaHooks();
-    InstallUiHooks();
+    InstallAllHooks();
     SavedValues::Create();
 }
 

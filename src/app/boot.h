@@ -26,6 +26,8 @@ public:
 
     /// Every class that content can name.
     static void RegisterAllTypes();
+    /// Every hook by which a lower layer reaches a higher one.
+    static void InstallAllHooks();
 
     void Start(const std::string& scene);
 

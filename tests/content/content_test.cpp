@@ -10,6 +10,7 @@ namespace halvek {
 
 ContentTest::ContentTest() {
     Boot::RegisterAllTypes();
+    Boot::InstallAllHooks();
     MountBakedContent();
     UserManager::LoadTables();
 

@@ -66,6 +66,7 @@ protected:
         RegisterBattleTypes();
         RegisterMonsterTypes();
         RegisterStageTypes();
+        InstallStageHooks();
         Random::Seed(1);
         G::GameContext() = {};
     }

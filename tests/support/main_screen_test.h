@@ -6,7 +6,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
 #include "support/profile_test.h"
-#include "ui/ui_types.h"
 
 namespace halvek {
 
@@ -16,7 +15,7 @@ class MainScreenTest : public ProfileTest {
 protected:
     MainScreenTest() {
         Boot::RegisterAllTypes();
-        InstallUiHooks();
+        Boot::InstallAllHooks();
         Input::Reset();
         Screen::FitWindow(720, 1280);
         Loop::Add(Loop::Stage::Input, &Input::BeginFrame);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/boot.h"
 #include "engine/widgets/label.h"
-#include "game/meta/meta.h"
 #include "support/profile_test.h"
-#include "ui/ui_types.h"
 
 namespace halvek {
 
@@ -11,9 +10,8 @@ namespace halvek {
 class ScreenTest : public ProfileTest {
 protected:
     ScreenTest() {
-        RegisterMetaTypes();
-        RegisterUiTypes();
-        InstallMetaHooks();
+        Boot::RegisterAllTypes();
+        Boot::InstallAllHooks();
     }
 
     void BuildServices() override {

@@ -4,6 +4,8 @@
 
 #include "bake/steps.h"
 
+#include "engine/core/strings.h"
+
 namespace halvek {
 namespace {
 
@@ -16,13 +18,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
+    std::vector<std::string> lines = SplitAt(text, '\n', EmptyParts::Keep);
+    for (std::string& line : lines) {
+        if (line.ends_with('\r')) line.pop_back();
     }
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 
 #include "bake/source_json.h"
+#include "engine/core/strings.h"
 
 namespace halvek {
 namespace {
@@ -119,9 +120,9 @@ std::optional<std::vector<double>> SvgAttributes::Numbers(const std::string& nam
     if (!Has(name)) return std::nullopt;
     std::vector<double> numbers;
     for (const std::string& word : SplitWords(Text(name))) {
-        char* end = nullptr;
-        numbers.push_back(std::strtod(word.c_str(), &end));
-        if (*end) throw std::runtime_error(fmt::format("{}: \"{}\" is not a number", name, word));
+        const auto number = ParseWhole<double>(word);
+        if (!number) throw std::runtime_error(fmt::format("{}: \"{}\" is not a number", name, word));
+        numbers.push_back(*number);
     }
     if (numbers.size() == 1) return std::vector<double>(count, numbers.front());
     if (numbers.size() != count) throw std::runtime_error(fmt::format("{} needs {} numbers", name, count));

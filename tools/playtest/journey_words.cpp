@@ -18,17 +18,15 @@ int RuneLevelSum() {
 } // namespace
 
 void AddJourneyWords(Vocabulary& words) {
-    const auto watch = [&words](const char* name, auto read) {
-        words.watched[name] = [read] { return UserManager::isLoadCompleted() ? Json(read()) : Json(); };
-    };
-    watch("jump_tickets", [] { return JumpManager::jumpTicket().Value(); });
-    watch("explore_tickets", [] { return ExploreManager::exploreTicketCount().Value(); });
-    watch("dungeon_keys", [] { return DungeonManager::dungeonKey().Value(); });
-    watch("dungeon_drops", [] { return DungeonManager::dungeonDrops().size(); });
-    watch("in_dungeon", [] { return int{GameScene::currentMode() == GameScene::MODE::DUNGEON}; });
-    watch("attack_scrolls", [] { return RuneManager::scrollAttack().Value(); });
-    watch("neutral_coins", [] { return UserManager::GetMoney(CURRENCY::COIN_NEUTRAL); });
-    watch("rune_levels", &RuneLevelSum);
+    words.WatchProfile("jump_tickets", [] { return JumpManager::jumpTicket().Value(); });
+    words.WatchProfile("explore_tickets", [] { return ExploreManager::exploreTicketCount().Value(); });
+    words.WatchProfile("dungeon_keys", [] { return DungeonManager::dungeonKey().Value(); });
+    words.WatchProfile("dungeon_drops", [] { return DungeonManager::dungeonDrops().size(); });
+    words.WatchProfile("in_dungeon",
+                       [] { return int{GameScene::currentMode() == GameScene::MODE::DUNGEON}; });
+    words.WatchProfile("attack_scrolls", [] { return RuneManager::scrollAttack().Value(); });
+    words.WatchProfile("neutral_coins", [] { return UserManager::GetMoney(CURRENCY::COIN_NEUTRAL); });
+    words.WatchProfile("rune_levels", &RuneLevelSum);
 }
 
 } // namespace halvek

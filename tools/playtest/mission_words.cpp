@@ -20,7 +20,7 @@ int ClaimedGuideSteps() {
 
 /// Passes over the steps before it, unpaid.
 void SkipGuideTo(const std::string& step) {
-    for (int id = 1; id < ToInt(ParseNumber(step)); ++id) {
+    for (int id = 1; id < ParseInteger(step); ++id) {
         const auto record = MissionManager::GetGuideMissionSave(id, true);
         record->SetProgress(record->goalCount());
         record->SetRewarded();
@@ -32,7 +32,7 @@ void AddMissionProgress(const std::string& value) {
     const std::size_t blank = value.find(' ');
     const auto type = ParseEnum<QUEST_TYPE>(value.substr(0, blank));
     if (!type || blank == std::string::npos) throw std::runtime_error("expected KIND AMOUNT");
-    const int amount = ToInt(ParseNumber(value.substr(blank + 1)));
+    const int amount = ParseInteger(value.substr(blank + 1));
     const auto manager = Sight::Find("Missions")->GetComponent<MissionManager>();
     manager->IncDailyMissionProgress(*type, 0, amount);
     manager->IncAchievementProgress(*type, 0, amount);
@@ -75,13 +75,10 @@ void FollowPointers(Player& player) {
 } // namespace
 
 void AddMissionWords(Vocabulary& words) {
-    const auto watch = [&words](const char* name, auto read) {
-        words.watched[name] = [read] { return UserManager::isLoadCompleted() ? Json(read()) : Json(); };
-    };
-    watch("guide_steps", &ClaimedGuideSteps);
-    watch("daily_ready", &MissionManager::completeDailyMissionCount);
-    watch("achievements_ready", &MissionManager::completeAchievementCount);
-    watch("attended_day", [] { return AttendanceManager::lastAttendDay().Value(); });
+    words.WatchProfile("guide_steps", &ClaimedGuideSteps);
+    words.WatchProfile("daily_ready", &MissionManager::completeDailyMissionCount);
+    words.WatchProfile("achievements_ready", &MissionManager::completeAchievementCount);
+    words.WatchProfile("attended_day", [] { return AttendanceManager::lastAttendDay().Value(); });
 
     words.givens["guide_step"] = &SkipGuideTo;
     words.givens["progress"] = &AddMissionProgress;

@@ -6,6 +6,7 @@
 #include "game/stage/level/level_analyzer.h"
 #include "game/stage/waves/spawn_extension.h"
 #include "game/stage/waves/wave_manager.h"
+#include "playtest/script.h"
 #include "playtest/vocabulary.h"
 
 namespace halvek {
@@ -49,7 +50,7 @@ void OpenArena(const std::string&) {
 
 void SetMonstersHp(const std::string& percent) {
     for (const Ref<GameMonster>& monster : GameController::instance()->WaveManager().GetSpawnedMonsters()) {
-        monster->Hp = ToInt(std::stod(percent) / 100.0 * monster->MaxHp);
+        monster->Hp = ToInt(ParseNumber(percent) / 100.0 * monster->MaxHp);
     }
 }
 

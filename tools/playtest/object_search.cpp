@@ -1,9 +1,9 @@
 #include "playtest/object_search.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace halvek {
 namespace {
@@ -19,10 +19,9 @@ void AppendActive(Objects& objects, OwnedRange<Object> candidates) {
 /// What one step of a path means among some siblings and everything below them.
 Objects Match(Objects siblings, std::string_view step) {
     const auto hasName = [step](const Object* object) { return object->name() == step; };
-    std::size_t index = 0;
-    const bool isNumber = !step.empty() && std::from_chars(step.begin(), step.end(), index).ptr == step.end();
-    if (isNumber && index < siblings.size() && std::ranges::none_of(siblings, hasName))
-        return {siblings[index]};
+    const auto index = ParseExact<std::size_t>(step);
+    if (index && *index < siblings.size() && std::ranges::none_of(siblings, hasName))
+        return {siblings[*index]};
 
     Objects descendants = std::move(siblings);
     for (std::size_t i = 0; i < descendants.size(); ++i)

@@ -6,10 +6,6 @@
 namespace halvek {
 namespace {
 
-int WholeNumberOf(std::string_view word) {
-    return ToInt(ParseNumber(word));
-}
-
 int TopSoldierRank() {
     int top = 0;
     for (const auto& [id, unit] : UserManager::units()) {
@@ -32,7 +28,7 @@ void SetNamedBalance(const std::string& value) {
 
 /// Clears every stage before it, so that the player's level and records are those of one who got there.
 void AdvanceToStage(const std::string& value) {
-    const int stage = WholeNumberOf(value);
+    const int stage = ParseInteger(value);
     if (stage < UserManager::curStageNo().Value())
         throw std::runtime_error("that stage is behind the player");
     while (UserManager::curStageNo().Value() < stage) UserManager::ClearStage({});
@@ -45,7 +41,7 @@ UserManager::Figure GrantCharacter(int id) {
 }
 
 UserManager::Figure GrantSoldier(const std::string& rank) {
-    const auto row = HalvekCharNormal::GetRankData(WholeNumberOf(rank));
+    const auto row = HalvekCharNormal::GetRankData(ParseInteger(rank));
     return GrantCharacter(row ? row->Key : 0);
 }
 
@@ -58,33 +54,30 @@ void FillTeam(const std::string& rank) {
 } // namespace
 
 void AddProfileWords(Vocabulary& words) {
-    const auto watch = [&words](const char* name, auto read) {
-        words.watched[name] = [read] { return UserManager::isLoadCompleted() ? Json(read()) : Json(); };
-    };
-    watch("stage", [] { return UserManager::curStageNo().Value(); });
-    watch("top_stage", &UserManager::topStage);
-    watch("player_level", [] { return UserManager::playerLevel().Value(); });
-    watch("gold", [] { return UserManager::userGold().Value(); });
-    watch("gems", [] { return UserManager::userGem().Value(); });
-    watch("research_points", [] { return UserManager::userRPoint().Value(); });
-    watch("summon_points", [] { return UnitGenerator::genPoint().Value(); });
-    watch("soldiers", &UserManager::unitInstanceCount);
-    watch("soldiers.top_rank", &TopSoldierRank);
-    watch("heroes", [] { return UserManager::heroes().size(); });
-    watch("team", [] { return UserManager::teamNormal()->memberCount(); });
+    words.WatchProfile("stage", [] { return UserManager::curStageNo().Value(); });
+    words.WatchProfile("top_stage", &UserManager::topStage);
+    words.WatchProfile("player_level", [] { return UserManager::playerLevel().Value(); });
+    words.WatchProfile("gold", [] { return UserManager::userGold().Value(); });
+    words.WatchProfile("gems", [] { return UserManager::userGem().Value(); });
+    words.WatchProfile("research_points", [] { return UserManager::userRPoint().Value(); });
+    words.WatchProfile("summon_points", [] { return UnitGenerator::genPoint().Value(); });
+    words.WatchProfile("soldiers", &UserManager::unitInstanceCount);
+    words.WatchProfile("soldiers.top_rank", &TopSoldierRank);
+    words.WatchProfile("heroes", [] { return UserManager::heroes().size(); });
+    words.WatchProfile("team", [] { return UserManager::teamNormal()->memberCount(); });
 
     words.givens["stage"] = &AdvanceToStage;
     words.givens["gold"] = [](const std::string& amount) { SetBalance(CURRENCY::GOLD, amount); };
     words.givens["gems"] = [](const std::string& amount) { SetBalance(CURRENCY::GEM, amount); };
     words.givens["money"] = &SetNamedBalance;
     words.givens["summon_points"] = [](const std::string& count) {
-        UnitGenerator::AddGenPoint(WholeNumberOf(count) - UnitGenerator::genPoint().Value());
+        UnitGenerator::AddGenPoint(ParseInteger(count) - UnitGenerator::genPoint().Value());
     };
     words.givens["summons_today"] = [](const std::string& count) {
-        UnitGenerator::summonCountNormal().SetValue(WholeNumberOf(count));
+        UnitGenerator::summonCountNormal().SetValue(ParseInteger(count));
     };
     words.givens["soldier"] = &GrantSoldier;
-    words.givens["hero"] = [](const std::string& id) { GrantCharacter(WholeNumberOf(id)); };
+    words.givens["hero"] = [](const std::string& id) { GrantCharacter(ParseInteger(id)); };
     words.givens["team"] = &FillTeam;
 }
 

@@ -1,8 +1,10 @@
 #include "playtest/script.h"
 
+#include "engine/core/strings.h"
+#include "engine/math/scalar.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -44,12 +46,15 @@ std::vector<ScriptLine> ReadScript(const std::string& file) {
 }
 
 double ParseNumber(std::string_view word) {
-    double number = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) {
+    const auto number = ParseExact<double>(word);
+    if (!number || !std::isfinite(*number)) {
         throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
     }
-    return number;
+    return *number;
+}
+
+int ParseInteger(std::string_view word) {
+    return ToInt(ParseNumber(word));
 }
 
 double ParseDuration(std::string_view word) {

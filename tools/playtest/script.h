@@ -23,6 +23,7 @@ std::vector<ScriptLine> ReadScript(const std::string& file);
 
 // Each of these throws for a word of another form.
 double ParseNumber(std::string_view word);
+int ParseInteger(std::string_view word);
 /// "250ms", "10s", "5m", "8h" or "2d", in seconds.
 double ParseDuration(std::string_view word);
 

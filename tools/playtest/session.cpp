@@ -140,7 +140,7 @@ void Session::ReportFailure(const ScriptLine& line, std::string_view reason) {
 }
 
 void Session::Tap(const Words& arguments) {
-    const int times = arguments.size() > 1 ? ToInt(ParseNumber(arguments[1])) : 1;
+    const int times = arguments.size() > 1 ? ParseInteger(arguments[1]) : 1;
     for (int i = 0; i < times; ++i) _player.Tap(_player.Reach(arguments[0]));
 }
 
@@ -254,8 +254,7 @@ void Session::ResizeWindow(const Words& arguments) {
     const std::string_view size = arguments[0];
     const std::size_t cross = size.find('x');
     if (cross == std::string_view::npos) throw std::runtime_error("write a size such as 540x960");
-    _progress.window = {ToInt(ParseNumber(size.substr(0, cross))),
-                        ToInt(ParseNumber(size.substr(cross + 1)))};
+    _progress.window = {ParseInteger(size.substr(0, cross)), ParseInteger(size.substr(cross + 1))};
     Screen::FitWindow(_progress.window.x, _progress.window.y);
     if (_game) _player.Wait(Player::kFrameSeconds);
 }

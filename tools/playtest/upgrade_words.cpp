@@ -11,7 +11,7 @@ namespace {
 /// A hero with hundreds of copies, one step short of the top in level, grade and every option.
 void GrantVeteran(const std::string& id) {
     constexpr int kCopies = 300;
-    const int characterId = ToInt(ParseNumber(id));
+    const int characterId = ParseInteger(id);
     UserManager::AddHero(characterId, kCopies);
     const UserManager::Hero hero = UserManager::GetHero(characterId);
     if (!hero) throw std::runtime_error("no such hero");

@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "framework/localization/string_localizer.h"
 #include "framework/skeleton/fast_spine.h"
+#include "game/data/profile/user_manager.h"
 
 namespace halvek {
 namespace {
@@ -26,6 +27,10 @@ void AddEngineWords(Vocabulary& words) {
 }
 
 } // namespace
+
+void Vocabulary::WatchProfile(const std::string& name, std::function<Json()> read) {
+    watched[name] = [read = std::move(read)] { return UserManager::isLoadCompleted() ? read() : Json(); };
+}
 
 Vocabulary MakeVocabulary() {
     Vocabulary words;

@@ -22,6 +22,9 @@ struct Vocabulary {
     std::function<void(Player&)> bot;
     /// One move of a player who does only what the guide points at.
     std::function<void(Player&)> followGuide;
+
+    /// Adds a watched value that is null until the profile has loaded.
+    void WatchProfile(const std::string& name, std::function<Json()> read);
 };
 
 Vocabulary MakeVocabulary();

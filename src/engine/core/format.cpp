@@ -1,9 +1,10 @@
 #include "engine/core/format.h"
 
+#include "engine/core/strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -75,10 +76,7 @@ struct StandardPattern {
 };
 
 std::optional<int> ParseWholeCount(std::string_view text) {
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || count < 0) return std::nullopt;
-    return count;
+    return text.starts_with('-') ? std::nullopt : ParseExact<int>(text);
 }
 
 std::optional<StandardPattern> ParseStandardPattern(std::string_view pattern) {

@@ -1,7 +1,8 @@
 #include "engine/reflect/json_mapping.h"
 
+#include "engine/core/strings.h"
+
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace halvek {
@@ -29,12 +30,9 @@ std::int64_t IntegerFromText(const TypeInfo& type, const std::string& text) {
     for (const Enumerator& enumerator : type.enumerators) {
         if (enumerator.name == text) return enumerator.value;
     }
-    std::int64_t number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (stop != end || error != std::errc())
-        throw JsonError("\"" + text + "\" is not a value of " + type.name);
-    return number;
+    const auto number = ParseExact<std::int64_t>(text);
+    if (!number) throw JsonError("\"" + text + "\" is not a value of " + type.name);
+    return *number;
 }
 
 void ReadInteger(AnyValue value, const Json& json) {

@@ -1,10 +1,10 @@
 #include "engine/text/rich_text.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace halvek {
 namespace {
@@ -30,10 +30,9 @@ std::optional<Color> ParseTagColor(std::string_view value) {
 }
 
 std::optional<float> ParseTagSize(std::string_view value) {
-    float size = 0.0f;
-    const char* end = value.data() + value.size();
-    if (value.empty() || std::from_chars(value.data(), end, size).ptr != end) return {};
-    return size > kSmallestTagSize ? std::min(size, kLargestTagSize) : kSmallestTagSize;
+    const auto size = ParseExact<float>(value);
+    if (!size) return {};
+    return *size > kSmallestTagSize ? std::min(*size, kLargestTagSize) : kSmallestTagSize;
 }
 
 /// The tags that are open at some point of a text.

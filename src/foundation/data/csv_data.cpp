@@ -1,8 +1,8 @@
 #include "foundation/data/csv_data.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/strings.h"
 #include "foundation/data/csv_reader.h"
 #include "foundation/data/util_file.h"
 #include "foundation/util/debug.h"
@@ -11,21 +11,13 @@ namespace halvek {
 namespace {
 
 std::string TrimmedCell(const CsvGrid::Cell& cell) {
-    constexpr std::string_view BLANKS = " \t";
-    std::string text = cell.value_or("");
-    text.erase(text.find_last_not_of(BLANKS) + 1);
-    text.erase(0, text.find_first_not_of(BLANKS));
-    return text;
+    return std::string(Trimmed(cell.value_or(""), " \t"));
 }
 
 template <class T>
 std::optional<T> ParseCellNumber(std::string text) {
     if constexpr (std::floating_point<T>) std::erase(text, ',');
-    if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ParseWhole<T>(text);
 }
 
 } // namespace

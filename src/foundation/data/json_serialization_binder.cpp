@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/type.h"
 
@@ -13,11 +14,6 @@ namespace halvek {
 namespace {
 
 constexpr std::string_view COMMON_MODULE_PREFIX = "GameCommon.";
-
-std::string TrimmedName(std::string_view name) {
-    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
-    return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
-}
 
 std::size_t FindCommaOutsideBrackets(std::string_view text) {
     int depth = 0;
@@ -70,8 +66,9 @@ const TypeInfo* JsonSerializationBinder::BindToType(std::optional<std::string> a
 
 const TypeInfo* JsonSerializationBinder::Bind(std::string_view text) const {
     const std::size_t comma = FindCommaOutsideBrackets(text);
-    if (comma == text.npos) return BindToType(std::nullopt, TrimmedName(text));
-    return BindToType(TrimmedName(text.substr(comma + 1)), TrimmedName(text.substr(0, comma)));
+    if (comma == text.npos) return BindToType(std::nullopt, std::string(Trimmed(text)));
+    return BindToType(std::string(Trimmed(text.substr(comma + 1))),
+                      std::string(Trimmed(text.substr(0, comma))));
 }
 
 std::string JsonSerializationBinder::FullName(const TypeInfo& type) {

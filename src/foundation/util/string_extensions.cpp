@@ -1,9 +1,9 @@
 #include "foundation/util/string_extensions.h"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "foundation/util/debug.h"
 
 namespace halvek::StringExtensions {
@@ -26,12 +26,10 @@ std::string DecodePercentEscapes(std::string_view text) {
     constexpr std::size_t ESCAPE_LENGTH = 3;
     std::string decoded;
     while (!text.empty()) {
-        unsigned char byte = 0;
-        const bool isEscape = text.front() == '%' && text.size() >= ESCAPE_LENGTH &&
-                              std::from_chars(&text[1], text.data() + ESCAPE_LENGTH, byte, 16).ptr ==
-                                  text.data() + ESCAPE_LENGTH;
-        decoded += isEscape ? static_cast<char>(byte) : text.front();
-        text.remove_prefix(isEscape ? ESCAPE_LENGTH : 1);
+        const bool mayBeEscape = text.front() == '%' && text.size() >= ESCAPE_LENGTH;
+        const auto byte = mayBeEscape ? ParseExact<unsigned char>(text.substr(1, 2), 16) : std::nullopt;
+        decoded += byte ? static_cast<char>(*byte) : text.front();
+        text.remove_prefix(byte ? ESCAPE_LENGTH : 1);
     }
     return decoded;
 }

@@ -1,12 +1,11 @@
 #include "framework/time/time_replies.h"
 
+#include "engine/core/strings.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/storage/settings.h"
 
 #include <fmt/format.h>
-
-#include <cctype>
 
 namespace halvek {
 namespace {
@@ -25,14 +24,6 @@ std::shared_ptr<ITime> ParseTimeReply(const std::string& text) {
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-std::string EscapeForQuery(const std::string& text) {
-    std::string escaped;
-    for (const unsigned char c : text) {
-        escaped += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return escaped;
 }
 
 } // namespace
@@ -60,7 +51,7 @@ std::string TimeScriptHost::Uri() {
     const std::string accessKey = Settings::GetString("time.scriptHostAccessKey");
     if (address.empty() || accessKey.empty()) return address;
     const bool hasQuery = address.find('?') != std::string::npos;
-    return fmt::format("{}{}key={}", address, hasQuery ? '&' : '?', EscapeForQuery(accessKey));
+    return fmt::format("{}{}key={}", address, hasQuery ? '&' : '?', PercentEncoded(accessKey));
 }
 
 std::shared_ptr<ITime> TimeScriptHost::Parse(const std::string& argText) {

@@ -23,7 +23,9 @@ void RegisterStageTypes() {
     Types::Register<BuffItemDrop, CoreHealItemDrop, PowerUpItemDrop, PartyPowerUpItemDrop,
                     ElementPowerUpItemDrop, SkillRecoveryItemDrop, ElementSkillRecoveryItemDrop,
                     SkipWaveItemDrop>();
+}
 
+void InstallStageHooks() {
     DataHooks::findSpawnGroup = &SpawnGroupDetailDescriptor::GetData;
     DataHooks::isGameStarted = &GameScene::isInitialized;
 }

@@ -2,7 +2,9 @@
 
 namespace halvek {
 
-/// Registers the stage flow's components, and fills the hooks that the game data has for it.
 void RegisterStageTypes();
+
+/// Fills the hooks that the game data has for the stage flow.
+void InstallStageHooks();
 
 } // namespace halvek

@@ -9,19 +9,11 @@
 #include <thread>
 
 #include "engine/core/errors.h"
+#include "engine/core/strings.h"
 #include "platform/storage/safe_files.h"
 
 namespace halvek {
 namespace {
-
-std::string PercentEncoded(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char byte : text) {
-        encoded +=
-            std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-    }
-    return encoded;
-}
 
 void Launch(std::string program, std::string argument) {
     char* const arguments[] = {program.data(), argument.data(), nullptr};

@@ -2,11 +2,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 #include "engine/scene/loop.h"
 #include "engine/time/time.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/callback_queue.h"
-#include "services/config/remote_text.h"
 
 namespace halvek {
 

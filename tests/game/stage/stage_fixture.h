@@ -28,6 +28,7 @@ protected:
         RegisterBattleTypes();
         RegisterMonsterTypes();
         RegisterStageTypes();
+        InstallStageHooks();
     }
 
     ~StageTest() override { Stage::Load(); }

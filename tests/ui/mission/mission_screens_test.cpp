@@ -1,4 +1,3 @@
-#include "game/meta/meta.h"
 #include "game/meta/mission/mission_manager.h"
 #include "game/stage/flow/game_scene.h"
 #include "support/event_log.h"
@@ -13,8 +12,6 @@ namespace {
 
 class MissionScreensTest : public MainScreenTest {
 protected:
-    MissionScreensTest() { InstallMetaHooks(); }
-
     void Start(std::string_view screens) {
         Build(R"({"base": "System/Missions"})", "Missions");
         Show(screens);

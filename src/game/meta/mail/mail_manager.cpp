@@ -1,8 +1,8 @@
 #include "game/meta/mail/mail_manager.h"
 
+#include "engine/core/strings.h"
 #include "game/data/profile/user_manager.h"
 #include "game/data/tables/halvek_char_normal.h"
-#include "services/config/remote_text.h"
 
 namespace halvek {
 namespace {
