@@ -1,4 +1,5 @@
 #include "app/desktop_game.h"
+#include "platform/graphics/message_box.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Halvek cannot start: {}\n", error.what());
+        halvek::ShowErrorBox("Halvek cannot start", error.what());
         return EXIT_FAILURE;
     }
 }

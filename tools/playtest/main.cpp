@@ -45,7 +45,7 @@ bool RunSession(const PlaytestOptions& options, std::span<const ScriptLine> scri
     int status = 0;
     if (waitpid(child, &status, 0) < 0) throw SystemError("lost sight of the game");
     if (WIFEXITED(status)) return WEXITSTATUS(status) == EXIT_SUCCESS;
-    if (std::exchange(progress.killed, false)) return true;
+    if (std::exchange(progress.killed, false) && WTERMSIG(status) == SIGKILL) return true;
 
     const int line = progress.nextLine > 0 ? script[progress.nextLine - 1].number : 0;
     fmt::print(stderr, "{}:{}: the game died: {}\n", options.script, line, strsignal(WTERMSIG(status)));
@@ -65,7 +65,10 @@ bool RunScript(PlaytestOptions options, const std::string& clock) {
     progress.window = kDefaultWindow;
 
     bool passed = true;
-    while (passed && progress.nextLine < script.size()) passed = RunSession(options, script, progress);
+    while (passed && progress.nextLine < script.size()) {
+        passed = RunSession(options, script, progress);
+        if (std::exchange(progress.lineUnfinished, false)) --progress.nextLine;
+    }
 
     if (ownsData) std::filesystem::remove_all(options.dataDir);
     fmt::print("{}\n", progress.watched.front() ? progress.watched.data() : "{}");
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seeds the game's dice")->capture_default_str();
     app.add_option("--clock", clock, "The time at which the script begins")->capture_default_str();
     app.add_option("--out", options.outDir, "Where pictures go")->capture_default_str();
+    app.add_option("--rounds", options.rounds, "Replaces the count of each monkey and kills line");
     app.add_flag("--real-mouse", options.realMouse, "Opens a window and moves the X server's mouse over it");
     app.add_flag("--album", options.album, "Takes a picture at each review");
     app.add_option("script", options.script)->required()->check(CLI::ExistingFile);

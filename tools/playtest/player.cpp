@@ -65,8 +65,8 @@ Vector2 Player::Aim(Ref<Object> target) {
     return *Sight::TouchPoint(*target);
 }
 
-void Player::Hold(Ref<Object> target, double seconds) {
-    _finger->Press(Aim(target));
+void Player::HoldAt(Vector2 point, double seconds) {
+    _finger->Press(point);
     Wait(std::max(seconds, kFrameSeconds));
     Release();
 }
@@ -83,20 +83,18 @@ void Player::DragBy(Ref<Object> target, Vector2 offset) {
     Stroke(from, from + offset * (Screen::Size().y / Screen::kCanvasHeight));
 }
 
-void Player::TapAt(Vector2 point) {
-    _finger->Press(point);
-    Wait(kTapSeconds);
-    Release();
-}
-
-void Player::Stroke(Vector2 from, Vector2 to) {
+void Player::Stroke(Vector2 from, Vector2 to, const std::function<void()>& beforeLettingGo) {
     _finger->Press(from);
     RunFrame();
     for (int frame = 1; frame <= kFramesPerStroke; ++frame) {
         _finger->MoveTo(Lerp(from, to, static_cast<float>(frame) / kFramesPerStroke));
         RunFrame();
     }
-    Wait(kRestSeconds);
+    if (beforeLettingGo) {
+        beforeLettingGo();
+    } else {
+        Wait(kRestSeconds);
+    }
     Release();
 }
 
@@ -107,8 +105,8 @@ void Player::Release() {
     RunFrame();
 }
 
-void Player::Scroll(Ref<Object> target, float notches) {
-    _finger->MoveTo(Aim(target));
+void Player::ScrollAt(Vector2 point, float notches) {
+    _finger->MoveTo(point);
     Input::PostWheel(notches);
     RunFrame();
     Release();

@@ -33,15 +33,18 @@ public:
     bool CanReach(Ref<Object> target);
 
     void Tap(Ref<Object> target) { Hold(target, kTapSeconds); }
-    void Hold(Ref<Object> target, double seconds);
+    void Hold(Ref<Object> target, double seconds) { HoldAt(Aim(target), seconds); }
     void Drag(Ref<Object> target, Ref<Object> destination);
     /// `offset` is in canvas units, y up.
     void DragBy(Ref<Object> target, Vector2 offset);
-    /// These two take screen pixels, and touch whatever is there.
-    void TapAt(Vector2 point);
-    void Stroke(Vector2 from, Vector2 to);
     /// Turns the wheel over an object; positive is towards the top of a list.
-    void Scroll(Ref<Object> target, float notches);
+    void Scroll(Ref<Object> target, float notches) { ScrollAt(Aim(target), notches); }
+
+    /// These take screen pixels, and touch whatever is there.
+    void TapAt(Vector2 point) { HoldAt(point, kTapSeconds); }
+    void HoldAt(Vector2 point, double seconds);
+    void Stroke(Vector2 from, Vector2 to, const std::function<void()>& beforeLettingGo = {});
+    void ScrollAt(Vector2 point, float notches);
 
     void Press(Key key);
     void Type(std::string_view text);

@@ -10,6 +10,7 @@
 #include "playtest/condition.h"
 #include "playtest/desktop_mouse.h"
 #include "playtest/proofreader.h"
+#include "playtest/monkey.h"
 #include "playtest/sight.h"
 
 #include <fmt/format.h>
@@ -86,6 +87,8 @@ const Session::Command& Session::FindCommand(const ScriptLine& line) {
         {"given", "NAME VALUE", 2, kAnyNumber, true, &Session::Given},
         {"bot", "DURATION [CONDITION]", 1, 5, true, &Session::Bot},
         {"guided", "DURATION CONDITION", 3, 5, true, &Session::Guided},
+        {"monkey", "MOVES", 1, 1, true, &Session::RunMonkey},
+        {"kills", "COUNT", 1, 1, false, &Session::RunKills},
         {"shot", "NAME", 1, 1, true, &Session::Shot},
         {"review", "NAME", 1, 1, true, &Session::Review},
         {"tree", "[PATH]", 0, 1, true, &Session::Tree},
@@ -228,6 +231,58 @@ void Session::PlayWith(const std::function<void(Player&)>& takeTurn, const Words
     if (goal) throw std::runtime_error(goal->Finding());
 }
 
+/// Unlike the game's own, it never comes round again under another `--seed`.
+std::uint64_t Session::SeedOfThisLaunch() const {
+    return RandomGenerator(_options.seed).Next() + _progress.launches;
+}
+
+Monkey Session::MakeMonkey() {
+    return Monkey(_player, SeedOfThisLaunch(), [this](double seconds) { Minimise(seconds); });
+}
+
+int Session::RoundsOf(const Words& arguments) const {
+    return _options.rounds.value_or(ToInt(ParseNumber(arguments[0])));
+}
+
+void Session::RunMonkey(const Words& arguments) {
+    const int moves = RoundsOf(arguments);
+    Monkey monkey = MakeMonkey();
+    for (; _progress.roundsDone < moves && !Loop::isQuitRequested(); ++_progress.roundsDone) monkey.Move();
+    _progress.lineUnfinished = _progress.roundsDone < moves;
+    if (!_progress.lineUnfinished) _progress.roundsDone = 0;
+}
+
+void Session::RunKills(const Words& arguments) {
+    if (_game) {
+        // A trial must see the game start.
+        _progress.lineUnfinished = _over = true;
+        return;
+    }
+    KillTrail& trail = _progress.killTrail;
+    KillTrial trial(trail, _progress.clock, SeedOfThisLaunch());
+    if (_progress.roundsDone == RoundsOf(arguments)) {
+        Launch();
+        trial.RequireSoundLoad();
+        fmt::print(
+            "{} kills: {} while saving, {} within a quarter second of a trade, {} that lost something\n",
+            std::exchange(_progress.roundsDone, 0), trail.killsWhileSaving, trail.killsNearATrade,
+            trail.killsThatLostSomething);
+        std::construct_at(&trail);
+        return;
+    }
+
+    _progress.lineUnfinished = _progress.killed = true;
+    ++_progress.roundsDone;
+    trial.MaybeKillDuringLaunch();
+    Launch();
+    trial.RequireSoundLoad();
+    Monkey monkey = MakeMonkey();
+    trial.PlayUntilKilled(monkey);
+    // The game has quit by itself, which is no kill.
+    --_progress.roundsDone;
+    _progress.killed = false;
+}
+
 void Session::Shot(const Words& arguments) {
     const std::filesystem::path path = std::filesystem::path(_options.outDir) / (arguments[0] + ".png");
     std::filesystem::create_directories(path.parent_path());
@@ -269,7 +324,11 @@ void Session::Away(const Words& arguments) {
     if (arguments[0].starts_with('-')) {
         return _clock.Advance(TimeSpan::FromSeconds(-ParseDuration(arguments[0].substr(1))));
     }
-    const double seconds = ParseDuration(arguments[0]);
+    Minimise(ParseDuration(arguments[0]));
+}
+
+void Session::Minimise(double seconds) {
+    if (Loop::isQuitRequested()) return;
     if (_game) _game->Suspend();
     _clock.Advance(TimeSpan::FromSeconds(seconds));
     if (!_game) return;

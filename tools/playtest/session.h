@@ -2,6 +2,7 @@
 
 #include "app/boot.h"
 #include "engine/time/wall_clock.h"
+#include "playtest/kill_trial.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/vocabulary.h"
@@ -9,6 +10,8 @@
 #include <span>
 
 namespace halvek {
+
+class Monkey;
 
 struct PlaytestOptions {
     std::string script;
@@ -18,6 +21,8 @@ struct PlaytestOptions {
     bool realMouse = false;
     /// Whether a `review` also takes a picture.
     bool album = false;
+    /// Replaces the count of each `monkey` and `kills` line.
+    std::optional<int> rounds;
 };
 
 /// What outlasts a process of the game. It lies in memory that all of them share, so it holds no pointers.
@@ -28,6 +33,10 @@ struct Progress {
     bool killed = false;
     /// Found by reviews. They fail the script only at its end, so that one run lists them all.
     int flaws = 0;
+    /// The last line outlasted its process, and goes on in the next from the rounds that it has done.
+    bool lineUnfinished = false;
+    int roundsDone = 0;
+    KillTrail killTrail;
     DateTime clock;
     Vector2Int window;
     std::array<char, 64> scene{};
@@ -59,6 +68,10 @@ private:
     /// `arguments` are a duration and, if it is to be reached in that time, a condition.
     void PlayWith(const std::function<void(Player&)>& takeTurn, const Words& arguments);
     void Record();
+    void Minimise(double seconds);
+    std::uint64_t SeedOfThisLaunch() const;
+    Monkey MakeMonkey();
+    int RoundsOf(const Words& arguments) const;
     void ReportFailure(const ScriptLine& line, std::string_view reason);
 
     void Tap(const Words& arguments);
@@ -74,6 +87,8 @@ private:
     void Given(const Words& arguments);
     void Bot(const Words& arguments);
     void Guided(const Words& arguments);
+    void RunMonkey(const Words& arguments);
+    void RunKills(const Words& arguments);
     void Shot(const Words& arguments);
     void Review(const Words& arguments);
     void Tree(const Words& arguments);

@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/scene/loop.h"
 #include "engine/storage/preference_file.h"
+#include "engine/storage/save_trouble.h"
 #include "engine/time/time.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,9 @@ struct PreferenceStore {
     /// The copy comes first: while it cannot be made, nothing may replace the unreadable entry.
     void Write() {
         if (aside == AsideCopy::Owed) {
-            Errors::Report(fmt::format("The saved game as it was is kept in {}", file->CopyAside()));
+            const std::string copy = file->CopyAside();
+            Errors::Report(fmt::format("The saved game as it was is kept in {}", copy));
+            SaveTrouble::Raise(SaveTrouble::Kind::PartlyDamaged, copy);
             aside = AsideCopy::Made;
         }
         file->Write(unwritten);
@@ -124,10 +127,11 @@ bool Preferences::Flush() {
     try {
         if (store.file && store.HasWork()) store.Write();
         store.unwritten.clear();
-        store.isFailing = false;
+        if (std::exchange(store.isFailing, false)) SaveTrouble::Raise(SaveTrouble::Kind::SavingAgain);
     } catch (const std::exception& error) {
         if (!store.isFailing) {
             Errors::Report(fmt::format("Progress is not being saved; trying again. {}", error.what()));
+            SaveTrouble::Raise(SaveTrouble::Kind::NotSaving);
         }
         store.isFailing = true;
     }

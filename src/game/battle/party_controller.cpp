@@ -32,12 +32,14 @@ void PartyController::Describe(Fields<PartyController>& fields) {
 void PartyController::OnCreate() {
     StaticMonoBehaviour::OnCreate();
     m_sizeChar = Vector2(2.0f * G::GameSettings().PlayerRadius);
+    UserManager::onLoadComplete.Add({this, &PartyController::OnProfileLoaded});
     TeamController::onMemberAdded.Add({this, &PartyController::OnTeamMemberAdded});
     TeamController::onMemberDeleted.Add({this, &PartyController::OnTeamMemberDeleted});
 }
 
 void PartyController::OnDestroy() {
     StaticMonoBehaviour::OnDestroy();
+    UserManager::onLoadComplete.Delete({this, &PartyController::OnProfileLoaded});
     TeamController::onMemberAdded.Delete({this, &PartyController::OnTeamMemberAdded});
     TeamController::onMemberDeleted.Delete({this, &PartyController::OnTeamMemberDeleted});
     for (const Ref<GameCharacter>& character : GetCharacters()) std::erase(s_lstPlayCharacters, character);
@@ -83,6 +85,11 @@ void PartyController::AddPlayGameCharacter(Ref<GameCharacter> character) {
 void PartyController::DelPlayGameCharacter(Ref<GameCharacter> character) {
     std::erase(s_lstPlayCharacters, character);
     onPlayCharacterDeleted.Call(character);
+}
+
+/// A restore replaces the team and every unit, so those on the field are no longer the player's.
+void PartyController::OnProfileLoaded() {
+    if (m_teamHeroes) m_teamHeroes->ReplaceTeam(UserManager::teamNormal());
 }
 
 void PartyController::OnTeamMemberAdded(Ref<TeamController>, Ref<GameCharacterController> member) {

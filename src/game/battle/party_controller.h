@@ -104,6 +104,7 @@ protected:
 private:
     Routine CoProcessTeam(GameResourcePoolLoader& loader, Ref<TeamController> team);
     void CreateCore(GameResourcePoolLoader& loader, Ref<Transform> coreRoot, int tankId);
+    void OnProfileLoaded();
     void OnTeamMemberAdded(Ref<TeamController> team, Ref<GameCharacterController> member);
     void OnTeamMemberDeleted(Ref<TeamController> team, Ref<GameCharacterController> member);
     Routine ProcessInvincible(float duration);

@@ -35,6 +35,12 @@ void TeamController::InitTeam(Ref<GameController> controller, Member prefab,
     OnChangedTeam(team);
 }
 
+void TeamController::ReplaceTeam(const std::shared_ptr<Team>& team) {
+    for (const int index : m_dicMembers.Keys()) DelMember(index);
+    m_teamValue = team;
+    OnChangedTeam(team);
+}
+
 void TeamController::OnCreate() {
     Team::onChanged.Add({this, &TeamController::OnChangedTeam});
     UserManager::isAutoPlay().AddObserver({this, &TeamController::OnAutoPlay}, false);

@@ -52,6 +52,9 @@ public:
     static void ReleaseCharacter(Ref<GameCharacter> character);
     Routine CoEnableAllMembers();
 
+    /// Takes everyone off the field and brings on the members of `team`.
+    void ReplaceTeam(const std::shared_ptr<Team>& team);
+
     void StopMove();
     void SetInvincible(float duration);
     void SetAutoEvasion(bool enable);

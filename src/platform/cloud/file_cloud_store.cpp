@@ -1,6 +1,7 @@
 #include "platform/cloud/file_cloud_store.h"
 
 #include "engine/core/errors.h"
+#include "engine/storage/save_trouble.h"
 #include "platform/storage/safe_files.h"
 
 #include <fmt/format.h>
@@ -92,6 +93,7 @@ std::optional<SavedGame> FileCloudStore::ReadSavedGame() {
         return game ? std::optional(std::move(game.mapped())) : std::nullopt;
     } catch (const DamagedCloudFile& damage) {
         Errors::Report(fmt::format("The backup cannot be read ({})", damage.what()));
+        SaveTrouble::Raise(SaveTrouble::Kind::BackupDamaged, _path);
         throw;
     }
 }
@@ -121,6 +123,7 @@ void FileCloudStore::SetAsideIfDamaged() {
         const std::string aside = NextAsidePath(_path);
         std::filesystem::rename(_path, aside);
         Errors::Report(fmt::format("The backup cannot be read ({}). It is kept in {}", damage.what(), aside));
+        SaveTrouble::Raise(SaveTrouble::Kind::BackupDamaged, aside);
     }
 }
 

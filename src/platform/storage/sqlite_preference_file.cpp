@@ -1,6 +1,7 @@
 #include "platform/storage/sqlite_preference_file.h"
 
 #include "engine/core/errors.h"
+#include "engine/storage/save_trouble.h"
 #include "platform/storage/safe_files.h"
 
 #include <fmt/format.h>
@@ -96,8 +97,10 @@ PreferenceTable SqlitePreferenceFile::Read() {
         Connect();
         return ReadRows();
     } catch (const DamagedDatabase& damage) {
+        const std::string aside = MoveAside();
+        SaveTrouble::Raise(SaveTrouble::Kind::Damaged, aside);
         Errors::Report(fmt::format("The saved game cannot be read ({}). It is kept in {}; starting afresh.",
-                                   damage.what(), MoveAside()));
+                                   damage.what(), aside));
     }
     Connect();
     return {};
@@ -156,8 +159,10 @@ PreferenceTable SqlitePreferenceFile::ReadRows() {
         }
     }
     if (!unreadable.empty()) {
+        const std::string copy = CopyAside();
+        SaveTrouble::Raise(SaveTrouble::Kind::PartlyDamaged, copy);
         Errors::Report(fmt::format("{}: the entry \"{}\" cannot be read. The file as it was is kept in {}",
-                                   _path, unreadable.begin()->first, CopyAside()));
+                                   _path, unreadable.begin()->first, copy));
         Write(unreadable);
     }
     return table;

@@ -142,8 +142,20 @@ void UIUnitRoom<TFigure, TUnit>::OnRoomUnitEndDrag(FigureBase& figure, const Poi
     if (slot && UserManager::AddTeamMember(m_teamWatching, slot->slotIndex(), figure.unit())) {
         // When it leaves the team it comes back to where it was picked up.
         figure.unit()->SetPosition(figure.unit()->positionPrev());
+    } else {
+        DropToFloor(figure);
     }
     UserManager::SavePosition(*figure.unit());
+}
+
+/// A figure can be carried up to the team bar, but left there it would cover the buttons beside the slots.
+template <class TFigure, class TUnit>
+void UIUnitRoom<TFigure, TUnit>::DropToFloor(FigureBase& figure) {
+    if (!m_rectTrUnitArea) return;
+    Vector3 place = figure.transform().position();
+    place.y = std::min(place.y, RectExtensions::GetWorldRect(m_rectTrUnitArea).yMax());
+    figure.transform().SetPosition(place);
+    figure.SavePosition();
 }
 
 template <class TFigure, class TUnit>

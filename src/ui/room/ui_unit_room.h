@@ -52,6 +52,7 @@ private:
     /// The unit's figure, or a new one that is not yet the room's.
     Ref<TFigure> CreateUnitUI(const UnitPtr& unit);
     void AddUnitUI(TFigure& figure);
+    void DropToFloor(FigureBase& figure);
     void ClearUnitUIs();
     void RefillIfStarted();
     void OnTeamChanged(const std::shared_ptr<Team>& team);

@@ -1,5 +1,6 @@
 #include "ui/system/ui_system_popup.h"
 
+#include "engine/storage/save_trouble.h"
 #include "engine/time/time.h"
 #include "engine/widgets/label.h"
 #include "foundation/util/number_extensions.h"
@@ -11,6 +12,20 @@
 #include "ui/video/ui_button_rv.h"
 
 namespace halvek {
+namespace {
+
+const char* TextIdOf(SaveTrouble::Kind trouble) {
+    switch (trouble) {
+        case SaveTrouble::Kind::NotSaving: return "TXT_SAVE_FAILING";
+        case SaveTrouble::Kind::SavingAgain: return "TXT_SAVE_WORKING";
+        case SaveTrouble::Kind::PartlyDamaged: return "TXT_SAVE_PARTLY_DAMAGED";
+        case SaveTrouble::Kind::Damaged: return "TXT_SAVE_DAMAGED";
+        case SaveTrouble::Kind::BackupDamaged: return "TXT_BACKUP_DAMAGED";
+    }
+    return "";
+}
+
+} // namespace
 
 void UISystemPopup::Describe(Fields<UISystemPopup>& fields) {
     fields.Base<UIPopupBase>();
@@ -35,6 +50,11 @@ void UISystemPopup::OnStart() {
     ListenToProfile();
     ListenToFeatures();
     CloseSilently();
+}
+
+void UISystemPopup::Update() {
+    if (isOpend()) return;
+    if (const auto trouble = SaveTrouble::TakeNext()) Show(trouble->file, TextIdOf(trouble->kind));
 }
 
 void UISystemPopup::OnDestroy() {

@@ -8,7 +8,8 @@ namespace halvek {
 class Label;
 
 /// Says why a request was refused. The owners of the state only raise their events; this popup listens to
-/// all of them, and a newer message replaces the one shown.
+/// all of them, and a newer message replaces the one shown. When it has nothing else to say, it tells of any
+/// trouble with the saved game.
 class UISystemPopup : public UIPopupGlobal<UISystemPopup> {
 public:
     static void Describe(Fields<UISystemPopup>& fields);
@@ -22,6 +23,7 @@ public:
 
 private:
     void OnStart() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ListenToProfile();
