@@ -36,13 +36,22 @@ const auto& AnyOf(const Items& items, RandomGenerator& dice) {
     return items[dice.Range(0, static_cast<int>(std::size(items)))];
 }
 
+/// The backdrop of the frontmost popup, behind which nothing is worth a hit test.
+Ref<Object> FindBackdrop() {
+    const Ref<Object> inCorner = Pointer::HitTest(Vector2(1.0f));
+    const std::optional<Rect> area = inCorner ? Sight::AreaOf(*inCorner) : std::nullopt;
+    return area && area->Contains(Screen::Size() - 1.0f) ? inCorner : nullptr;
+}
+
+/// From the front to the backdrop; returns whether it got there.
 template <class Handler>
-void CollectHandlers(OwnedRange<Object> objects, std::vector<Ref<Object>>& found) {
-    for (Object& object : objects) {
-        if (!object.activeSelf()) continue;
-        if (object.GetComponent<Handler>()) found.emplace_back(&object);
-        CollectHandlers<Handler>(object.children(), found);
+bool CollectHandlers(Object& object, const Object* backdrop, std::vector<Ref<Object>>& found) {
+    if (!object.activeSelf()) return false;
+    if (object.GetComponent<Handler>()) found.emplace_back(&object);
+    for (int i = object.children().size() - 1; i >= 0; --i) {
+        if (CollectHandlers<Handler>(object.children()[i], backdrop, found)) return true;
     }
+    return &object == backdrop;
 }
 
 bool IsBattleRunningInView() {
@@ -77,7 +86,7 @@ void Monkey::Move() {
     if (++_moves % kMovesBetweenReturns == 0) ReturnToBattle();
     if (_moves % kMovesBetweenPaints == 0) _painter.Paint();
     // The screen saver would swallow most moves, since only one long drag ends it.
-    if (Sight::Find("Saver/Handle") && _dice.Value() < 0.3f) return TakeWayOut();
+    if (Scene::Find("Canvas/Saver/Root")->activeSelf() && _dice.Value() < 0.3f) return TakeWayOut();
     if (Input::WantsText() && _dice.Value() < 0.8f) return Type();
 
     int roll = _dice.Range(0, 1000);
@@ -202,7 +211,7 @@ void Monkey::TakeWayOut() {
 template <class Handler>
 Monkey::Target Monkey::Choose() {
     std::vector<Ref<Object>> candidates;
-    CollectHandlers<Handler>(Scene::Find("Canvas")->children(), candidates);
+    CollectHandlers<Handler>(*Scene::Find("Canvas"), FindBackdrop().Get(), candidates);
 
     Target best{.point = AnyPoint()};
     int* fewestTouches = nullptr;

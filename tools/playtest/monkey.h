@@ -4,6 +4,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/scene/object.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace halvek {
