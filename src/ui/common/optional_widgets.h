@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/util/game_object_extensions.h"
+#include "framework/localization/string_localizer.h"
 #include "ui/common/ui_currency.h"
 
 /// Filling in widgets that a layout is free to leave out: an empty handle is nothing to do.
@@ -11,6 +12,13 @@ namespace halvek::Show {
 
 inline void Text(const Ref<Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
+}
+
+/// For a text that code has put together from translated words, which need their language's font.
+inline void Words(const Ref<Label>& label, std::string text) {
+    if (!label) return;
+    label->SetText(std::move(text));
+    label->SetFont(StringLocalizer::currentDefaultFont().value_or(label->font()));
 }
 
 inline void Picture(const Ref<Image>& image, Asset<Sprite> sprite) {

@@ -89,7 +89,7 @@ void UIDowDungeonItem::ShowOpenDays() const {
         if (!days.empty()) days += ", ";
         days += Format("[{0}]", StringLocalizer::GetLocalizedString(kShortDayNames[static_cast<int>(day)]));
     }
-    Show::Text(m_txtOpenDay, days);
+    Show::Words(m_txtOpenDay, days);
 }
 
 void UIDowDungeonItem::ShowRemainEntries(int entriesUsed) const {

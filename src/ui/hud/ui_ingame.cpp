@@ -105,6 +105,7 @@ void UIIngame::OnWaveStarted(const WaveManager& waves) {
     if (!spawn) return;
     m_fNextWaveTime = spawn->NextWaveTime;
     const bool timed = m_fNextWaveTime > 0.0f;
+    ComponentExtensions::SafeSetActive(m_txtNextWaveRemainTime, timed);
     SetNextWaveGauge(timed ? m_fNextWaveTime : 0.0f, timed ? m_fNextWaveTime : 1.0f);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/cloud/leaderboards.h"
 #include "engine/core/format.h"
 #include "engine/widgets/label.h"
-#include "framework/localization/string_localizer.h"
+#include "framework/localization/text_ex.h"
 
 namespace halvek {
 
@@ -19,10 +19,10 @@ void UILeaderboardRow::Show(const std::vector<Leaderboard>& boards) {
     const auto own = std::ranges::find(board->scores, Leaderboards::LocalUserID(), &LeaderboardScore::userID);
     if (own == board->scores.end() || own->value == 0) {
         _score->SetText("-");
-        _rank->SetText(StringLocalizer::GetLocalizedString("TXT_LEADERBOARD_NONE"));
+        TextEx::SetLocalizedText(_rank, "TXT_LEADERBOARD_NONE");
     } else {
         _score->SetText(FormatValue(own->value, "n0"));
-        _rank->SetText(Format(StringLocalizer::GetLocalizedString("TXT_LEADERBOARD_RANK"), own->rank));
+        TextEx::SetLocalizedTextFormat(_rank, std::to_string(own->rank), "TXT_LEADERBOARD_RANK");
     }
 }
 

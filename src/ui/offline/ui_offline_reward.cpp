@@ -62,7 +62,7 @@ void UIOfflineReward::ShowProgress(const OfflineReward& reward) const {
     ShowDuration(m_txtOfflineDuration, reward.offlineDuration(), "TXT_OFFLINE_DURATION");
     ShowDuration(m_txtAppliedDuration, reward.appliedDuration(), "TXT_OFFLINE_DURATION_APPLIED");
     const std::string stages = StringLocalizer::GetLocalizedString("Stage {0}   >>>   {1}");
-    Show::Text(m_txtStageProgress, Format(stages, reward.startStage(), reward.currentStage()));
+    Show::Words(m_txtStageProgress, Format(stages, reward.startStage(), reward.currentStage()));
     Show::Text(m_txtStageRepeat, Format("x{0}", reward.topStageRepeatCount()));
     Show::If(m_objStageRepeat, reward.topStageRepeatCount() > 0);
     ShowEfficiency(m_txtProgressEfficiency, reward.clearEfficiency());

@@ -37,7 +37,7 @@ void UIReturnInfo::Update() {
     const float seconds = UserManager::remainReturnCool();
     Show::If(m_objCooltime, seconds > 0.0f);
     if (seconds <= 0.0f) return;
-    Show::Text(m_txtCooltime, Format("{0} : {1}", StringLocalizer::GetLocalizedString("남은시간"),
+    Show::Words(m_txtCooltime, Format("{0} : {1}", StringLocalizer::GetLocalizedString("남은시간"),
                                      FloatExtensions::RemainSecondsToText(seconds)));
 }
 

@@ -21,7 +21,7 @@ void UIReturnReward::SetRewardInfo(const RewardSetting::Return& rewards, const R
         if (hasCoin) Show::Amount(m_rewardSubCoins[i], {otherCoins[i], rewards.GetSubCoin(info)});
         Show::If(m_rewardSubCoins[i], hasCoin);
     }
-    Show::Text(m_txtRewardRate, Format("{0} : {1}%", StringLocalizer::GetLocalizedString("보상률"),
+    Show::Words(m_txtRewardRate, Format("{0} : {1}%", StringLocalizer::GetLocalizedString("보상률"),
                                        rewards.GetReturnBonus(info)));
 }
 
