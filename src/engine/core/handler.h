@@ -78,9 +78,6 @@ public:
     /// Whether a call would reach anything.
     bool IsAlive() const { return _call && (!_owner.IsSet() || _owner.IsAlive()); }
 
-    /// Unset for a handler without a tracked owner.
-    Lifetime owner() const { return _owner; }
-
     /// The addresses of what is bound, for logs.
     const void* target() const { return _target; }
     const void* method() const { return reinterpret_cast<const void*>(_code[0]); }

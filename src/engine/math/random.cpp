@@ -34,11 +34,4 @@ Vector2 RandomGenerator::InsideUnitCircle() {
     }
 }
 
-Vector3 RandomGenerator::InsideUnitSphere() {
-    while (true) {
-        const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (SqrLength(point) <= 1.0f) return point;
-    }
-}
-
 } // namespace halvek

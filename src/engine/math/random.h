@@ -24,7 +24,6 @@ public:
     float Value();
 
     Vector2 InsideUnitCircle();
-    Vector3 InsideUnitSphere();
 
 private:
     std::uint64_t _state;
@@ -40,7 +39,6 @@ public:
     static float Range(float min, float max) { return s_generator.Range(min, max); }
     static float Value() { return s_generator.Value(); }
     static Vector2 InsideUnitCircle() { return s_generator.InsideUnitCircle(); }
-    static Vector3 InsideUnitSphere() { return s_generator.InsideUnitSphere(); }
 
 private:
     static inline constinit RandomGenerator s_generator{0};

@@ -33,12 +33,6 @@ struct Rect {
         return other.xMax() > x && other.x < xMax() && other.yMax() > y && other.y < yMax();
     }
 
-    /// The common part; without area when there is none.
-    Rect Intersection(const Rect& other) const {
-        const Vector2 low = glm::max(min(), other.min());
-        return FromCorners(low, glm::max(low, glm::min(max(), other.max())));
-    }
-
     /// The same area with a positive width and height.
     Rect Normalized() const { return FromCorners(glm::min(min(), max()), glm::max(min(), max())); }
 

@@ -116,6 +116,9 @@ using Kind = TypeInfo::Kind;
 /// Allocates a description that lives as long as the process.
 TypeInfo& NewType(const std::type_info& id, std::size_t size);
 
+/// The description of an object held as a `declared`. Throws when it could not be read back as one.
+const TypeInfo& OwnType(const std::type_info& id, const TypeInfo& declared);
+
 template <class Owner>
 Owner* DescriberOf(void (*)(Fields<Owner>&));
 
@@ -182,8 +185,7 @@ void DescribeHolder(TypeInfo& type, std::shared_ptr<Held>*) {
     type.pointee = [](const void* pointer) -> AnyValue {
         E* target = const_cast<E*>(static_cast<const std::shared_ptr<Held>*>(pointer)->get());
         if constexpr (std::is_polymorphic_v<E>) {
-            const TypeInfo* own = target ? Types::Find(typeid(*target)) : nullptr;
-            if (own) return {dynamic_cast<void*>(target), own};
+            if (target) return {dynamic_cast<void*>(target), &OwnType(typeid(*target), TypeOf<E>())};
         }
         return {target, &TypeOf<E>()};
     };

@@ -44,6 +44,14 @@ TypeInfo& reflect_detail::NewType(const std::type_info& id, std::size_t size) {
     return type;
 }
 
+const TypeInfo& reflect_detail::OwnType(const std::type_info& id, const TypeInfo& declared) {
+    const TypeInfo* own = id == *declared.id ? &declared : Types::Find(id);
+    if (!own || !own->IsA(declared)) {
+        throw std::logic_error(TypeName(id) + " is not registered as a " + declared.name);
+    }
+    return *own;
+}
+
 std::int64_t TypeInfo::GetInteger(const void* value) const {
     return WithIntegerType(*this, [value](auto number) -> std::int64_t {
         std::memcpy(&number, value, sizeof number);
@@ -112,12 +120,6 @@ const TypeInfo* Types::Find(std::string_view name) {
 const TypeInfo* Types::Find(const std::type_info& id) {
     const auto found = Registry().byId.find(id);
     return found == Registry().byId.end() ? nullptr : found->second;
-}
-
-std::shared_ptr<void> Types::CreateAs(const TypeInfo& type, const TypeInfo& base) {
-    if (!type.create || !type.IsA(base)) return nullptr;
-    const std::shared_ptr<void> whole = type.create();
-    return std::shared_ptr<void>(whole, type.Upcast(whole.get(), base));
 }
 
 } // namespace halvek

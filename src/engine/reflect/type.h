@@ -91,7 +91,7 @@ struct TypeInfo {
     const void* (*keyAt)(const void* map, std::size_t index) = nullptr;
     void* (*insert)(void* map, const void* key) = nullptr;
 
-    // Shared. The pointee is the whole object, with its own class when that is registered.
+    // Shared. The pointee is the whole object, with its own class, which must be registered.
     AnyValue (*pointee)(const void* pointer) = nullptr;
     /// `target` must point at the `element` part of its object: see `Upcast`.
     void (*point)(void* pointer, std::shared_ptr<void> target) = nullptr;
@@ -152,14 +152,6 @@ public:
     /// Null when no such class is registered.
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(const std::type_info& id);
-
-    /// Makes the class of that name; null when it is unknown, abstract or not described as a `Base`.
-    template <class Base>
-    static std::shared_ptr<Base> Create(std::string_view name) {
-        const TypeInfo* type = Find(name);
-        return std::static_pointer_cast<Base>(type ? CreateAs(*type, TypeOf<Base>()) : nullptr);
-    }
-    static std::shared_ptr<void> CreateAs(const TypeInfo& type, const TypeInfo& base);
 };
 
 } // namespace halvek

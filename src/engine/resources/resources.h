@@ -47,13 +47,11 @@ public:
 
     /// Loads in a later frame, a few assets a frame, so that no frame takes the whole cost.
     template <class T>
-    static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string path,
-                                                      Handler<void(std::shared_ptr<T>)> onDone = {}) {
+    static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string path) {
         auto request = std::make_shared<AssetRequest<T>>();
-        Defer([request, path = std::move(path), onDone = std::move(onDone)] {
+        Defer([request, path = std::move(path)] {
             request->asset = Load<T>(path);
             request->isDone = true;
-            onDone(request->asset);
         });
         return request;
     }

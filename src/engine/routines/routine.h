@@ -100,9 +100,6 @@ public:
     bool IsDone() const { return !_frame || _frame.done(); }
     explicit operator bool() const { return static_cast<bool>(_frame); }
 
-    /// What the last step yielded.
-    const RoutineWait& wait() const;
-
 private:
     friend class Scheduler;
     explicit Routine(std::coroutine_handle<promise_type> frame) : _frame(frame) {}
@@ -147,9 +144,5 @@ struct Routine::promise_type {
     RoutineHandle awaited;
     Routine nested;
 };
-
-inline const RoutineWait& Routine::wait() const {
-    return _frame.promise().wait;
-}
 
 } // namespace halvek

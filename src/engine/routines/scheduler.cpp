@@ -23,7 +23,10 @@ struct RoutineTask {
     RoutineTask* previous = nullptr;
     RoutineTask* next = nullptr;
 
-    RoutineHandle nested;
+    /// The routine running inside this one, and the one this runs inside. An inner routine may use the
+    /// locals of its outer one, so the outer frame is never freed first.
+    RoutineTask* inner = nullptr;
+    RoutineTask* outer = nullptr;
     std::vector<RoutineHandle> waiters;
 };
 
@@ -168,9 +171,11 @@ bool Scheduler::BeginWait(RoutineTask& task) {
         case Nested: break;
     }
     RoutineTask& inner = Allocate(*task.host, std::move(promise.nested));
-    task.nested = HandleOf(inner);
+    const RoutineHandle handle = HandleOf(inner);
+    task.inner = &inner;
+    inner.outer = &task;
     Advance(inner);
-    return task.host && WaitFor(task, task.nested);
+    return task.host && WaitFor(task, handle);
 }
 
 bool Scheduler::WaitFor(RoutineTask& task, RoutineHandle other) {
@@ -184,14 +189,22 @@ void Scheduler::End(RoutineTask& task) {
     if (task.next) task.next->previous = task.previous;
     task.host = nullptr;
     ++task.serial;
-    Stop(std::exchange(task.nested, {}));
-    // A routine that is ended from inside its own step is freed once it has yielded.
-    if (!task.executing) Release(task);
+    // A routine that is ended from inside its own step is freed once it has yielded, and takes its outer
+    // ones along.
+    if (task.inner) {
+        if (task.inner->host) Stop(HandleOf(*task.inner));
+    } else if (!task.executing) {
+        Release(task);
+    }
 }
 
 void Scheduler::Release(RoutineTask& task) {
     task.executing = false;
     task.routine = {};
+    if (RoutineTask* outer = std::exchange(task.outer, nullptr)) {
+        outer->inner = nullptr;
+        if (!outer->host && !outer->executing) Release(*outer);
+    }
     for (const RoutineHandle waiter : task.waiters) {
         if (IsRunning(waiter)) Advance(*waiter._task);
     }

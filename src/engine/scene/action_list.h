@@ -39,7 +39,6 @@ public:
     void Clear() { _listeners.clear(); }
 
     bool empty() const { return _authored.empty() && _listeners.empty(); }
-    const std::vector<BoundAction>& authored() const { return _authored; }
 
     /// Calls the authored actions, then the handlers that were listed when the call began.
     void Invoke(Args... args) const {

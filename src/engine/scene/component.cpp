@@ -22,11 +22,6 @@ void Component::StopAllRoutines() {
     Scheduler::StopAll(*this);
 }
 
-void Component::DestroyComponent() {
-    if (this == &transform()) throw std::logic_error("an object cannot lose its transform");
-    Scene::Doom(*this);
-}
-
 void Component::FixedUpdate() {
     Scene::Drop(*this, kFixedStep);
 }
@@ -50,7 +45,10 @@ void Component::SyncEnabled() {
     const bool active = _object->activeInHierarchy();
     if (!active) StopAllRoutines();
 
-    const bool live = active && _enabled && _stage == Stage::Created;
+    SetLive(active && _enabled && _stage == Stage::Created);
+}
+
+void Component::SetLive(bool live) {
     if (live == _live) return;
     _live = live;
     if (live) {

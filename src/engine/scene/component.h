@@ -36,9 +36,6 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    /// Removes just this component, at the end of the frame. For the whole object use `object().Destroy()`.
-    void DestroyComponent();
-
     /// The description of its own class, and its fields as a value of that class.
     const TypeInfo& typeInfo() const { return *_type; }
     AnyValue AsValue() { return {dynamic_cast<void*>(this), _type}; }
@@ -77,6 +74,7 @@ private:
     /// Brings the callbacks in line with the state of the object.
     void Create();
     void SyncEnabled();
+    void SetLive(bool live);
     void Finish();
 
     template <class Callback>

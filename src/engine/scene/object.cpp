@@ -184,6 +184,8 @@ void Object::RefreshActive() {
     MarkActive(active, changed);
     const std::size_t end = changed.size();
     if (active) {
+        // Shown again by a disable callback: those not yet told have lost their routines all the same.
+        for (std::size_t i = first; i < end; ++i) changed[i]->SetLive(false);
         for (std::size_t i = first; i < end; ++i) changed[i]->Create();
     } else {
         // Before any callback, which may well show the object again.
@@ -203,7 +205,8 @@ void Object::MarkActive(bool active, std::vector<Component*>& changed) {
 
 /// Runs the last callbacks of the tree, while every part of it can still be reached.
 void Object::Finish() {
-    _doomed = true;
+    // Listed on its own too, in case a later callback moves it out of the tree.
+    Destroy();
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Finish();
     for (const Ref<Object>& child : CopyChildren()) {
         if (child->_parent == this) child->Finish();

@@ -20,7 +20,6 @@ struct SceneState {
     std::array<StepList, 3> steps;
     std::vector<Ref<Component>> starting;
     std::vector<Ref<Object>> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
 };
 
 /// Never freed, like the roots: objects go at `Loop::Quit`, while everything they use still stands.
@@ -106,10 +105,6 @@ void Scene::Doom(Object& object) {
     State().doomedObjects.push_back(object);
 }
 
-void Scene::Doom(Component& component) {
-    State().doomedComponents.push_back(component);
-}
-
 void Scene::RunStarts() {
     std::vector<Ref<Component>>& starting = State().starting;
     for (std::size_t i = 0; i < starting.size(); ++i) {
@@ -174,15 +169,7 @@ void Scene::NotifyQuit() {
 
 void Scene::RunDestructions() {
     SceneState& state = State();
-    while (!state.doomedComponents.empty() || !state.doomedObjects.empty()) {
-        for (const Ref<Component>& component : std::exchange(state.doomedComponents, {})) {
-            if (!component) continue;
-            component->Finish();
-            const Component* finished = component.Get();
-            std::erase_if(finished->_object->_components,
-                          [=](const auto& own) { return own.get() == finished; });
-        }
-
+    while (!state.doomedObjects.empty()) {
         // Objects that go together can all still reach each other in their last callbacks.
         const std::vector<Ref<Object>> doomed = std::exchange(state.doomedObjects, {});
         for (const Ref<Object>& object : doomed) {

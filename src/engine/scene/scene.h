@@ -44,7 +44,6 @@ private:
     static void Unlist(Component& component);
     static void Drop(Component& component, Component::Step step);
     static void Doom(Object& object);
-    static void Doom(Component& component);
 
     static void RunStarts();
     static void RunFixedStep();

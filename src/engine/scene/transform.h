@@ -2,12 +2,11 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/component.h"
 
 namespace halvek {
-
-using Matrix4 = glm::mat4;
 
 /// Where an object stands. Only local values are stored; world values are worked out when asked for, so they
 /// are always right, also for inactive objects.

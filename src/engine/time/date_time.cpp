@@ -42,10 +42,6 @@ std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int sec
     return days * TimeSpan::TicksPerDay + TimeSpan(0, hour, minute, second, millisecond).Ticks();
 }
 
-DateTime ShiftedWithinCalendar(DateTime time, TimeSpan shift, DateTimeKind kind) {
-    return DateTime(std::clamp<std::int64_t>(time.Ticks() + shift.Ticks(), 0, DateTime::MaxTicks), kind);
-}
-
 /// Takes the leading run of one repeated character off a pattern.
 std::string_view TakeRun(std::string_view& pattern) {
     const std::string_view run = pattern.substr(0, pattern.find_first_not_of(pattern.front()));
@@ -203,26 +199,10 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return DateTime(_ticks + ticks, _kind);
 }
 
-DateTime DateTime::AddMonths(int months) const {
-    const std::int64_t index = std::int64_t{Year()} * 12 + (Month() - 1) + months;
-    if (index < 12 || index / 12 > LAST_YEAR) ThrowOutOfRange();
-    const int year = static_cast<int>(index / 12);
-    const int month = static_cast<int>(index % 12) + 1;
-    const auto lastDay = static_cast<unsigned>((std::chrono::year(year) / month / std::chrono::last).day());
-    return DateTime(year, month, std::min(Day(), static_cast<int>(lastDay))).WithKind(_kind) + TimeOfDay();
-}
-
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
-    return ShiftedWithinCalendar(*this, WallClock::Current().LocalOffset(*this), DateTimeKind::Local);
-}
-
-DateTime DateTime::ToUniversalTime() const {
-    if (_kind == DateTimeKind::Utc) return *this;
-    // The offset belongs to a moment in UTC, so a first guess at that moment comes before the answer.
-    const WallClock& clock = WallClock::Current();
-    const DateTime guess = ShiftedWithinCalendar(*this, -clock.LocalOffset(*this), DateTimeKind::Utc);
-    return ShiftedWithinCalendar(*this, -clock.LocalOffset(guess), DateTimeKind::Utc);
+    const std::int64_t ticks = _ticks + WallClock::Current().LocalOffset(*this).Ticks();
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), DateTimeKind::Local);
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -47,13 +47,10 @@ public:
     constexpr int Hours() const { return static_cast<int>(_ticks / TicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
 
     constexpr double TotalDays() const { return In(TicksPerDay); }
     constexpr double TotalHours() const { return In(TicksPerHour); }
-    constexpr double TotalMinutes() const { return In(TicksPerMinute); }
     constexpr double TotalSeconds() const { return In(TicksPerSecond); }
-    constexpr double TotalMilliseconds() const { return In(TicksPerMillisecond); }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
@@ -110,7 +107,6 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
     constexpr halvek::DayOfWeek DayOfWeek() const {
         // The calendar's first day was a Monday.
         return static_cast<halvek::DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7);
@@ -124,17 +120,13 @@ public:
     TimeSpan ToUnixTime() const;
 
     DateTime AddTicks(std::int64_t ticks) const;
-    DateTime AddMilliseconds(double amount) const { return *this + TimeSpan::FromMilliseconds(amount); }
     DateTime AddSeconds(double amount) const { return *this + TimeSpan::FromSeconds(amount); }
     DateTime AddMinutes(double amount) const { return *this + TimeSpan::FromMinutes(amount); }
     DateTime AddHours(double amount) const { return *this + TimeSpan::FromHours(amount); }
     DateTime AddDays(double amount) const { return *this + TimeSpan::FromDays(amount); }
-    /// A day that the new month lacks becomes its last.
-    DateTime AddMonths(int months) const;
 
-    /// A date of unspecified kind counts as the other kind. The result stops at the calendar's ends.
+    /// A date of unspecified kind counts as UTC. The result stops at the calendar's ends.
     DateTime ToLocalTime() const;
-    DateTime ToUniversalTime() const;
 
     /// Runs of y, M, d, H, m, s and f stand for the components; all else is copied.
     /// Without a pattern: "yyyy-MM-dd HH:mm:ss".

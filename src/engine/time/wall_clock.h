@@ -30,7 +30,6 @@ public:
 
     void Set(DateTime utc) { _utc = utc; }
     void Advance(TimeSpan span) { _utc += span; }
-    void SetLocalOffset(TimeSpan offset) { _localOffset = offset; }
 
 private:
     DateTime _utc;

@@ -20,11 +20,8 @@ public:
         _elapsed = std::clamp(_elapsed + seconds, 0.0f, _duration);
         return Value() - before;
     }
-    void Rewind() { _elapsed = 0.0f; }
 
     float Value() const { return IsComplete() ? _to : Ease(_ease, _elapsed, _from, _to - _from, _duration); }
-    float Elapsed() const { return _elapsed; }
-    float Duration() const { return _duration; }
     bool IsComplete() const { return _elapsed >= _duration; }
 
 private:

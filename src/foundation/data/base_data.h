@@ -23,6 +23,9 @@ public:
 protected:
     /// False without a loader.
     static bool LoadData(const std::string& szData, const Loader& dataLoader) { return dataLoader(szData); }
+
+private:
+    static inline EventEx::TypeCheck<bool, const std::string&> s_dataLoader;
 };
 
 template <class T>

@@ -32,7 +32,6 @@ TEST(JsonMapping, ValuesSurviveARoundTripWithTheirOrderClassAndPrecision) {
         R"("sides":[null,{"$type":"Soup","ticks":5,"prices":{},"place":null,"sides":[],"heat":9}]})";
     EXPECT_EQ(ToJson(FromJson<Dish>(Json::Parse(text))).Dump(), text);
     EXPECT_EQ(FromJson<Dish>(Json::Parse(R"({"unknown": 1 /* kept */})")).ticks, 5);
-    EXPECT_TRUE(Types::Create<Dish>("Soup"));
 }
 
 TEST(JsonMapping, BadInputIsRefusedWithTheWayToTheField) {

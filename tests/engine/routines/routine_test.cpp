@@ -40,6 +40,11 @@ Routine CoCallInStep(Handler<void()> call, std::string* trace) {
     *trace = "resumed";
 }
 
+Routine CoHolding(std::shared_ptr<int> held, Routine inner) {
+    co_yield std::move(inner);
+    ++*held;
+}
+
 class RoutineTest : public EngineTest {
 protected:
     Ref<RoutineHost> host = Spawn<RoutineHost>();
@@ -106,6 +111,19 @@ TEST_F(RoutineTest, ARoutineThatEndsItsOwnHostFinishesItsStepAndNoMore) {
         EXPECT_THAT(trace, testing::StartsWith("a text"));
         EXPECT_THAT(steps, ElementsAre());
     }
+}
+
+TEST_F(RoutineTest, OuterFramesOutliveTheStepOfTheInnerRoutineThatEndedThem) {
+    auto local = std::make_shared<int>();
+    const std::weak_ptr<int> watch = local;
+    const auto ending = [&] {
+        host->SetEnabled(false);
+        EXPECT_FALSE(watch.expired());
+    };
+    std::string trace;
+    host->StartRoutine(CoHolding(std::move(local), CoAround(CoCallInStep(ending, &trace), &steps)));
+    RunFrames();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(RoutineTest, AThrowingRoutineEndsAloneAndAnInactiveHostStartsNone) {

@@ -92,6 +92,28 @@ TEST_F(SceneTest, ChangesDuringAStepTakeEffectWithoutDisturbingIt) {
                             "a.fixed", "c.fixed", "a.frame", "c.frame", "a.late", "c.late"));
 }
 
+TEST_F(SceneTest, AnObjectShownAgainByItsDisableCallbackIsEnabledAfreshInEveryPart) {
+    const Ref<Object> a = Build(R"({"Witness": {}, "children": {"b": {"Witness": {}}}})", "a");
+    const Ref<Witness> b = a->Find("b")->GetComponent<Witness>();
+    b->onCall = [a](const std::string& call) {
+        if (call == "disable") a->SetActive(true);
+    };
+    Calls();
+    a->SetActive(false);
+    EXPECT_THAT(Calls(), ElementsAre("b.disable", "a.disable", "b.enable", "a.enable"));
+}
+
+TEST_F(SceneTest, AChildThatHasHadItsLastCallbacksCannotEscapeDestruction) {
+    const Ref<Object> a = Build(R"({"children": {"b": {}, "c": {"Witness": {}}}})", "a");
+    const Ref<Object> b = a->Find("b");
+    a->Find("c")->GetComponent<Witness>()->onCall = [b](const std::string& call) {
+        if (call == "destroy") b->SetParent({});
+    };
+    a->Destroy();
+    RunFrames();
+    EXPECT_FALSE(b);
+}
+
 TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
     Make("bad")->onCall = [](const std::string& call) {
         if (call == "fixed") throw std::runtime_error("oops");

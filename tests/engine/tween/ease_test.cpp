@@ -39,14 +39,12 @@ TEST(Ease, FollowsTheStandardEquations) {
     EXPECT_NEAR(Ease(OutElastic, 0.1f, 0, 1, 2, 2.0f, 0.2f), 1.707107f, 1e-5f);
 }
 
-TEST(ValueTween, StopsAtItsEndAndCanBeRewound) {
+TEST(ValueTween, StopsAtItsEnd) {
     ValueTween tween(0, 80, 1, EaseType::InQuad);
     EXPECT_FLOAT_EQ(tween.Advance(0.5f), 20);
     EXPECT_FLOAT_EQ(tween.Advance(5), 60);
     EXPECT_TRUE(tween.IsComplete());
     EXPECT_EQ(tween.Advance(1), 0);
-    tween.Rewind();
-    EXPECT_EQ(tween.Value(), 0);
     EXPECT_EQ(ValueTween(0, 5, 0).Value(), 5);
 }
 

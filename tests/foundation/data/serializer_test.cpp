@@ -161,6 +161,13 @@ TEST(Serializer, AnotherTypeGivesTheDefaultButNothingStaysNothing) {
     EXPECT_THROW(Serializer::Serialize(std::set{1}), std::runtime_error);
 }
 
+TEST(Serializer, RefusesADerivedClassThatWouldNotComeBack) {
+    struct Unregistered : SavedUnit {};
+    const std::shared_ptr<SavedUnit> unit = std::make_shared<Unregistered>();
+    EXPECT_THROW(Serializer::Serialize(unit), std::logic_error);
+    EXPECT_THROW(ToJson(unit), std::logic_error);
+}
+
 TEST(Serializer, CutBytesGiveTheDefaultAndAlteredOnesNeverCrash) {
     const Bytes whole = Serializer::Serialize(MakeSavedTeam());
     ASSERT_TRUE(Loads<SavedTeam>(whole));

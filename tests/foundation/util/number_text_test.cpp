@@ -73,7 +73,7 @@ TEST(Calendar, DaysAndWeeksTurnAtMidnight) {
     const DateTime monday(2024, 5, 6);
     EXPECT_TRUE(HasDayPassed(monday.AddMinutes(-1), monday));
     EXPECT_FALSE(HasDayPassed(monday, monday.AddHours(23)));
-    EXPECT_TRUE(HasDayPassed(monday, monday.AddMonths(1)));
+    EXPECT_TRUE(HasDayPassed(monday, DateTime(2024, 6, 6)));
     EXPECT_TRUE(HasDayPassed(monday, sunday));
     EXPECT_FALSE(HasWeekPassed(sunday, monday));
     EXPECT_TRUE(HasWeekPassed(sunday, monday.AddMinutes(1)));
