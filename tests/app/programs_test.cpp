@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -12,7 +14,12 @@ namespace halvek {
 /// Runs the built programs as a user would, in a folder of their own.
 class ProgramsTest : public testing::Test {
 protected:
-    ProgramsTest() { std::filesystem::create_directories(_folder); }
+    ProgramsTest() {
+        std::filesystem::create_directories(_folder);
+        // On a desktop the game's error box would wait for someone to close it.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
     ~ProgramsTest() override { std::filesystem::remove_all(_folder); }
 
     void ExpectFailure(const std::string& command, const std::string& message) const {
@@ -34,7 +41,7 @@ TEST_F(ProgramsTest, TheGameSaysWhatTheMachineLacks) {
     std::ofstream(_folder / "no-fonts.conf")
         << "<fontconfig><dir>/nonexistent</dir><cachedir>cache</cachedir></fontconfig>";
     const std::pair<std::string, std::string> cases[] = {
-        {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=.", "there is no display"},
+        {"-u SDL_VIDEODRIVER XDG_RUNTIME_DIR=.", "there is no display"},
         {"SDL_VIDEODRIVER=dummy", "OpenGL ES 3 is not available"},
         {"FONTCONFIG_FILE=\"$PWD/no-fonts.conf\"", "fonts-noto-cjk"},
     };
@@ -55,6 +62,33 @@ TEST_F(ProgramsTest, TheGameRunsWithoutSoundKeepsItsFolderToItselfAndQuitsOnSigt
         kill -TERM $game
         wait $game)";
     ExpectExit(EXIT_SUCCESS, fmt::format("sh run.sh '{}'", BuildPath("halvek")), "already running");
+}
+
+TEST_F(ProgramsTest, TheGameDoesNotStartWhereItCannotSaveAndLeavesTheSaveAlone) {
+    std::ofstream(_folder / "rich.play") << "given gems 777";
+    std::ofstream(_folder / "still_rich.play") << "expect gems == 777";
+    const auto play = [&](const std::string& script) {
+        return std::system(fmt::format("cd '{}' && '{}' --data-dir data {} >output", _folder.string(),
+                                       BuildPath("playtest"), script)
+                               .c_str());
+    };
+    ASSERT_EQ(play("rich.play"), 0);
+
+    const std::string game = fmt::format("'{}' --data-dir data", BuildPath("halvek"));
+    // The limit is for files, so the message leaves through a pipe.
+    ExpectFailure(
+        fmt::format(R"(bash -c "set -o pipefail; trap '' XFSZ; (ulimit -f 0; {}) 2>&1 | cat")", game),
+        "room on the disk");
+
+    // Otherwise root could write anywhere. It fails, harmlessly, for anyone else.
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+    for (const char* locked : {"data", "data/preferences.sqlite"}) {
+        using std::filesystem::perm_options;
+        permissions(_folder / locked, std::filesystem::perms::owner_write, perm_options::remove);
+        ExpectFailure(game, "cannot save to");
+        permissions(_folder / locked, std::filesystem::perms::owner_write, perm_options::add);
+    }
+    EXPECT_EQ(play("still_rich.play"), 0);
 }
 
 TEST_F(ProgramsTest, APlaytestFailsAtTheLineThatAPlayerCouldNotFollow) {
