@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "bench/game/gauges.h"
+#include "bench/game/scenario.h"
+#include "bench/game/simulated_game.h"
+#include "engine/math/random.h"
+#include "engine/render/scene_painter.h"
+#include "engine/resources/templates.h"
+#include "game/battle/bullet/bullet_base.h"
+#include "game/battle/game_character.h"
+#include "game/battle/game_controller.h"
+#include "game/battle/party_controller.h"
+#include "game/monster/game_monster.h"
+#include "game/stage/waves/spawn_extension.h"
+#include "game/stage/waves/wave_manager.h"
+
+namespace halvek {
+namespace {
+
+constexpr int kCrowdKinds[] = {30000111, 30000221, 30000331, 30000441, 30000511, 30001521};
+constexpr const char* kCrowdShots[] = {"Pebble", "Arrow", "Cork", "Bolt", "Slug", "Tracer"};
+/// So tough that none of them dies.
+constexpr int kCrowdLevel = 300;
+constexpr float kCrowdHalfWidth = 60.0f;
+constexpr float kCrowdFront = 100.0f;
+constexpr float kCrowdBack = 220.0f;
+
+/// The play scene with an endless march of monsters, which the team shoots at faster than any team can. Every
+/// hit shows its effect and its number, and is heard.
+class CrowdedBattle {
+public:
+    CrowdedBattle() {
+        _game.Give("team", "3");
+        _game.Start();
+        _game.Give("arena", "1");
+        for (const int kind : kCrowdKinds) _game.Give("monster", std::to_string(kind) + ",0,200");
+        for (const std::string shot : kCrowdShots)
+            _shots.push_back(Templates::Load("GameResource/ShootingSkill/" + shot));
+        _game.player().Wait(kSettlingSeconds);
+    }
+
+    struct Cost {
+        double medianMs = 0.0;
+        double slowMs = 0.0;
+        double drawCalls = 0.0;
+    };
+
+    /// Of frames that each hold a fixed step and build a draw list; slow is the 99th percentile.
+    Cost Measure(int monsters, int bullets) {
+        for (int frame = 0; frame < kSettlingSeconds / Player::kFrameSeconds; ++frame) RunFrame(monsters, bullets);
+
+        std::vector<double> times;
+        std::size_t drawCalls = 0;
+        while (times.size() < kFrames) {
+            const double before = Gauges::ThreadSeconds();
+            drawCalls = std::max(drawCalls, RunFrame(monsters, bullets).Batches().size());
+            times.push_back(1e3 * (Gauges::ThreadSeconds() - before));
+        }
+        std::ranges::sort(times);
+        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls)};
+    }
+
+private:
+    static constexpr double kSettlingSeconds = 3.0;
+    static constexpr std::size_t kFrames = 500;
+
+    static WaveManager& Waves() { return GameController::instance()->WaveManager(); }
+
+    const DrawList& RunFrame(int monsters, int bullets) {
+        KeepMarching(monsters);
+        KeepShooting(bullets);
+        _game.RunFrame();
+        return _painter.Paint();
+    }
+
+    void KeepMarching(int count) {
+        for (auto i = std::ssize(Waves().GetSpawnedMonsters()); i < count; ++i) {
+            const Ref<Object> kind = SpawnExtension::GetMonsterPrefab(kCrowdKinds[i % std::size(kCrowdKinds)]);
+            const Vector3 place(Random::Range(-kCrowdHalfWidth, kCrowdHalfWidth), 0.0f,
+                                Random::Range(kCrowdFront, kCrowdBack));
+            GameMonster::Spawn(*GameController::instance(), *kind, place, kCrowdLevel, 1.0f, false, {}, true)
+                ->Movement.StartMovePattern("Walk");
+        }
+        for (const Ref<GameMonster>& monster : Waves().GetSpawnedMonsters()) {
+            if (const Vector3 place = monster->Position(); place.z < kCrowdFront)
+                monster->SetPosition({place.x, place.y, kCrowdBack});
+        }
+    }
+
+    void KeepShooting(int count) {
+        constexpr float kSpread = 20.0f;
+        const auto& team = PartyController::playCharacters();
+        for (auto i = std::ssize(Waves().GetSpawnedBullets()); i < count; ++i, ++_fired) {
+            const auto bullet = BulletBase::Spawn(team[_fired % team.size()], _shots[_fired % _shots.size()],
+                                                  Vector3(0.0f), Euler(0.0f, Random::Range(-kSpread, kSpread), 0.0f));
+            if (!bullet) throw std::runtime_error("the team cannot shoot");
+        }
+    }
+
+    SimulatedGame _game;
+    ScenePainter _painter;
+    std::vector<Ref<Object>> _shots;
+    std::size_t _fired = 0;
+};
+
+} // namespace
+
+Scenario::Figures Scenario::Crowd() {
+    CrowdedBattle battle;
+    const CrowdedBattle::Cost single = battle.Measure(200, 500);
+    const CrowdedBattle::Cost twice = battle.Measure(400, 1000);
+    return {{"median_ms", single.medianMs},
+            {"p99_ms", single.slowMs},
+            {"draw_calls", single.drawCalls},
+            {"twice_median_ms", twice.medianMs},
+            {"twice_p99_ms", twice.slowMs},
+            {"twice_draw_calls", twice.drawCalls}};
+}
+
+} // namespace halvek

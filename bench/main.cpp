@@ -1,0 +1,14 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/game/scenario.h"
+
+int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == halvek::Scenario::kOption) return halvek::Scenario::PlayHere(argv[2]);
+
+    halvek::Scenario::RegisterBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
