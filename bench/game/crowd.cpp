@@ -11,6 +11,7 @@
 #include "game/battle/game_controller.h"
 #include "game/battle/party_controller.h"
 #include "game/monster/game_monster.h"
+#include "game/stage/feedback/damage_label_manager.h"
 #include "game/stage/waves/spawn_extension.h"
 #include "game/stage/waves/wave_manager.h"
 
@@ -25,8 +26,7 @@ constexpr float kCrowdHalfWidth = 60.0f;
 constexpr float kCrowdFront = 100.0f;
 constexpr float kCrowdBack = 220.0f;
 
-/// The play scene with an endless march of monsters, which the team shoots at faster than any team can. Every
-/// hit shows its effect and its number, and is heard.
+/// The play scene with an endless march of monsters, which the team shoots at faster than any team can.
 class CrowdedBattle {
 public:
     CrowdedBattle() {
@@ -43,6 +43,7 @@ public:
         double medianMs = 0.0;
         double slowMs = 0.0;
         double drawCalls = 0.0;
+        double shotsASecond = 0.0;
     };
 
     /// Of frames that each hold a fixed step and build a draw list; slow is the 99th percentile.
@@ -51,13 +52,14 @@ public:
 
         std::vector<double> times;
         std::size_t drawCalls = 0;
+        _fired = 0;
         while (times.size() < kFrames) {
             const double before = Gauges::ThreadSeconds();
             drawCalls = std::max(drawCalls, RunFrame(monsters, bullets).Batches().size());
             times.push_back(1e3 * (Gauges::ThreadSeconds() - before));
         }
         std::ranges::sort(times);
-        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls)};
+        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls), _fired / (kFrames * Player::kFrameSeconds)};
     }
 
 private:
@@ -97,24 +99,38 @@ private:
         }
     }
 
-    SimulatedGame _game;
+    SimulatedGame _game{SimulatedGame::Sound::On};
     ScenePainter _painter;
     std::vector<Ref<Object>> _shots;
     std::size_t _fired = 0;
 };
 
-} // namespace
-
-Scenario::Figures Scenario::Crowd() {
-    CrowdedBattle battle;
+Scenario::Figures MeasureOnceAndTwice(CrowdedBattle& battle) {
     const CrowdedBattle::Cost single = battle.Measure(200, 500);
     const CrowdedBattle::Cost twice = battle.Measure(400, 1000);
     return {{"median_ms", single.medianMs},
             {"p99_ms", single.slowMs},
             {"draw_calls", single.drawCalls},
+            {"shots_a_second", single.shotsASecond},
             {"twice_median_ms", twice.medianMs},
             {"twice_p99_ms", twice.slowMs},
             {"twice_draw_calls", twice.drawCalls}};
+}
+
+} // namespace
+
+/// Every bullet has its tail, and every hit its sparks and its number.
+Scenario::Figures Scenario::Crowd() {
+    CrowdedBattle battle;
+    return MeasureOnceAndTwice(battle);
+}
+
+/// The same fight without particle effects and damage numbers.
+Scenario::Figures Scenario::BareCrowd() {
+    CrowdedBattle battle;
+    ParticleUtil::SpawnFlag = 0;
+    DamageLabelManager::ShowDamage(false);
+    return MeasureOnceAndTwice(battle);
 }
 
 } // namespace halvek

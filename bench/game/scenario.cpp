@@ -18,7 +18,7 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"OrdinaryPlay", &OrdinaryPlay}, {"Crowd", &Crowd},
+    {"OrdinaryPlay", &OrdinaryPlay}, {"Crowd", &Crowd}, {"BareCrowd", &BareCrowd},
     {"Launch", &Launch, true},       {"StageChanges", &StageChanges},
     {"Minimised", &Minimised, true}, {"EightHours", &EightHours},
 };
@@ -34,8 +34,10 @@ void PlayInNewProcess(benchmark::State& state, const Entry& scenario) {
     for (auto _ : state) {
         std::FILE* output = popen(command.c_str(), "r");
         if (!output) return state.SkipWithError("cannot start the game");
-        char name[64];
-        for (double value; std::fscanf(output, "%63s %lf", name, &value) == 2;) state.counters[name] = value;
+        // The bot's log is among the lines.
+        for (char line[1024], name[64]; std::fgets(line, sizeof line, output);) {
+            if (double value; std::sscanf(line, "figure %63s %lf", name, &value) == 2) state.counters[name] = value;
+        }
         if (pclose(output) != 0) return state.SkipWithError("the scenario failed");
     }
 }
@@ -56,7 +58,7 @@ int PlayHere(std::string_view name) {
     Errors::Guard(name, [&] {
         const auto scenario = std::ranges::find(kScenarios, name, &Entry::name);
         if (scenario == std::end(kScenarios)) throw std::runtime_error("there is no such scenario");
-        for (const auto& [figure, value] : scenario->play()) fmt::print("{} {:.3f}\n", figure, value);
+        for (const auto& [figure, value] : scenario->play()) fmt::print("figure {} {:.3f}\n", figure, value);
     });
     return Errors::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

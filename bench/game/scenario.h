@@ -20,6 +20,7 @@ int PlayHere(std::string_view name);
 
 Figures OrdinaryPlay();
 Figures Crowd();
+Figures BareCrowd();
 Figures StageChanges();
 Figures EightHours();
 Figures Launch();

@@ -6,10 +6,10 @@
 
 namespace halvek {
 
-SimulatedGame::SimulatedGame()
+SimulatedGame::SimulatedGame(Sound sound)
     : _clock(DateTime(2030, 3, 1, 9, 0, 0)),
       _player(_clock, std::make_unique<Finger>()),
-      _boot({.dataDir = _dataFolder.path(), .seed = 1}) {
+      _boot({.dataDir = _dataFolder.path(), .seed = 1, .sound = sound == Sound::On}) {
     Screen::FitWindow(kScreenWidth, kScreenHeight);
     _boot.Start(Boot::kFirstScene);
     PlayUntil([] { return static_cast<bool>(Sight::FindTouchable("Title/Start")); });

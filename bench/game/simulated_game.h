@@ -14,7 +14,10 @@ public:
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
 
-    SimulatedGame();
+    /// A sound device plays in real time, so far ahead of that it is only ever clogged with voices.
+    enum class Sound { Off, On };
+
+    explicit SimulatedGame(Sound sound);
 
     Player& player() { return _player; }
     const Vocabulary& words() const { return _words; }

@@ -8,6 +8,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
+#include "engine/skeleton/page_preloader.h"
 #include "game/stage/flow/game_scene.h"
 #include "platform/graphics/offscreen_device.h"
 
@@ -19,7 +20,9 @@ namespace {
 class HitchWatch : public Tracked {
 public:
     HitchWatch() {
+        // As while the title screen shows.
         Draw();
+        while (!_pages.IsDone()) _pages.HandOverOne(_device);
         Loop::Add(Loop::Stage::Draw, {this, &HitchWatch::Draw});
         Loop::Add(Loop::Stage::Flush, {this, &HitchWatch::EndFrame});
         _frameStart = Gauges::ThreadSeconds();
@@ -29,11 +32,8 @@ public:
 
 private:
     void Draw() {
-        _d0 = Gauges::ThreadSeconds(); _names.clear();
         const DrawList& list = _painter.Paint();
-        _d1 = Gauges::ThreadSeconds();
         if (HasNewPixels(list)) _device.Capture(list, SimulatedGame::kScreenWidth, SimulatedGame::kScreenHeight);
-        _d2 = Gauges::ThreadSeconds();
     }
 
     bool HasNewPixels(const DrawList& list) {
@@ -42,7 +42,6 @@ private:
             for (const Texture* texture : std::span(batch.textures).first(batch.textureCount)) {
                 const unsigned seen = std::exchange(_revisions[texture], texture->Revision());
                 found |= !texture->OnDevice() || seen != texture->Revision();
-                if (!texture->OnDevice()) _names += " " + texture->Name();
             }
         }
         return found;
@@ -50,13 +49,12 @@ private:
 
     void EndFrame() {
         const double now = Gauges::ThreadSeconds();
-        if (now - _frameStart > 0.006) fprintf(stderr, "t=%.2f total %.1f update %.1f list %.1f gl %.1f %s\n", Time::realtime(), 1e3*(now-_frameStart), 1e3*(_d0-_frameStart), 1e3*(_d1-_d0), 1e3*(_d2-_d1), _names.c_str());
         _longest = std::max(_longest, now - std::exchange(_frameStart, now));
     }
 
-    double _d0, _d1, _d2; std::string _names;
     ScenePainter _painter;
     OffscreenDevice _device;
+    PagePreloader _pages;
     std::map<const Texture*, unsigned> _revisions;
     double _frameStart = 0.0;
     double _longest = 0.0;
@@ -71,7 +69,7 @@ void PlayToNextStage(SimulatedGame& game) {
 
 /// Whole stages with their bosses, so every first sight of a monster, an effect or a letter is among the frames.
 Scenario::Figures Scenario::StageChanges() {
-    SimulatedGame game;
+    SimulatedGame game(SimulatedGame::Sound::On);
     game.Give("stage", "48");
     game.Give("team", "10");
     game.player().Wait(10.0);

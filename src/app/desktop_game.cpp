@@ -72,6 +72,7 @@ double DesktopGame::TakeElapsedSeconds() {
 
 void DesktopGame::Draw() {
     _window->Present(_painter.Paint());
+    _pages.HandOverOne(*_window);
 }
 
 } // namespace halvek

@@ -2,6 +2,7 @@
 
 #include "app/boot.h"
 #include "engine/render/scene_painter.h"
+#include "engine/skeleton/page_preloader.h"
 
 namespace halvek {
 
@@ -25,6 +26,7 @@ private:
     // First in, last out: the game's last callbacks may still use the window.
     std::shared_ptr<Window> _window;
     Boot _boot;
+    PagePreloader _pages;
     ScenePainter _painter;
     double _lastFrame = 0.0;
 };

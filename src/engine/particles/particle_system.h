@@ -32,6 +32,7 @@ public:
     /// Moves this one system on, as every frame does.
     void Simulate(float seconds);
     void Draw(DrawList& list) override;
+    bool IsBlank() const override { return _particles.empty(); }
 
     /// None draws plain squares.
     Asset<Sprite> sprite;

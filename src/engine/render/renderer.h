@@ -16,6 +16,9 @@ public:
     /// Adds triangles for `list.CurrentView()`. Frames may go undrawn, so nothing here may move the game on.
     virtual void Draw(DrawList& list) = 0;
 
+    /// True while `Draw` would add nothing, which spares the cameras sorting it.
+    virtual bool IsBlank() const { return false; }
+
     /// True for a renderer whose `Draw` also paints everything below its object, as a canvas does. Cameras
     /// then leave those renderers to it.
     virtual bool DrawsDescendants() const { return false; }

@@ -7,7 +7,6 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace halvek {
 namespace {
@@ -31,9 +30,11 @@ void ScenePainter::Collect(const Object& object) {
     bool descend = true;
     // The first component is the transform.
     for (int i = 1; i < object.components().size(); ++i) {
-        auto* renderer = dynamic_cast<Renderer*>(&object.components()[i]);
+        auto* renderer = CachedCast<Renderer>(object.components()[i]);
         if (!renderer) continue;
-        if (renderer->enabled()) _renderers.push_back(renderer);
+        if (renderer->enabled() && !renderer->IsBlank()) {
+_renderers.push_back({renderer, object.layer(), renderer->SortingOrder(), object.transform().position()});
+}
         if (renderer->DrawsDescendants()) descend = false;
     }
     if (!descend) return;
@@ -49,23 +50,21 @@ void ScenePainter::PaintView(const Camera& camera) {
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
     _visible.clear();
-    for (Renderer* renderer : _renderers) {
-        const RenderLayer layer = renderer->object().layer();
+    for (std::uint32_t index = 0; index < _renderers.size(); ++index) {
+        const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
         if (!camera.Sees(layer)) continue;
-        const Vector3 position = renderer->transform().position();
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
         if (std::isfinite(depth))
-            _visible.push_back({renderer, layer, renderer->SortingOrder(), depth, _visible.size()});
+            _visible.push_back({layer, sortingOrder, -depth, index});
     }
-    std::ranges::sort(_visible, {}, [](const Entry& entry) {
-        return std::tuple(entry.layer, entry.sortingOrder, -entry.depth, entry.treeOrder);
-    });
+    std::ranges::sort(_visible, std::less());
 
-    for (const Entry& entry : _visible) {
+    for (const Place& place : _visible) {
+        Renderer& renderer = *_renderers[place.index].renderer;
         try {
-            entry.renderer->Draw(_list);
+            renderer.Draw(_list);
         } catch (...) {
-            Errors::ReportCaught(entry.renderer->object().Path());
+            Errors::ReportCaught(renderer.object().Path());
             // It may have left a clip rectangle or an opacity behind.
             _list.BeginView(view);
         }

@@ -16,12 +16,22 @@ public:
     const DrawList& Paint();
 
 private:
+    /// What the cameras need to know of a renderer, noted while the walk has its object at hand.
     struct Entry {
         Renderer* renderer = nullptr;
         RenderLayer layer = RenderLayer::Default;
         int sortingOrder = 0;
-        float depth = 0.0f;
-        std::size_t treeOrder = 0;
+        Vector3 position;
+    };
+
+    struct Place {
+        RenderLayer layer = RenderLayer::Default;
+        int sortingOrder = 0;
+        float nearness = 0.0f;
+        /// Among the entries, which are in the order of the tree.
+        std::uint32_t index = 0;
+
+        auto operator<=>(const Place&) const = default;
     };
 
     void Collect(const Object& object);
@@ -29,8 +39,8 @@ private:
     void FillViewport(const Camera& camera);
 
     DrawList _list;
-    std::vector<Renderer*> _renderers;
-    std::vector<Entry> _visible;
+    std::vector<Entry> _renderers;
+    std::vector<Place> _visible;
 };
 
 } // namespace halvek

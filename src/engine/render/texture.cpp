@@ -5,9 +5,28 @@
 #include "engine/resources/resources.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 namespace halvek {
+namespace {
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
+    const std::uint8_t* end = pixels.data() + pixels.size();
+    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::kChannels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
+    }
+    return pixels;
+}
+
+} // namespace
+
+struct Texture::Decoding {
+    /// Empty when the file is damaged.
+    std::future<std::vector<std::uint8_t>> pixels;
+};
 
 bool Texture::Exists(const std::string& path) {
     return Sprite::Exists(path);
@@ -55,6 +74,24 @@ std::vector<std::uint8_t> Texture::ReadPixels() const {
 
     Errors::Report(_name + ": the image is damaged");
     return std::vector<std::uint8_t>(Width() * Height() * Bitmap::kChannels);
+}
+
+std::vector<std::uint8_t> Texture::ReadPremultiplied() const {
+    if (const std::shared_ptr<Decoding> decoding = std::move(_decoding)) {
+        if (std::vector<std::uint8_t> pixels = decoding->pixels.get(); !pixels.empty()) return pixels;
+    }
+    return Premultiplied(ReadPixels());
+}
+
+void Texture::DecodeAhead() {
+    const auto decode = [file = std::string_view(_encoded)] {
+        return Premultiplied(Bitmap::Decode(file).value_or(Bitmap()).pixels);
+    };
+    _decoding = std::make_shared<Decoding>(Decoding{std::async(std::launch::async, decode)});
+}
+
+bool Texture::IsDecoding() const {
+    return _decoding && _decoding->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::string Texture::EncodePng() const {

@@ -52,6 +52,12 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     std::string EncodePng() const;
 
+    /// The colours times their alpha: filtering straight alpha would drag clear texels' colour into every edge.
+    std::vector<std::uint8_t> ReadPremultiplied() const;
+    /// Has another thread work out what the next `ReadPremultiplied` of a file's texture gives.
+    void DecodeAhead();
+    bool IsDecoding() const;
+
     /// Copies a block of rows, `pitch` bytes apart, into a coverage texture.
     void Write(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
 
@@ -59,6 +65,8 @@ public:
     std::unique_ptr<DeviceCopy>& OnDevice() const { return _deviceCopy; }
 
 private:
+    struct Decoding;
+
     std::string _name;
     Bitmap _bitmap;
     std::string _encoded;
@@ -66,6 +74,8 @@ private:
     bool _repeats = false;
     unsigned _revision = 1;
     mutable std::unique_ptr<DeviceCopy> _deviceCopy;
+    /// Last, so that its thread has ended before the bytes that it reads are freed.
+    mutable std::shared_ptr<Decoding> _decoding;
 };
 
 } // namespace halvek

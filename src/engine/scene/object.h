@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/type.h"
@@ -107,7 +108,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = CachedCast<T>(*component)) return found;
         }
         return {};
     }
@@ -122,7 +123,7 @@ public:
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
         for (std::size_t i = 0; i < _components.size(); ++i) {
-            if (T* found = dynamic_cast<T*>(_components[i].get())) visit(*found);
+            if (T* found = CachedCast<T>(*_components[i])) visit(*found);
         }
     }
 

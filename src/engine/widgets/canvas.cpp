@@ -39,10 +39,10 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
     bool clips = false;
     for (Component& component : object.components()) {
         if (!component.enabled()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(&component)) {
+        if (auto* widget = CachedCast<Widget>(component)) {
             widget->Draw(painter);
             clips = clips || widget->ClipsChildren();
-        } else if (auto* renderer = dynamic_cast<Renderer*>(&component);
+        } else if (auto* renderer = CachedCast<Renderer>(component);
                    renderer && !renderer->DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
             renderer->Draw(painter.list);

@@ -27,21 +27,9 @@ struct GlTexture : Texture::DeviceCopy {
     unsigned revision = 0;
 };
 
-/// Filtering straight alpha would drag the colour of clear texels into every edge.
-void Premultiply(std::vector<std::uint8_t>& pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += Bitmap::kChannels) {
-        const int alpha = pixels[i + 3];
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
-        }
-    }
-}
-
 void UploadColors(const Texture& texture) {
-    std::vector<std::uint8_t> pixels = texture.ReadPixels();
-    Premultiply(pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+                 texture.ReadPremultiplied().data());
     // A texture that tiles has no neighbours to bleed into, and is seen far away on the ground.
     if (!texture.Repeats()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -19,6 +19,7 @@ public:
     /// Paints into `area` of the window, and the bars around it.
     void Paint(const DrawList& list, const PixelRect& area);
 
+    void Prepare(const Texture& texture) override { Bind(texture, 0); }
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:

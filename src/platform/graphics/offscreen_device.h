@@ -11,9 +11,12 @@ public:
     explicit OffscreenDevice(GlDevice::Batches batches = GlDevice::Batches::SplitOnSoftware)
         : _batches(batches) {}
 
+    void Prepare(const Texture& texture) override { Started().Prepare(texture); }
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
+    GlDevice& Started();
+
     GlDevice::Batches _batches;
     std::optional<GlSurface> _surface;
     std::optional<GlDevice> _device;

@@ -32,6 +32,7 @@ public:
     /// Sleeps until the next frame is due.
     void WaitForNextFrame();
 
+    void Prepare(const Texture& texture) override { _device.Prepare(texture); }
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
