@@ -4,6 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/loop.h"
+#include "game/stage/flow/game_scene.h"
 #include "platform/graphics/window.h"
 
 #include <time.h>
@@ -72,7 +73,8 @@ double DesktopGame::TakeElapsedSeconds() {
 
 void DesktopGame::Draw() {
     _window->Present(_painter.Paint());
-    _pages.HandOverOne(*_window);
+    // The title screen has time to spare once its button is up.
+    if (GameScene::isReadyToStart()) _pages.HandOverOne(*_window);
 }
 
 } // namespace halvek

@@ -1,6 +1,7 @@
 #include "engine/resources/template_expansion.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/resources/resources.h"
 
@@ -32,10 +33,8 @@ public:
     Json ExpandFile(const std::string& file, const Json& arguments) {
         return InContext(file, [&] {
             if (std::ranges::find(_open, file) != _open.end()) throw JsonError("it builds on itself");
-            const std::optional<std::string> text = Resources::ReadFile(file);
-            if (!text) throw JsonError("there is no such file");
             _open.push_back(file);
-            Json expanded = Expand(Json::Parse(*text), arguments);
+            Json expanded = Expand(Parsed(file), arguments);
             _open.pop_back();
             return expanded;
         });
@@ -58,6 +57,14 @@ public:
     }
 
 private:
+    /// A scene builds on the same few files hundreds of times.
+    const Json& Parsed(const std::string& file) {
+        if (const auto found = _parsed.find(file); found != _parsed.end()) return found->second;
+        const std::optional<std::string> text = Resources::ReadFile(file);
+        if (!text) throw JsonError("there is no such file");
+        return _parsed.emplace(file, Json::Parse(*text)).first->second;
+    }
+
     /// Lays a description over a node that is already expanded; one with a base starts afresh from that.
     void Apply(Json& node, const Json& description) {
         if (const Json* base = description.Find("base")) {
@@ -100,6 +107,7 @@ private:
     }
 
     std::vector<std::string> _open;
+    std::map<std::string, Json> _parsed;
 };
 
 } // namespace
