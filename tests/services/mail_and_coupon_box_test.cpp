@@ -107,11 +107,12 @@ TEST_F(GiftBoxTest, NothingIsPaidToAnotherPlayerOrBeforeTheSaveHasLoaded) {
     EXPECT_THAT(paidGifts, IsEmpty());
 }
 
-TEST_F(GiftBoxTest, AFloodOfMailsOrAttachmentsIsCutShort) {
+TEST_F(GiftBoxTest, AFloodOfMailsAttachmentsOrTextIsCutShort) {
     for (int id = 100; id < 400; ++id) AddMail(id, -1);
     document.Find("MAIL_ID_100")->Set("m_lstAttachments", Json::Array(500, Json::Members()));
+    document.Find("MAIL_ID_101")->Set("m_szBody", std::string(20'000, 'a'));
     LaunchWith(document);
-    EXPECT_EQ(ListedMails().front(), 101);
+    EXPECT_EQ(ListedMails().front(), 102);
     EXPECT_LE(ListedMails().size(), 100u);
 }
 

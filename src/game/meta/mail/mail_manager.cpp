@@ -69,6 +69,7 @@ std::vector<UnitAmount> MailManager::GetUnitAmounts(const std::shared_ptr<const 
 
 void MailManager::ProcessAttachment(const IAttachment* attachment) {
     UserManager::AddMoney(GetCurrencyAmount(attachment), kMailReason);
+    if (UserManager::unitInstanceCount() >= kMostHeldSoldiers) return;
     onUnitReceived.BatchCall(UserManager::AddUnit(GetUnitAmount(attachment), false));
 }
 

@@ -13,6 +13,8 @@ class MailManager : public FirebaseCloudMailBox {
 public:
     /// Each soldier is made and saved by itself, so a larger count would stall the game.
     static constexpr int kMostSoldiers = 100;
+    /// Mail overfills the room, but not without end. Play alone never comes near this many.
+    static constexpr int kMostHeldSoldiers = 200;
 
     static inline EventEx::Type<std::shared_ptr<IUnitInstance>> onUnitReceived;
 

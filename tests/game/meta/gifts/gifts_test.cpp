@@ -50,6 +50,11 @@ TEST_F(GiftsTest, AMailPaysAndListsOnlyTheAttachmentsThatMakeSense) {
     EXPECT_EQ(Gold(), 1400);
     EXPECT_EQ(soldiers.count(), 3);
     EXPECT_EQ(UserManager::unitInstanceCount(), soldiersBefore + 3);
+
+    mail->m_iID = 2;
+    mail->m_lstAttachments.assign(24, {"UNIT_10010111", "100"});
+    MailManager::RequestRecvMail(mail);
+    EXPECT_EQ(soldiers.count(), 3 + MailManager::kMostHeldSoldiers);
 }
 
 TEST_F(GiftsTest, ACodeMustFitAPatternOrAFixedWord) {
