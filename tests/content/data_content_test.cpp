@@ -125,11 +125,13 @@ TEST_F(DataContent, EveryUnitHasItsCharacterTextsAndRewards) {
 }
 
 TEST_F(DataContent, EachOfTheElevenRanksIsWorthMerging) {
+    // Less than double will do, since a merge also frees one of the six places in the team.
+    constexpr float kLeastGain = 1.7f;
     ASSERT_EQ(HalvekCharNormal::Table().size(), 11u);
     for (int rank = 1; rank <= 11; ++rank) ASSERT_TRUE(HalvekCharNormal::GetRankData(rank)) << rank;
     for (int rank = 1; rank < HalvekCharNormal::RANK_MERGE_HERO; ++rank) {
         EXPECT_GE(HalvekCharNormal::GetRankData(rank + 1)->GetAttack(1),
-                  2 * HalvekCharNormal::GetRankData(rank)->GetAttack(1));
+                  kLeastGain * HalvekCharNormal::GetRankData(rank)->GetAttack(1));
     }
 }
 

@@ -51,6 +51,13 @@ void FillTeam(const std::string& rank) {
     }
 }
 
+void RaiseTeamToLevel(const std::string& level) {
+    for (int slot = 0; slot < UserManager::MAX_TEAM_MEMBER_COUNT; ++slot) {
+        const auto unit = UserManager::GetUserUnit(UserManager::teamNormal()->GetMemberCharID(slot));
+        if (unit) unit->LevelUp(ParseInteger(level) - unit->level());
+    }
+}
+
 } // namespace
 
 void AddProfileWords(Vocabulary& words) {
@@ -79,6 +86,7 @@ void AddProfileWords(Vocabulary& words) {
     words.givens["soldier"] = &GrantSoldier;
     words.givens["hero"] = [](const std::string& id) { GrantCharacter(ParseInteger(id)); };
     words.givens["team"] = &FillTeam;
+    words.givens["team_level"] = &RaiseTeamToLevel;
 }
 
 } // namespace halvek

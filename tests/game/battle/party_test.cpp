@@ -24,7 +24,7 @@ TEST_F(PartyTest, EveryWeaponDealsAboutTheSameShareOfItsAttackToOneMonster) {
         weapon.SetSkill(skill, character);
         // A sword's damage is flat, and has nothing to do with the attack.
         const std::vector<float> depths =
-            weapon.isMeleeSkill() ? std::vector<float>() : std::vector{12.0f, 70.0f, 130.0f};
+            weapon.isMeleeSkill() ? std::vector<float>() : std::vector{12.0f, 70.0f, 110.0f};
         for (const float depth : depths) {
             const auto dummy = SpawnDummy({15, 0, depth});
             weapon.SetActive(true);

@@ -33,6 +33,7 @@ TEST_F(MovementTest, SlowsAndDistanceBandsSetThePace) {
         {100, 0.0f, 14.0f}, {100, 0.3f, 9.8f}, {100, 0.95f, 1.4f}, {170, 0.0f, 18.2f}, {220, 0.0f, 25.2f}};
     G::GameContext().StageDesc = std::make_shared<Stage>();
     G::GameContext().StageDesc->UseMonsterDistanceMoveSpeed = true;
+    G::GameContext().StageDesc->MonsterDistanceMoveSpeedMultiplier = {{0, 1}, {120, 1.3f}, {180, 1.8f}};
     // Its first step takes up the bands.
     controller->CoLoadWave(nullptr).Step();
     for (const auto& c : cases) {

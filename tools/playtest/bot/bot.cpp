@@ -11,7 +11,7 @@ namespace {
 constexpr double kIdleSeconds = 1.0;
 
 /// Defeats since the last new record after which the bot counts itself stuck.
-constexpr int kDefeatsWhenStuck = 3;
+constexpr int kDefeatsWhenStuck = 2;
 
 struct Chore {
     bool (*run)(Hands&);
@@ -20,19 +20,17 @@ struct Chore {
     BotStyle leastStyle;
 };
 
-/// The most urgent first.
+/// The most urgent first. Merging and summoning never run out, so they fill the time between the others.
 constexpr Chore kRoutine[] = {
     {&Chores::FollowGuide, 2, BotStyle::never_upgrades},
     {&Chores::OpenChest, 5, BotStyle::never_upgrades},
     {&Chores::Jump, 5, BotStyle::sensible},
-    {&Chores::MergeTheBest, 5, BotStyle::only_merges},
+    {&Chores::MergeMembers, 5, BotStyle::only_merges},
     {&Chores::FieldTheBest, 0, BotStyle::never_upgrades},
     {&Chores::ImproveHeroes, 30, BotStyle::sensible},
     {&Chores::RaiseRunes, 60, BotStyle::sensible},
     {&Chores::LevelUp, 30, BotStyle::sensible},
     {&Chores::Research, 60, BotStyle::sensible},
-    {&Chores::Merge, 0, BotStyle::only_merges},
-    {&Chores::Summon, 0, BotStyle::never_upgrades},
     {&Chores::SpeedUpSummons, 60, BotStyle::sensible},
     {&Chores::ClaimPlayerLevel, 60, BotStyle::never_upgrades},
     {&Chores::ClaimMail, 120, BotStyle::never_upgrades},
@@ -41,6 +39,8 @@ constexpr Chore kRoutine[] = {
     {&Chores::ClaimAchievements, 120, BotStyle::never_upgrades},
     {&Chores::Explore, 10, BotStyle::sensible},
     {&Chores::EnterDungeon, 120, BotStyle::sensible},
+    {&Chores::Merge, 0, BotStyle::only_merges},
+    {&Chores::Summon, 0, BotStyle::never_upgrades},
 };
 
 } // namespace
@@ -64,8 +64,8 @@ bool Bot::DoChore(Hands& hands) {
 }
 
 bool Bot::WantsToReturn() const {
-    const int patience = GuideAsksFor(QUEST_TYPE::RETURN_STAGE) ? 1 : kDefeatsWhenStuck;
-    return _style == BotStyle::sensible && _chronicle.defeatsAtTheWall() >= patience;
+    return _style == BotStyle::sensible &&
+           (_chronicle.defeatsAtTheWall() >= kDefeatsWhenStuck || GuideAsksFor(QUEST_TYPE::RETURN_STAGE));
 }
 
 } // namespace halvek

@@ -11,8 +11,8 @@ namespace Chores {
 // room_chores.cpp
 bool Summon(Hands& hands);
 bool Merge(Hands& hands);
-/// Takes the strongest soldiers out of the team when two of them would make something new.
-bool MergeTheBest(Hands& hands);
+/// Merges members of the team too, when that makes something new or nothing else can free the room.
+bool MergeMembers(Hands& hands);
 bool FieldTheBest(Hands& hands);
 bool SpeedUpSummons(Hands& hands);
 

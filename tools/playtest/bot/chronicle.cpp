@@ -1,5 +1,6 @@
 #include "playtest/bot/chronicle.h"
 
+#include "framework/localization/string_localizer.h"
 #include "game/battle/game_controller.h"
 #include "game/data/profile/unit_generator.h"
 #include "game/data/profile/user_manager.h"
@@ -20,14 +21,18 @@ namespace {
 constexpr double kLookSeconds = 0.5;
 constexpr double kProgressSeconds = 600.0;
 
+std::string NameOf(const std::string& textId) {
+    return StringLocalizer::GetLocalizedString(textId);
+}
+
 std::vector<std::string> ThingsInSight() {
     std::vector<std::string> things;
     for (const auto& [id, unit] : UserManager::units())
         things.push_back(fmt::format("rank {}", unit->rank()));
-    for (const auto& [id, hero] : UserManager::heroes()) things.push_back("hero " + hero->name());
+    for (const auto& [id, hero] : UserManager::heroes()) things.push_back("hero " + NameOf(hero->name()));
     for (const Ref<GameMonster>& monster :
          GameScene::instance()->Controller()->WaveManager().GetSpawnedMonsters()) {
-        if (monster) things.push_back("monster " + monster->monsterName());
+        if (monster) things.push_back("monster " + NameOf(monster->monsterName()));
     }
 
     const std::pair<const char*, bool> features[] = {
@@ -51,7 +56,7 @@ std::pair<std::string, double> DescribeTeam() {
     for (int slot = 0; slot < UserManager::MAX_TEAM_MEMBER_COUNT; ++slot) {
         const auto unit = UserManager::GetUserUnit(UserManager::teamNormal()->GetMemberCharID(slot));
         if (!unit) continue;
-        members.push_back(fmt::format("{} {}", unit->name(), unit->level()));
+        members.push_back(fmt::format("{} {}", NameOf(unit->name()), unit->level()));
         attack += unit->attackPower();
     }
     return {fmt::to_string(fmt::join(members, ", ")), attack};

@@ -1,5 +1,6 @@
 #include "playtest/bot/hands.h"
 
+#include "engine/render/screen.h"
 #include "game/stage/flow/game_scene.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
@@ -12,6 +13,7 @@ namespace {
 /// Also outlasts the opening of a popup or the menu.
 constexpr double kGlanceSeconds = 0.3;
 constexpr double kRepeatSeconds = 0.06;
+constexpr float kShoveOfWidth = 0.15f;
 constexpr Vector2 kSaverSlide{260.0f, 0.0f};
 
 /// By `DASHBOARD_MODE`.
@@ -42,9 +44,17 @@ bool Hands::TapQuickly(Ref<Object> target) {
 }
 
 bool Hands::Drag(Ref<Object> target, Ref<Object> destination) {
-    if (!destination || !_player.CanReach(target)) return false;
-    const Vector2 from = *Sight::TouchPoint(*target);
-    _player.Stroke(from, from + Sight::AreaOf(*destination)->center() - Sight::AreaOf(*target)->center());
+    if (!target || !destination) return false;
+    const Vector2 middle = Sight::AreaOf(*target)->center();
+    const Vector2 way = Sight::AreaOf(*destination)->center() - middle;
+    const std::optional<Vector2> grip = Sight::TouchPoint(*target);
+    const float shove = Screen::Size().x * kShoveOfWidth;
+    if (grip && glm::length(way) > shove / 2) {
+        _player.Stroke(*grip, *grip + way);
+    } else {
+        const Vector2 from = grip.value_or(middle);
+        _player.Stroke(from, from + Vector2(middle.x < Screen::Size().x / 2 ? shove : -shove, 0.0f));
+    }
     _player.Wait(kGlanceSeconds);
     return true;
 }
@@ -69,10 +79,10 @@ bool Hands::ClearTheWay() {
 }
 
 bool Hands::Show(DASHBOARD_MODE mode) {
-    const bool isShown = UIDashboardMode::selectedMode() == mode;
     // The spread menu covers the summon button.
-    if (mode == DASHBOARD_MODE::ROOM) return (isShown && Sight::Find("Menu/Open")) || Tap("Modes/Room");
-    return isShown || (SpreadMenu() && Tap(kModeButtons[static_cast<int>(mode)]));
+    const bool isCovered = mode == DASHBOARD_MODE::ROOM && Sight::Find("Menu/Spread");
+    if (UIDashboardMode::selectedMode() == mode && !isCovered) return true;
+    return SpreadMenu() && Tap(kModeButtons[static_cast<int>(mode)]);
 }
 
 bool Hands::OpenFromMenu(std::string_view button) {

@@ -19,7 +19,8 @@ public:
     bool Tap(Ref<Object> target);
     /// For buying the same thing over and over, without looking up in between.
     bool TapQuickly(Ref<Object> target);
-    /// Moves `target` until its middle lies on that of `destination`.
+    /// Moves `target` until its middle lies on that of `destination`. If it is buried, or too near for a drag
+    /// to begin, this only pushes the top of the pile aside.
     bool Drag(Ref<Object> target, Ref<Object> destination);
     void Back();
 

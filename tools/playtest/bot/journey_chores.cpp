@@ -12,7 +12,7 @@
 namespace halvek {
 namespace {
 
-/// A ticket is not worth spending on the few stages that a defeat takes back.
+/// The few stages that a defeat takes back are only worth a ticket when no more can be stored.
 constexpr int kShortestJump = UserManager::STAGE_FAILED_BACK_COUNT + 1;
 
 /// Enough for one run at a high stake, which pays as much as several runs and takes less time.
@@ -33,9 +33,10 @@ std::shared_ptr<ExploreResult> FindWillingRecruit() {
 } // namespace
 
 bool Chores::Jump(Hands& hands) {
-    return JumpManager::isOpened().Value() && JumpManager::jumpTicket().Value() > 0 && IsOnTheRoad() &&
-           UserManager::topStage() - UserManager::curStageNo().Value() >= kShortestJump &&
-           hands.Tap("Hud/Jump");
+    const int tickets = JumpManager::jumpTicket().Value();
+    if (!JumpManager::isOpened().Value() || tickets < 1 || !IsOnTheRoad()) return false;
+    const int shortest = tickets < JumpManager::jumpTicketMax().Value() ? kShortestJump : 1;
+    return UserManager::topStage() - UserManager::curStageNo().Value() >= shortest && hands.Tap("Hud/Jump");
 }
 
 bool Chores::Return(Hands& hands) {

@@ -4,6 +4,7 @@
 #include "playtest/bot/hands.h"
 #include "playtest/sight.h"
 #include "ui/room/ui_unit_instance.h"
+#include "ui/room/ui_unit_room_base.h"
 
 #include <fmt/format.h>
 
@@ -15,12 +16,14 @@ namespace {
 using Figure = UserManager::Figure;
 using Soldier = UserManager::Soldier;
 
-bool ShowSoldiers(Hands& hands) {
-    return hands.Show(DASHBOARD_MODE::ROOM) && (Sight::Find("Room/Soldiers") || hands.Tap("Room/SoldierTab"));
+bool ShowRoom(Hands& hands, ROOM_TYPE room) {
+    if (!hands.Show(DASHBOARD_MODE::ROOM)) return false;
+    return UIUnitRoomBase::selectedType() == room ||
+           hands.Tap(room == ROOM_TYPE::HERO ? "Room/HeroTab" : "Room/SoldierTab");
 }
 
-bool ShowHeroes(Hands& hands) {
-    return hands.Show(DASHBOARD_MODE::ROOM) && (Sight::Find("Room/Heroes") || hands.Tap("Room/HeroTab"));
+bool ShowSoldiers(Hands& hands) {
+    return ShowRoom(hands, ROOM_TYPE::NORMAL);
 }
 
 template <class View>
@@ -92,11 +95,15 @@ bool Chores::Merge(Hands& hands) {
     return false;
 }
 
-bool Chores::MergeTheBest(Hands& hands) {
+bool Chores::MergeMembers(Hands& hands) {
     if (UserManager::teamNormal()->GetEmptyIndex() >= 0) return false;
+    const auto isSingle = [](const Soldier& soldier) {
+        return UserManager::GetMergeTargets(soldier).empty();
+    };
+    const bool isJammed = UserManager::isFullRoom() && std::ranges::all_of(WaitingSoldiers(), isSingle);
     for (const auto& [id, kind] : UserManager::units()) {
         const bool leadsToNews = kind->isMergeHero() || !UserManager::GetUnitRank(kind->rank() + 1);
-        if (kind->amount() < 2 || !leadsToNews || !ShowSoldiers(hands)) continue;
+        if (kind->amount() < 2 || !(leadsToNews || isJammed) || !ShowSoldiers(hands)) continue;
         // Automatic merging may have been quicker.
         if (kind->amount() < 2) return true;
 
@@ -105,7 +112,7 @@ bool Chores::MergeTheBest(Hands& hands) {
             const int slot = UserManager::teamNormal()->GetMemberIndex(member);
             if (slot >= 0) hands.Tap(SlotPath(slot) + "/Remove");
         }
-        return DragTogether(hands, soldier, partner) || DragTogether(hands, partner, soldier);
+        return DragTogether(hands, soldier, partner);
     }
     return false;
 }
@@ -116,7 +123,7 @@ bool Chores::FieldTheBest(Hands& hands) {
     if (Strength(newcomer) <= Strength(UserManager::teamNormal()->GetMemberUnit(slot))) return false;
 
     const bool isHero = newcomer->isHeroUnit();
-    if (!(isHero ? ShowHeroes(hands) : ShowSoldiers(hands))) return false;
+    if (!ShowRoom(hands, isHero ? ROOM_TYPE::HERO : ROOM_TYPE::NORMAL)) return false;
     return hands.Drag(isHero ? FindOnFloor<UIUnitHero>(newcomer) : FindOnFloor<UIUnitInstance>(newcomer),
                       Sight::Find(SlotPath(slot)));
 }
