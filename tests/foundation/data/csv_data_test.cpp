@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "foundation/data/csv_reader.h"
+#include "support/scratch_folder.h"
 
 namespace halvek {
 namespace {
@@ -47,6 +48,18 @@ TEST(CSVData, FindsCellsByHeader) {
 
 TEST(CSVData, RefusesRepeatedAndMissingHeaders) {
     for (const char* text : {"", "A,A\r\n", "A\r\n1,2,3\r\n"}) EXPECT_FALSE(CSVData().ParseCSV(text)) << text;
+}
+
+TEST(CsvFile, ATableIsReadFromItsPathAndAMissingOneHasNoLines) {
+    const ScratchFolder folder;
+    const CSVData table(folder.Write("prices.csv", "Name,Price\r\nCork, +12 \r\n"));
+    EXPECT_EQ(table.GetInt(1, "Price"), 12);
+    EXPECT_EQ(CSVData(folder / "missing.csv").GetLineCount(), 0);
+}
+
+TEST(CsvFile, TheSecondGridIsIndexedByLineFirst) {
+    EXPECT_EQ(CSVReader::SplitCsvGrid("a,b,c\r\nd,e,f").At(2, 1), "f");
+    EXPECT_EQ(CSVReader::SplitCsvGrid2("a,b,c\r\nd,e,f").At(1, 2), "f");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/animator.h"
@@ -109,6 +110,20 @@ TEST_F(BehavioursTest, ThePlayLogLaysOutItsColumns) {
     EXPECT_EQ(log->emptyPrefix(), ",,,  --> ,");
     EXPECT_THAT(log->GetLogPrefix("WIN"), testing::EndsWith(",WIN,12"));
     EXPECT_EQ(log->GetLogFilePath(), Application::persistentDataPath() + "/LOG_PLAY_test.csv");
+}
+
+TEST_F(BehavioursTest, TheFrameRateFigureIsDrawnInTheScreensCorner) {
+    Screen::FitWindow(720, 1280);
+    Build(R"({"Camera": {"orthographic": true, "layers": ["UI"]}, "position": [30, 0, -10]})");
+    Build(R"({"FrameRateManager": {"m_isShowFrameRate": true}})");
+    RunFrames(3);
+
+    ScenePainter painter;
+    const DrawList& list = painter.Paint();
+    ASSERT_FALSE(list.Vertices().empty());
+    const Vector4 corner = list.CurrentView().worldToClip * Vector4(list.Vertices().front().position, 1);
+    EXPECT_NEAR(corner.x, -1, 0.2);
+    EXPECT_NEAR(corner.y, 1, 0.2);
 }
 
 } // namespace

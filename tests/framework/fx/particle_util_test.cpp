@@ -4,6 +4,7 @@
 #include "framework/framework_types.h"
 #include "framework/fx/comp_particle_scaler.h"
 #include "framework/fx/game_resource_pool_loader.h"
+#include "framework/fx/particle_scaler.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "support/engine_test.h"
 
@@ -121,6 +122,20 @@ TEST_F(ParticleUtilTest, AnEffectFromTheOwnPoolReturnsWhenItsParticlesHaveDied) 
     EXPECT_EQ(effects->activeCount(), 1);
     RunSeconds(0.6);
     EXPECT_EQ(effects->activeCount(), 0);
+}
+
+TEST_F(ParticleUtilTest, ScalingByTransformEnlargesEachSystemOnceAndMovesNone) {
+    const Ref<ParticleSystem> effect = SpawnSpark(false);
+    ParticleSystem& smoke = SmokeOf(effect);
+    smoke.gravityModifier = 1;
+    ParticleScaler::ScaleByTransform(*effect, 2);
+    ParticleScaler::ScaleByTransform(*effect, 3, false);
+    EXPECT_EQ(effect->transform().localScale(), Vector3(6));
+    EXPECT_EQ(smoke.transform().localScale(), Vector3(2));
+    EXPECT_EQ(smoke.transform().localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(smoke.gravityModifier, 2);
+    // Otherwise the smoke would take its parent's factor as well.
+    EXPECT_EQ(smoke.scalingMode, ParticleScalingMode::Local);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "support/event_log.h"
 #include "ui/framework/button_ex.h"
 #include "ui/framework/effect.h"
 #include "ui/framework/text_mesh_outline.h"
+#include "ui/framework/ui_button_event.h"
 #include "ui/framework/ui_framework_test.h"
 #include "ui/framework/ui_gesture_menu.h"
 #include "ui/framework/ui_grid_root.h"
@@ -9,6 +13,8 @@
 #include "ui/framework/ui_scroll_setter.h"
 #include "ui/framework/ui_sequential_spinner.h"
 #include "ui/framework/ui_text_slide.h"
+#include "ui/framework/ui_value_changed.h"
+#include "ui/framework/ui_wide_screen_scaler.h"
 #include "ui/framework/virtual_pad.h"
 
 namespace halvek {
@@ -159,6 +165,44 @@ TEST_F(SmallWidgetsTest, OutlinesFollowTheirText) {
     const Ref<TextMesh> copy = text->object().children()[7].GetComponent<TextMesh>();
     EXPECT_EQ(copy->text, "second");
     EXPECT_EQ(copy->paint.color, Color(0, 0, 0, 0.25f));
+}
+
+TEST_F(SmallWidgetsTest, AGainShowsForItsTimeAndALossNotAtAll) {
+    Show(
+        R"({"Gain": {"active": false, "RectTransform": {}, "UIValueChanged": {"m_objDiff": "Text", "m_txtDiff": "Text"},
+                      "children": {"Text": {"RectTransform": {}, "Label": {}}}}})");
+    const Ref<UIValueChanged> gain = The<UIValueChanged>("Gain");
+    gain->object().SetActive(true);
+    gain->SetDiffValue(-3);
+    EXPECT_FALSE(At("Text").activeSelf());
+    gain->SetDiffValue(7);
+    RunSeconds(1.9);
+    EXPECT_TRUE(At("Text").activeSelf());
+    EXPECT_EQ(The<Label>("Text").text(), "+7");
+    RunSeconds(0.2);
+    EXPECT_FALSE(gain);
+}
+
+TEST_F(SmallWidgetsTest, AnEventButtonTellsOfATouchEvenWhenItCannotBeClicked) {
+    Show(R"({"Key": {"RectTransform": {}, "HitArea": {}, "UIButtonEvent": {}}})");
+    UIButtonEvent& key = The<UIButtonEvent>("Key");
+    key.onPointerDown.Add(Note("down"));
+    key.onPointerUp.Add(Note("up"));
+    key.onClick.Add(Note("click"));
+    Tap("Key");
+    EXPECT_EQ(TakeLog(), "down up click ");
+    key.SetInteractable(false);
+    Tap("Key");
+    EXPECT_EQ(TakeLog(), "down up ");
+}
+
+TEST_F(SmallWidgetsTest, AWideLayoutTakesItsPortraitMatchAndHearsOfEachResizeOnce) {
+    const EventLog resizes(UIWideScreenScaler::onChangedResolution);
+    Show(R"({"Fit": {"UIWideScreenScaler": {"m_arrCanvasScaler": ["Canvas"], "portraitMatch": 0.4}}})");
+    EXPECT_EQ(canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, 0.4f);
+    Screen::FitWindow(360, 640);
+    RunFrames(3);
+    EXPECT_EQ(resizes.count(), 2);
 }
 
 } // namespace
