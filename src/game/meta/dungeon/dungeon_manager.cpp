@@ -159,8 +159,9 @@ DungeonManager::Drops DungeonManager::RecordDungeon(const Dungeon& dungeon, int 
     if (dungeon->entryDailyLimitCount() > 0) CountEntries(dungeon->Key, betting);
     state().s_iDungeonKey.UsePoint(betting * dungeon->entryKey());
     if (dungeon->entrySpecialKey() > 0) {
-        state().s_iDungeonSpecialKey.SetValue(dungeonSpecialKey().Value() -
-                                              betting * dungeon->entrySpecialKey());
+        // A restore during the run can have taken away the keys that were counted at its start.
+        const int keysLeft = dungeonSpecialKey().Value() - betting * dungeon->entrySpecialKey();
+        state().s_iDungeonSpecialKey.SetValue(std::max(keysLeft, 0));
     }
 
     const Drops drops = dungeonDrops();
