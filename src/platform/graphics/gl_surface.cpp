@@ -87,3 +87,10 @@ GlSurface::GlSurface(Kind kind, const std::string& title)
 }
 
 } // namespace halvek
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL never shuts D-Bus down, so what that library keeps is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
