@@ -10,6 +10,11 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
+
+/// GCC 12's leak checker now and then misreads a graphics driver's thread-local storage, and crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace halvek {
