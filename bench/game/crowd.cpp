@@ -48,7 +48,8 @@ public:
 
     /// Of frames that each hold a fixed step and build a draw list; slow is the 99th percentile.
     Cost Measure(int monsters, int bullets) {
-        for (int frame = 0; frame < kSettlingSeconds / Player::kFrameSeconds; ++frame) RunFrame(monsters, bullets);
+        for (int frame = 0; frame < kSettlingSeconds / Player::kFrameSeconds; ++frame)
+            RunFrame(monsters, bullets);
 
         std::vector<double> times;
         std::size_t drawCalls = 0;
@@ -59,7 +60,8 @@ public:
             times.push_back(1e3 * (Gauges::ThreadSeconds() - before));
         }
         std::ranges::sort(times);
-        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls), _fired / (kFrames * Player::kFrameSeconds)};
+        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls),
+                _fired / (kFrames * Player::kFrameSeconds)};
     }
 
 private:
@@ -77,7 +79,8 @@ private:
 
     void KeepMarching(int count) {
         for (auto i = std::ssize(Waves().GetSpawnedMonsters()); i < count; ++i) {
-            const Ref<Object> kind = SpawnExtension::GetMonsterPrefab(kCrowdKinds[i % std::size(kCrowdKinds)]);
+            const Ref<Object> kind =
+                SpawnExtension::GetMonsterPrefab(kCrowdKinds[i % std::size(kCrowdKinds)]);
             const Vector3 place(Random::Range(-kCrowdHalfWidth, kCrowdHalfWidth), 0.0f,
                                 Random::Range(kCrowdFront, kCrowdBack));
             GameMonster::Spawn(*GameController::instance(), *kind, place, kCrowdLevel, 1.0f, false, {}, true)
@@ -93,8 +96,9 @@ private:
         constexpr float kSpread = 20.0f;
         const auto& team = PartyController::playCharacters();
         for (auto i = std::ssize(Waves().GetSpawnedBullets()); i < count; ++i, ++_fired) {
-            const auto bullet = BulletBase::Spawn(team[_fired % team.size()], _shots[_fired % _shots.size()],
-                                                  Vector3(0.0f), Euler(0.0f, Random::Range(-kSpread, kSpread), 0.0f));
+            const auto bullet =
+                BulletBase::Spawn(team[_fired % team.size()], _shots[_fired % _shots.size()], Vector3(0.0f),
+                                  Euler(0.0f, Random::Range(-kSpread, kSpread), 0.0f));
             if (!bullet) throw std::runtime_error("the team cannot shoot");
         }
     }
@@ -108,12 +112,9 @@ private:
 Scenario::Figures MeasureOnceAndTwice(CrowdedBattle& battle) {
     const CrowdedBattle::Cost single = battle.Measure(200, 500);
     const CrowdedBattle::Cost twice = battle.Measure(400, 1000);
-    return {{"median_ms", single.medianMs},
-            {"p99_ms", single.slowMs},
-            {"draw_calls", single.drawCalls},
-            {"shots_a_second", single.shotsASecond},
-            {"twice_median_ms", twice.medianMs},
-            {"twice_p99_ms", twice.slowMs},
+    return {{"median_ms", single.medianMs},       {"p99_ms", single.slowMs},
+            {"draw_calls", single.drawCalls},     {"shots_a_second", single.shotsASecond},
+            {"twice_median_ms", twice.medianMs},  {"twice_p99_ms", twice.slowMs},
             {"twice_draw_calls", twice.drawCalls}};
 }
 

@@ -18,9 +18,10 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"OrdinaryPlay", &OrdinaryPlay}, {"Crowd", &Crowd}, {"BareCrowd", &BareCrowd},
-    {"Launch", &Launch, true},       {"StageChanges", &StageChanges},
-    {"Minimised", &Minimised, true}, {"EightHours", &EightHours},
+    {"OrdinaryPlay", &OrdinaryPlay}, {"Crowd", &Crowd},
+    {"BareCrowd", &BareCrowd},       {"Launch", &Launch, true},
+    {"StageChanges", &StageChanges}, {"Minimised", &Minimised, true},
+    {"EightHours", &EightHours},
 };
 
 /// A display of its own, so that the figures need no desktop and disturb none.
@@ -29,14 +30,15 @@ constexpr const char* kOnOwnDisplay =
 
 void PlayInNewProcess(benchmark::State& state, const Entry& scenario) {
     setenv("HALVEK_BENCH", std::filesystem::read_symlink("/proc/self/exe").c_str(), true);
-    const std::string command = fmt::format(R"({} "$HALVEK_BENCH" {} {})",
-                                            scenario.opensWindow ? kOnOwnDisplay : "", kOption, scenario.name);
+    const std::string command = fmt::format(
+        R"({} "$HALVEK_BENCH" {} {})", scenario.opensWindow ? kOnOwnDisplay : "", kOption, scenario.name);
     for (auto _ : state) {
         std::FILE* output = popen(command.c_str(), "r");
         if (!output) return state.SkipWithError("cannot start the game");
         // The bot's log is among the lines.
         for (char line[1024], name[64]; std::fgets(line, sizeof line, output);) {
-            if (double value; std::sscanf(line, "figure %63s %lf", name, &value) == 2) state.counters[name] = value;
+            if (double value; std::sscanf(line, "figure %63s %lf", name, &value) == 2)
+                state.counters[name] = value;
         }
         if (pclose(output) != 0) return state.SkipWithError("the scenario failed");
     }
@@ -46,7 +48,8 @@ void PlayInNewProcess(benchmark::State& state, const Entry& scenario) {
 
 void RegisterBenchmarks() {
     for (const Entry& scenario : kScenarios) {
-        benchmark::RegisterBenchmark(fmt::format("Game/{}", scenario.name).c_str(), &PlayInNewProcess, scenario)
+        benchmark::RegisterBenchmark(fmt::format("Game/{}", scenario.name).c_str(), &PlayInNewProcess,
+                                     scenario)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }

@@ -33,7 +33,8 @@ public:
 private:
     void Draw() {
         const DrawList& list = _painter.Paint();
-        if (HasNewPixels(list)) _device.Capture(list, SimulatedGame::kScreenWidth, SimulatedGame::kScreenHeight);
+        if (HasNewPixels(list))
+            _device.Capture(list, SimulatedGame::kScreenWidth, SimulatedGame::kScreenHeight);
     }
 
     bool HasNewPixels(const DrawList& list) {
@@ -67,7 +68,8 @@ void PlayToNextStage(SimulatedGame& game) {
 
 } // namespace
 
-/// Whole stages with their bosses, so every first sight of a monster, an effect or a letter is among the frames.
+/// Whole stages with their bosses, so every first sight of a monster, an effect or a letter is among the
+/// frames.
 Scenario::Figures Scenario::StageChanges() {
     SimulatedGame game(SimulatedGame::Sound::On);
     game.Give("stage", "48");

@@ -31,13 +31,23 @@ protected:
         SCOPED_TRACE(row.Name);
         ExpectText(row.Name);
         const int subType = row.QuestSubType;
-        const auto researches = [&](const auto& entry) { return static_cast<int>(entry.second->LabOption) == subType; };
+        const auto researches = [&](const auto& entry) {
+            return static_cast<int>(entry.second->LabOption) == subType;
+        };
         switch (row.QuestType) {
-            case QUEST_TYPE::STAGE_FIRST_CLEAR: EXPECT_TRUE(IsElement(static_cast<CharacterElement>(subType))); break;
-            case QUEST_TYPE::UNIT_LEVEL_UP_NORMAL: EXPECT_TRUE(!subType || HalvekCharNormal::IsExist(subType)); break;
-            case QUEST_TYPE::UNIT_LEVEL_UP_HERO: EXPECT_TRUE(!subType || HalvekCharHero::IsExist(subType)); break;
+            case QUEST_TYPE::STAGE_FIRST_CLEAR:
+                EXPECT_TRUE(IsElement(static_cast<CharacterElement>(subType)));
+                break;
+            case QUEST_TYPE::UNIT_LEVEL_UP_NORMAL:
+                EXPECT_TRUE(!subType || HalvekCharNormal::IsExist(subType));
+                break;
+            case QUEST_TYPE::UNIT_LEVEL_UP_HERO:
+                EXPECT_TRUE(!subType || HalvekCharHero::IsExist(subType));
+                break;
             case QUEST_TYPE::UNIT_GET: EXPECT_TRUE(!subType || Unit::GetCharacterData(subType)); break;
-            case QUEST_TYPE::OPTION_LEVEL_UP: EXPECT_TRUE(!subType || std::ranges::any_of(HalvekLab::Table(), researches)); break;
+            case QUEST_TYPE::OPTION_LEVEL_UP:
+                EXPECT_TRUE(!subType || std::ranges::any_of(HalvekLab::Table(), researches));
+                break;
             default: EXPECT_EQ(subType, 0);
         }
     }
@@ -60,9 +70,11 @@ TEST_F(MissionContent, EveryAchievementGrowsAfterAClaim) {
     ExpectRowsOf<HalvekAchievement>("HalvekAchievement");
     for (const auto& [id, row] : HalvekAchievement::Table()) {
         ExpectCountable(*row);
-        EXPECT_TRUE(row->QuestType < QUEST_TYPE::UNIT_GET || row->QuestType == QUEST_TYPE::OPTION_LEVEL_UP) << id;
+        EXPECT_TRUE(row->QuestType < QUEST_TYPE::UNIT_GET || row->QuestType == QUEST_TYPE::OPTION_LEVEL_UP)
+            << id;
         EXPECT_GT(std::min(row->questCountBase(), row->questCountAdd()), 0) << id;
-        EXPECT_NE(row->rewardMoney().isEmpty(), row->rewardUnit().isEmpty()) << "a row shows one reward: " << id;
+        EXPECT_NE(row->rewardMoney().isEmpty(), row->rewardUnit().isEmpty())
+            << "a row shows one reward: " << id;
         ExpectReward(row->rewardMoney(), row->rewardUnit());
     }
 }
@@ -82,11 +94,13 @@ TEST_F(MissionContent, TheGuideHasNoGapAndItsPointersNameItsSteps) {
     // Missions are the only guide texts that a layout lists in an array.
     const std::regex listed(R"re("(TXT_GUIDE_\w+)"(?=\]|,\s*"TXT_))re");
     int found = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(SourcePath("content/templates/Screens"))) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(SourcePath("content/templates/Screens"))) {
         if (!file.is_regular_file()) continue;
         std::ifstream stream(file.path());
         const std::string text{std::istreambuf_iterator<char>(stream), {}};
-        for (std::sregex_iterator match(text.begin(), text.end(), listed), end; match != end; ++match, ++found) {
+        for (std::sregex_iterator match(text.begin(), text.end(), listed), end; match != end;
+             ++match, ++found) {
             EXPECT_TRUE(names.contains((*match)[1])) << (*match)[1] << " in " << file.path();
         }
     }
@@ -100,7 +114,8 @@ TEST_F(MissionContent, AttendanceHasTheSevenDaysThatThePopupLists) {
         ExpectReward(row->rewardMoney(), row->rewardUnit());
         ExpectReward(row->adRewardMoney(), row->adRewardUnit());
         EXPECT_FALSE(row->rewardMoney().isEmpty() && row->rewardUnit().isEmpty()) << id;
-        EXPECT_NE(row->adRewardMoney().isEmpty(), row->adRewardUnit().isEmpty()) << "a video pays one reward: " << id;
+        EXPECT_NE(row->adRewardMoney().isEmpty(), row->adRewardUnit().isEmpty())
+            << "a video pays one reward: " << id;
     }
 }
 

@@ -81,7 +81,8 @@ private:
         } else if (type.kind == TypeInfo::Kind::Record) {
             VisitFields(type, value);
         } else if (type.count) {
-            for (std::size_t i = 0; i < type.count(value); ++i) VisitValue(name, type.element(), type.at(value, i));
+            for (std::size_t i = 0; i < type.count(value); ++i)
+                VisitValue(name, type.element(), type.at(value, i));
         }
     }
 
@@ -125,14 +126,16 @@ TEST_F(WiringContent, EveryReferenceThatTheCodeNeedsIsFilled) {
     for (const std::string& path : WholeTemplates()) search.Visit(*Templates::Load(path));
 
     for (const auto& [field, places] : search.found) {
-        EXPECT_TRUE(kOptionalFields.contains(field)) << field << " is empty on " << testing::PrintToString(places);
+        EXPECT_TRUE(kOptionalFields.contains(field))
+            << field << " is empty on " << testing::PrintToString(places);
     }
 }
 
 TEST_F(WiringContent, EveryHookIsFilled) {
     EXPECT_TRUE(DataHooks::findSpawnGroup && DataHooks::isGameStarted && DataHooks::randomUnitGenPosition);
     EXPECT_TRUE(DataHooks::isChestReady && DataHooks::openChest);
-    EXPECT_TRUE(DataHooks::dungeonKeyCount && DataHooks::setDungeonKeyCount && DataHooks::onNotEnoughDungeonKeys);
+    EXPECT_TRUE(DataHooks::dungeonKeyCount && DataHooks::setDungeonKeyCount &&
+                DataHooks::onNotEnoughDungeonKeys);
     EXPECT_TRUE(DataHooks::scrollBalance && DataHooks::addScrolls);
     EXPECT_TRUE(DungeonHooks::reqEnterDungeon && DungeonHooks::dungeonData && DungeonHooks::betting);
     EXPECT_TRUE(DungeonHooks::addDungeonDrop && DungeonHooks::recordDungeon);

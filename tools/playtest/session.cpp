@@ -9,8 +9,8 @@
 #include "platform/graphics/offscreen_device.h"
 #include "playtest/condition.h"
 #include "playtest/desktop_mouse.h"
-#include "playtest/proofreader.h"
 #include "playtest/monkey.h"
+#include "playtest/proofreader.h"
 #include "playtest/sight.h"
 
 #include <fmt/format.h>

@@ -33,8 +33,9 @@ void ScenePainter::Collect(const Object& object) {
         auto* renderer = CachedCast<Renderer>(object.components()[i]);
         if (!renderer) continue;
         if (renderer->enabled() && !renderer->IsBlank()) {
-_renderers.push_back({renderer, object.layer(), renderer->SortingOrder(), object.transform().position()});
-}
+            _renderers.push_back(
+                {renderer, object.layer(), renderer->SortingOrder(), object.transform().position()});
+        }
         if (renderer->DrawsDescendants()) descend = false;
     }
     if (!descend) return;
@@ -54,8 +55,7 @@ void ScenePainter::PaintView(const Camera& camera) {
         const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
         if (!camera.Sees(layer)) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
-        if (std::isfinite(depth))
-            _visible.push_back({layer, sortingOrder, -depth, index});
+        if (std::isfinite(depth)) _visible.push_back({layer, sortingOrder, -depth, index});
     }
     std::ranges::sort(_visible, std::less());
 

@@ -52,7 +52,8 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     std::string EncodePng() const;
 
-    /// The colours times their alpha: filtering straight alpha would drag clear texels' colour into every edge.
+    /// The colours times their alpha: filtering straight alpha would drag clear texels' colour into every
+    /// edge.
     std::vector<std::uint8_t> ReadPremultiplied() const;
     /// Has another thread work out what the next `ReadPremultiplied` of a file's texture gives.
     void DecodeAhead();

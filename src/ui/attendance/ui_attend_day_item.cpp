@@ -11,7 +11,8 @@ namespace halvek {
 
 namespace {
 
-void ShowAttendReward(const Ref<UICurrency>& moneyWidget, CurrencyAmount money, const Ref<UIUnitIcon>& unitWidget, UnitAmount units) {
+void ShowAttendReward(const Ref<UICurrency>& moneyWidget, CurrencyAmount money,
+                      const Ref<UIUnitIcon>& unitWidget, UnitAmount units) {
     ComponentExtensions::SafeSetActive(moneyWidget, !money.isEmpty());
     if (moneyWidget && !money.isEmpty()) moneyWidget->SetAmount(money);
     ComponentExtensions::SafeSetActive(unitWidget, !units.isEmpty());
@@ -21,14 +22,17 @@ void ShowAttendReward(const Ref<UICurrency>& moneyWidget, CurrencyAmount money, 
 } // namespace
 
 void UIAttendDayItem::Describe(Fields<UIAttendDayItem>& fields) {
-    HALVEK_FIELDS(fields, m_txtDay, m_uiBaseRewardMoney, m_uiAdRewardMoney, m_uiBaseRewardUnit, m_uiAdRewardUnit, m_objBaseRewarded, m_objBaseReadyReward, m_objAdRewarded, m_objAdReadyRewarded, m_objSeasonTicket);
+    HALVEK_FIELDS(fields, m_txtDay, m_uiBaseRewardMoney, m_uiAdRewardMoney, m_uiBaseRewardUnit,
+                  m_uiAdRewardUnit, m_objBaseRewarded, m_objBaseReadyReward, m_objAdRewarded,
+                  m_objAdReadyRewarded, m_objSeasonTicket);
     HALVEK_ACTIONS(fields, OnClickAttend, OnClickWatchAd);
 }
 
 void UIAttendDayItem::OnStart() {
     _subscriptions.Add(AttendanceManager::onAttendDay, {this, &UIAttendDayItem::OnRewarded});
     _subscriptions.Add(AttendanceManager::onAdRewarded, {this, &UIAttendDayItem::OnRewarded});
-    _subscriptions.Observe(UserManager::isInSeasonTicket(), {this, &UIAttendDayItem::OnIsInSeasonTicket}, true);
+    _subscriptions.Observe(UserManager::isInSeasonTicket(), {this, &UIAttendDayItem::OnIsInSeasonTicket},
+                           true);
 }
 
 void UIAttendDayItem::Initialize(const HalvekAttendance& day, int todayNo, int lastAttendedNo) {

@@ -17,7 +17,8 @@ constexpr float kChestOpeningSeconds = 0.5f;
 } // namespace
 
 void UITouchChest::Describe(Fields<UITouchChest>& fields) {
-    HALVEK_FIELDS(fields, m_objRoot, m_objRootFx, m_spineModel, m_iChestModelID, m_uiRewardNoti, m_uiRewardAmount, m_fxGem, m_fxGold, m_fxRPoint, m_audioOpen);
+    HALVEK_FIELDS(fields, m_objRoot, m_objRootFx, m_spineModel, m_iChestModelID, m_uiRewardNoti,
+                  m_uiRewardAmount, m_fxGem, m_fxGold, m_fxRPoint, m_audioOpen);
     HALVEK_ACTIONS(fields, OnClick);
 }
 

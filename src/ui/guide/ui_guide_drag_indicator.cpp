@@ -21,7 +21,8 @@ void UIGuideDragIndicator::Update() {
 }
 
 void UIGuideDragIndicator::Place(float along) {
-    if (m_objIndicator) m_objIndicator->transform().SetPosition(Vector3(m_posStart + (m_posEnd - m_posStart) * along, 0.0f));
+    if (m_objIndicator)
+        m_objIndicator->transform().SetPosition(Vector3(m_posStart + (m_posEnd - m_posStart) * along, 0.0f));
 }
 
 void UIGuideDragIndicator::ShowStroke(Vector2 start, Vector2 end) {

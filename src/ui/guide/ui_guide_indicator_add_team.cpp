@@ -15,7 +15,8 @@ namespace halvek {
 
 void UIGuideIndicatorAddTeam::Describe(Fields<UIGuideIndicatorAddTeam>& fields) {
     fields.Base<UIGuideDragIndicator>();
-    HALVEK_FIELDS(fields, m_uiRoomNormal, m_uiRoomHero, m_uiTeam, m_rtTrArrow, m_offsetSlotPos, m_objSwitchRoom);
+    HALVEK_FIELDS(fields, m_uiRoomNormal, m_uiRoomHero, m_uiTeam, m_rtTrArrow, m_offsetSlotPos,
+                  m_objSwitchRoom);
 }
 
 void UIGuideIndicatorAddTeam::OnStart() {

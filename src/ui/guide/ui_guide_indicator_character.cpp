@@ -34,7 +34,8 @@ void UIGuideIndicatorCharacter::MarkFor(int characterId) {
     const auto mission = HalvekGuideMission::GetData(UIGuideMission::questID());
     const auto unit = UserManager::GetUserUnit(characterId);
     const bool isHeld = unit && unit->amount() > 0;
-    GameObjectExtensions::SafeSetActive(m_objIndicator, mission && mission->TakesSubType(characterId) && (isHeld || !m_bHasOnly));
+    GameObjectExtensions::SafeSetActive(
+        m_objIndicator, mission && mission->TakesSubType(characterId) && (isHeld || !m_bHasOnly));
 }
 
 } // namespace halvek

@@ -8,7 +8,8 @@ namespace halvek {
 
 void UIGuideIndicatorDashboardMenu::Describe(Fields<UIGuideIndicatorDashboardMenu>& fields) {
     fields.Base<UIGuideMissionIndicator>();
-    HALVEK_FIELDS(fields, m_eMode, m_uiDashboardMenu, m_objMenuButton, m_objMenuRoot, m_objRoom, m_objUpgrade, m_objLaboratory, m_objShop);
+    HALVEK_FIELDS(fields, m_eMode, m_uiDashboardMenu, m_objMenuButton, m_objMenuRoot, m_objRoom, m_objUpgrade,
+                  m_objLaboratory, m_objShop);
 }
 
 void UIGuideIndicatorDashboardMenu::OnStart() {

@@ -22,7 +22,9 @@ private:
     void OnChangedMode(DASHBOARD_MODE selected);
     void HideMarks();
     /// In the order of the modes.
-    std::array<Ref<Object>, 4> ModeMarks() const { return {m_objRoom, m_objUpgrade, m_objLaboratory, m_objShop}; }
+    std::array<Ref<Object>, 4> ModeMarks() const {
+        return {m_objRoom, m_objUpgrade, m_objLaboratory, m_objShop};
+    }
 
     DASHBOARD_MODE m_eMode = DASHBOARD_MODE::ROOM;
     Ref<UIDashboardMenu> m_uiDashboardMenu;

@@ -77,7 +77,8 @@ void UIGuideMission::OnChangedGuideMission(const GuideMissionSave& argMissionSav
     if (argMissionSave.missionID() != s_iQuestID) return;
     if (argMissionSave.state() == MissionState::REWARDED) return NextGuideMission();
 
-    const std::string progress = Format("({0}/{1})", argMissionSave.goalProgress(), argMissionSave.goalCount());
+    const std::string progress =
+        Format("({0}/{1})", argMissionSave.goalProgress(), argMissionSave.goalCount());
     TextEx::SetLocalizedTextFormat(m_txtName, s_szQuestName, "{0} " + progress);
     if (m_bComplete != argMissionSave.isComplete()) {
         m_bComplete = !m_bComplete;

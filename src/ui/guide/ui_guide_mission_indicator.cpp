@@ -17,7 +17,8 @@ void UIGuideMissionIndicator::OnCreate() {
 }
 
 void UIGuideMissionIndicator::OnStart() {
-    for (auto* event : {&UIGuideMission::onGuideDetail, &UIGuideMission::onGuideInitialized, &UIGuideMission::onGuideComplete}) {
+    for (auto* event : {&UIGuideMission::onGuideDetail, &UIGuideMission::onGuideInitialized,
+                        &UIGuideMission::onGuideComplete}) {
         _subscriptions.Add(*event, {this, &UIGuideMissionIndicator::OnGuideChanged});
     }
     if (UIGuideMission::isInitialized()) OnGuideChanged(UIGuideMission::GetPopup());

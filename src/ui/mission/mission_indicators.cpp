@@ -48,15 +48,19 @@ void UIUnitCollectionIndicator::Describe(Fields<UIUnitCollectionIndicator>& fiel
 }
 
 void UIUnitCollectionIndicator::OnStart() {
-    MissionManager::SubscribeCompleteHeroCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged}, false);
-    MissionManager::SubscribeCompleteUnitCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged}, false);
+    MissionManager::SubscribeCompleteHeroCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged},
+                                                         false);
+    MissionManager::SubscribeCompleteUnitCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged},
+                                                         false);
     UIClaimIndicator::OnStart();
 }
 
 void UIUnitCollectionIndicator::OnDestroy() {
     UIClaimIndicator::OnDestroy();
-    MissionManager::UnsubscribeCompleteHeroCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged});
-    MissionManager::UnsubscribeCompleteUnitCollectionCount({this, &UIUnitCollectionIndicator::OnCountChanged});
+    MissionManager::UnsubscribeCompleteHeroCollectionCount(
+        {this, &UIUnitCollectionIndicator::OnCountChanged});
+    MissionManager::UnsubscribeCompleteUnitCollectionCount(
+        {this, &UIUnitCollectionIndicator::OnCountChanged});
 }
 
 int UIUnitCollectionIndicator::CountWaiting() {

@@ -33,7 +33,8 @@ void UIAchievement::OnDestroy() {
 void UIAchievement::Initialize() {
     if (!m_makerItem) return;
     m_makerItem->ClearChildren();
-    for (const auto& [id, row] : HalvekAchievement::Table()) m_makerItem->CreateChild<UIAchievementItem>()->Initialize(row);
+    for (const auto& [id, row] : HalvekAchievement::Table())
+        m_makerItem->CreateChild<UIAchievementItem>()->Initialize(row);
 }
 
 void UIAchievement::OnClickRewardAll() {

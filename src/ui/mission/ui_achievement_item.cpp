@@ -10,7 +10,8 @@
 namespace halvek {
 
 void UIAchievementItem::Describe(Fields<UIAchievementItem>& fields) {
-    HALVEK_FIELDS(fields, m_txtName, m_sliderProgress, m_txtProgress, m_txtProgressMax, m_uiReward, m_btnReward);
+    HALVEK_FIELDS(fields, m_txtName, m_sliderProgress, m_txtProgress, m_txtProgressMax, m_uiReward,
+                  m_btnReward);
     HALVEK_ACTIONS(fields, OnClickReward);
 }
 
@@ -35,7 +36,8 @@ void UIAchievementItem::Initialize(const std::shared_ptr<HalvekAchievement>& arg
     } else if (m_uiReward) {
         m_uiReward->SetReward(argAchievement->rewardMoney());
     }
-    SetProgress(MissionManager::GetAchievementSave(m_iAchievementID, false).get(), argAchievement->GetQuestCount(0));
+    SetProgress(MissionManager::GetAchievementSave(m_iAchievementID, false).get(),
+                argAchievement->GetQuestCount(0));
 }
 
 void UIAchievementItem::SetProgress(const AchievementSave* argSave, int argDefaultMax) {

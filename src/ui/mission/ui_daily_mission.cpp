@@ -31,7 +31,8 @@ void UIDailyMission::OnDestroy() {
 void UIDailyMission::Initialize() {
     if (!m_makerItem) return;
     m_makerItem->ClearChildren();
-    for (const auto& [id, row] : HalvekDailyMission::Table()) m_makerItem->CreateChild<UIDailyMissionItem>()->Initialize(row);
+    for (const auto& [id, row] : HalvekDailyMission::Table())
+        m_makerItem->CreateChild<UIDailyMissionItem>()->Initialize(row);
 }
 
 } // namespace halvek

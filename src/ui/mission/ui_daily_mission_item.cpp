@@ -11,13 +11,16 @@
 namespace halvek {
 
 void UIDailyMissionItem::Describe(Fields<UIDailyMissionItem>& fields) {
-    HALVEK_FIELDS(fields, m_txtName, m_sliderProgress, m_txtProgress, m_uiBaseRewardMoney, m_objBaseRewarded, m_objBaseReadyReward, m_uiAdRewardMoney, m_objAdRewarded, m_objAdReadyRewarded, m_objSeasonTicket);
+    HALVEK_FIELDS(fields, m_txtName, m_sliderProgress, m_txtProgress, m_uiBaseRewardMoney, m_objBaseRewarded,
+                  m_objBaseReadyReward, m_uiAdRewardMoney, m_objAdRewarded, m_objAdReadyRewarded,
+                  m_objSeasonTicket);
     HALVEK_ACTIONS(fields, OnClickReward, OnClickWatchAd);
 }
 
 void UIDailyMissionItem::OnCreate() {
     _subscriptions.Add(DailyMissionSave::onChanged, {this, &UIDailyMissionItem::OnDailyMissionChanged});
-    _subscriptions.Observe(UserManager::isInSeasonTicket(), {this, &UIDailyMissionItem::OnIsInSeasonTicket}, true);
+    _subscriptions.Observe(UserManager::isInSeasonTicket(), {this, &UIDailyMissionItem::OnIsInSeasonTicket},
+                           true);
 }
 
 void UIDailyMissionItem::Initialize(const std::shared_ptr<HalvekDailyMission>& argMission) {

@@ -39,7 +39,8 @@ void RegisterMissionUiTypes() {
     Types::Register<UIUnitCollectionItem, UIUnitCollectionIndicator>();
     Types::Register<UIGuideMission, UIGuideMissionIndicator>();
     Types::Register<UIGuideIndicatorAddTeam, UIGuideIndicatorMerge, UIGuideIndicatorMoveTeam>();
-    Types::Register<UIGuideIndicatorCharacter, UIGuideIndicatorLabItem, UIGuideIndicatorDashboardMenu, UIGuideIndicatorUpgrade>();
+    Types::Register<UIGuideIndicatorCharacter, UIGuideIndicatorLabItem, UIGuideIndicatorDashboardMenu,
+                    UIGuideIndicatorUpgrade>();
     Types::Register<UIAttendance, UIAttendDayItem, UIAttendIndicator>();
     Types::Register<UITouchChest>();
 }

@@ -10,7 +10,8 @@
 namespace halvek {
 
 void UIUnitCollectionItem::Describe(Fields<UIUnitCollectionItem>& fields) {
-    HALVEK_FIELDS(fields, m_txtGoal, m_uiRewardItem, m_btnReward, m_objIndicator, m_arrObjComplete, m_argType);
+    HALVEK_FIELDS(fields, m_txtGoal, m_uiRewardItem, m_btnReward, m_objIndicator, m_arrObjComplete,
+                  m_argType);
     HALVEK_ACTIONS(fields, OnClickReward);
 }
 
@@ -38,7 +39,8 @@ void UIUnitCollectionItem::SetCollectionInfo(int argCharID) {
 void UIUnitCollectionItem::ShowMilestone(const char* format, CurrencyAmount reward) {
     const auto record = MissionManager::GetUnitCollectionSave(m_iCharID, m_argType);
     const bool isReady = record && record->isComplete();
-    const bool isFinished = record && UnitCollectionSave::IsMaxStep(m_iCharID, m_argType, record->rewardGoal());
+    const bool isFinished =
+        record && UnitCollectionSave::IsMaxStep(m_iCharID, m_argType, record->rewardGoal());
     int goal = UnitCollectionSave::GetStartingGoal(m_argType);
     if (record) goal = isFinished ? record->rewardGoal() : record->goalCount();
 

@@ -10,8 +10,10 @@ void UIPlayerLvRewardIndicator::OnStart() {
 }
 
 void UIPlayerLvRewardIndicator::OnLoadComplete() {
-    _subscriptions.Observe(UserManager::playerLevel(), {this, &UIPlayerLvRewardIndicator::OnPlayerLevel}, true);
-    _subscriptions.Observe(UserManager::playerRewardLevel(), {this, &UIPlayerLvRewardIndicator::OnPlayerRewardLevel}, true);
+    _subscriptions.Observe(UserManager::playerLevel(), {this, &UIPlayerLvRewardIndicator::OnPlayerLevel},
+                           true);
+    _subscriptions.Observe(UserManager::playerRewardLevel(),
+                           {this, &UIPlayerLvRewardIndicator::OnPlayerRewardLevel}, true);
 }
 
 void UIPlayerLvRewardIndicator::OnPlayerLevel(const ObEncInt& level) {

@@ -38,7 +38,7 @@ void UIReturnInfo::Update() {
     Show::If(m_objCooltime, seconds > 0.0f);
     if (seconds <= 0.0f) return;
     Show::Words(m_txtCooltime, Format("{0} : {1}", StringLocalizer::GetLocalizedString("남은시간"),
-                                     FloatExtensions::RemainSecondsToText(seconds)));
+                                      FloatExtensions::RemainSecondsToText(seconds)));
 }
 
 void UIReturnInfo::AskToConfirm(bool doubled) {

@@ -22,7 +22,7 @@ void UIReturnReward::SetRewardInfo(const RewardSetting::Return& rewards, const R
         Show::If(m_rewardSubCoins[i], hasCoin);
     }
     Show::Words(m_txtRewardRate, Format("{0} : {1}%", StringLocalizer::GetLocalizedString("보상률"),
-                                       rewards.GetReturnBonus(info)));
+                                        rewards.GetReturnBonus(info)));
 }
 
 } // namespace halvek

@@ -20,7 +20,8 @@ public:
 protected:
     template <class Screen>
     static void DescribeList(Fields<Screen>& fields) {
-        fields.Add("m_objItemRoot", &RewardList::m_objItemRoot).Add("m_prefabItem", &RewardList::m_prefabItem);
+        fields.Add("m_objItemRoot", &RewardList::m_objItemRoot)
+            .Add("m_prefabItem", &RewardList::m_prefabItem);
     }
 
     /// Until this has run, nothing is added.

@@ -34,14 +34,19 @@ void UIRewardNoti::OnStart() {
     _subscriptions.Add(AttendanceManager::onAttendDay, {this, &UIRewardNoti::OnAttendDay});
     _subscriptions.Add(AttendanceManager::onAdRewarded, {this, &UIRewardNoti::OnAttendAdRewarded});
     _subscriptions.Add(MissionManager::onDailyMissionRewarded, {this, &UIRewardNoti::OnDailyMissionRewarded});
-    _subscriptions.Add(MissionManager::onDailyMissionAdRewarded, {this, &UIRewardNoti::OnDailyMissionAdRewarded});
+    _subscriptions.Add(MissionManager::onDailyMissionAdRewarded,
+                       {this, &UIRewardNoti::OnDailyMissionAdRewarded});
     _subscriptions.Add(MissionManager::onGuideMissionRewarded, {this, &UIRewardNoti::OnGuideMissionRewarded});
     _subscriptions.Add(MissionManager::onAchievementRewarded, {this, &UIRewardNoti::OnAchievementRewarded});
-    _subscriptions.Add(MissionManager::onAchievementRewardedAll, {this, &UIRewardNoti::OnAchievementRewardedAll});
-    _subscriptions.Add(MissionManager::onUnitCollectionRewarded, {this, &UIRewardNoti::OnUnitCollectionRewarded});
+    _subscriptions.Add(MissionManager::onAchievementRewardedAll,
+                       {this, &UIRewardNoti::OnAchievementRewardedAll});
+    _subscriptions.Add(MissionManager::onUnitCollectionRewarded,
+                       {this, &UIRewardNoti::OnUnitCollectionRewarded});
     _subscriptions.Add(UserManager::onPlayerLevelReward, {this, &UIRewardNoti::OnPlayerLevelReward});
-    _subscriptions.Add(UserManager::onSeasonDailyRewardReceived, {this, &UIRewardNoti::OnSeasonDailyRewardReceived});
-    _subscriptions.Add(UserManager::onUnitHeroConversionReward, {this, &UIRewardNoti::OnUnitHeroConversionReward});
+    _subscriptions.Add(UserManager::onSeasonDailyRewardReceived,
+                       {this, &UIRewardNoti::OnSeasonDailyRewardReceived});
+    _subscriptions.Add(UserManager::onUnitHeroConversionReward,
+                       {this, &UIRewardNoti::OnUnitHeroConversionReward});
 }
 
 void UIRewardNoti::OnDestroy() {
@@ -57,7 +62,8 @@ void UIRewardNoti::ShowReward(std::string title, std::span<const CurrencyAmount>
     ShowReward(std::move(title), {}, amounts);
 }
 
-void UIRewardNoti::ShowReward(std::string title, std::string format, std::span<const CurrencyAmount> amounts) {
+void UIRewardNoti::ShowReward(std::string title, std::string format,
+                              std::span<const CurrencyAmount> amounts) {
     Stop();
     SetTitle(std::move(title), std::move(format));
     ClearRewards();
@@ -100,7 +106,8 @@ void UIRewardNoti::OnAchievementRewarded(const AchievementSave& save) {
     if (row) ShowOne(row->questName(), kMissionTitle, row->rewardMoney(), row->rewardUnit());
 }
 
-void UIRewardNoti::OnAchievementRewardedAll(const std::vector<CurrencyAmount>& money, const std::vector<UnitAmount>& units) {
+void UIRewardNoti::OnAchievementRewardedAll(const std::vector<CurrencyAmount>& money,
+                                            const std::vector<UnitAmount>& units) {
     ShowReward("TXT_ACHIEVEMENT_REWARDED_ALL", money);
     AddRewardUnits(units);
 }

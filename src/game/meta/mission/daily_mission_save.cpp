@@ -23,7 +23,8 @@ bool DailyMissionSave::SetAdRewarded() {
 }
 
 bool DailyMissionSave::UpdateMission() {
-    if (m_bDeleted || !DateTimeExtensions::HasDayPassed(m_dateLastProgress, TimeManager::LocalNow())) return false;
+    if (m_bDeleted || !DateTimeExtensions::HasDayPassed(m_dateLastProgress, TimeManager::LocalNow()))
+        return false;
     if (const auto row = HalvekDailyMission::GetData(m_iMissionID)) {
         Initialize(row->questCount());
     } else {

@@ -13,7 +13,8 @@ public:
     using Records = OrderedMap<int, Pointer>;
 
     explicit MissionBook(std::string key)
-        : _saved(std::move(key), ConflictRule::Latest, std::make_shared<Records>(), std::make_shared<Records>()) {}
+        : _saved(std::move(key), ConflictRule::Latest, std::make_shared<Records>(),
+                 std::make_shared<Records>()) {}
 
     const Records& records() const {
         static const Records kNone;

@@ -55,7 +55,9 @@ struct MissionData : KeyedRow<Row> {
     int QuestSubType = 0;
 
 protected:
-    static void DescribeShared(Fields<Row>& fields) { HALVEK_FIELDS(fields, Key, Name, QuestType, QuestSubType); }
+    static void DescribeShared(Fields<Row>& fields) {
+        HALVEK_FIELDS(fields, Key, Name, QuestType, QuestSubType);
+    }
 
 private:
     static void PostProcess() {

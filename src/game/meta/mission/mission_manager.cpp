@@ -32,7 +32,8 @@ std::shared_ptr<DailyMissionSave> MissionManager::GetDailyMissionSave(int iMissi
     return row ? GetDailyMissionSave(*row, bCreate) : nullptr;
 }
 
-std::shared_ptr<DailyMissionSave> MissionManager::GetDailyMissionSave(const HalvekDailyMission& newData, bool bCreate) {
+std::shared_ptr<DailyMissionSave> MissionManager::GetDailyMissionSave(const HalvekDailyMission& newData,
+                                                                      bool bCreate) {
     auto& book = state().s_dailyMissionSaves;
     return bCreate ? book.FindOrCreate(newData.Key, newData.questCount()) : book.Find(newData.Key);
 }
@@ -42,9 +43,11 @@ std::shared_ptr<GuideMissionSave> MissionManager::GetGuideMissionSave(int iMissi
     return row ? GetGuideMissionSave(*row, bCreate) : nullptr;
 }
 
-std::shared_ptr<GuideMissionSave> MissionManager::GetGuideMissionSave(const HalvekGuideMission& newData, bool bCreate) {
+std::shared_ptr<GuideMissionSave> MissionManager::GetGuideMissionSave(const HalvekGuideMission& newData,
+                                                                      bool bCreate) {
     auto& book = state().s_guideMissionSaves;
-    const auto record = bCreate ? book.FindOrCreate(newData.Key, newData.questCount()) : book.Find(newData.Key);
+    const auto record =
+        bCreate ? book.FindOrCreate(newData.Key, newData.questCount()) : book.Find(newData.Key);
     if (record) record->ChangeGoalCount(newData.questCount());
     return record;
 }
@@ -54,12 +57,14 @@ std::shared_ptr<AchievementSave> MissionManager::GetAchievementSave(int iMission
     return row ? GetAchievementSave(*row, bCreate) : nullptr;
 }
 
-std::shared_ptr<AchievementSave> MissionManager::GetAchievementSave(const HalvekAchievement& newData, bool bCreate) {
+std::shared_ptr<AchievementSave> MissionManager::GetAchievementSave(const HalvekAchievement& newData,
+                                                                    bool bCreate) {
     auto& book = state().s_achievementSaves;
     return bCreate ? book.FindOrCreate(newData.Key, newData.questCountBase()) : book.Find(newData.Key);
 }
 
-std::shared_ptr<UnitCollectionSave> MissionManager::GetUnitCollectionSave(int argCharID, UnitCollectionType argType) {
+std::shared_ptr<UnitCollectionSave> MissionManager::GetUnitCollectionSave(int argCharID,
+                                                                          UnitCollectionType argType) {
     switch (argType) {
         case UnitCollectionType::LEVEL_UP: return GetUnitLevelUpSave(argCharID);
         case UnitCollectionType::EVOLVE: return GetUnitEvolveSave(argCharID);
