@@ -1,3 +1,4 @@
+#include "framework/localization/string_localizer.h"
 #include "game/data/profile/user_manager.h"
 #include "game/meta/dungeon/dungeon_manager.h"
 #include "game/meta/explore/explore_manager.h"
@@ -30,6 +31,18 @@ std::shared_ptr<ExploreResult> FindWillingRecruit() {
     return nullptr;
 }
 
+/// The button of the first dungeon that is open today and takes plain keys, while the list is shown.
+Ref<Object> FindOpenVault() {
+    for (const auto& [id, dungeon] : HalvekDungeonList::Table()) {
+        if (dungeon->entryKey() < 1 || !DungeonManager::CheckEnterDungeon(dungeon, 1, false)) continue;
+        const std::string name = StringLocalizer::GetLocalizedString(dungeon->dungeonName());
+        for (const Ref<Object>& button : Sight::FindAll("Dungeons/Rows/Enter")) {
+            if (Sight::TextOf(*button->parent()).find(name) != std::string::npos) return button;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool Chores::Jump(Hands& hands) {
@@ -57,8 +70,7 @@ bool Chores::Explore(Hands& hands) {
 bool Chores::EnterDungeon(Hands& hands) {
     const bool isWanted = DungeonManager::isDungeonOpen().Value() && IsOnTheRoad() &&
                           DungeonManager::dungeonKey().Value() >= kKeysForARun;
-    // The list begins with a scroll vault that is open today.
-    if (!isWanted || !hands.Tap("Hud/Dungeon") || !hands.Tap("Dungeons/Rows/Content/0/Enter")) return false;
+    if (!isWanted || !hands.Tap("Hud/Dungeon") || !hands.Tap(FindOpenVault())) return false;
     for (int raise = 0; raise < kRaisesOfTheStake; ++raise) hands.Tap("DungeonReady/More");
     return hands.Tap("DungeonReady/Enter");
 }
