@@ -2,10 +2,12 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 namespace halvek {
@@ -26,6 +28,22 @@ std::string ReadRequestTarget(int connection) {
     return head.substr(start, head.find(' ', start) - start);
 }
 
+/// Held by a server thread whenever it may allocate. Tests fork the game into a child process while the
+/// server runs, and a fork taken in the middle of an allocation hands the child an allocator lock that nobody
+/// will ever release.
+std::mutex& ForkGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
+void HoldForksWhileServing() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        pthread_atfork([] { ForkGuard().lock(); }, [] { ForkGuard().unlock(); },
+                       [] { ForkGuard().unlock(); });
+    });
+}
+
 } // namespace
 
 HttpTestServer::HttpTestServer() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -40,7 +58,16 @@ HttpTestServer::HttpTestServer() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
         throw std::runtime_error("Cannot listen on loopback");
     }
     _port = ntohs(address.sin_port);
-    _thread = std::thread(&HttpTestServer::Serve, this);
+
+    HoldForksWhileServing();
+    // A thread allocates as it starts, so nothing may fork before it waits for its first client.
+    std::promise<void> started;
+    std::future<void> waiting = started.get_future();
+    _thread = std::thread([this, &started] {
+        started.set_value();
+        Serve();
+    });
+    waiting.wait();
 }
 
 HttpTestServer::~HttpTestServer() {
@@ -79,6 +106,7 @@ std::string HttpTestServer::ReplyTo(const std::string& target) {
 void HttpTestServer::Serve() {
     std::vector<int> hanging;
     for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+        const std::scoped_lock serving(ForkGuard());
         // A client that connects and stays mute must not hold the server for good.
         const timeval patience{.tv_sec = 2};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -90,6 +118,7 @@ void HttpTestServer::Serve() {
             close(connection);
         }
     }
+    const std::scoped_lock serving(ForkGuard());
     for (const int connection : hanging) close(connection);
 }
 
