@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <locale>
 
+#include "engine/core/format.h"
+#include "foundation/data/csv_data.h"
+#include "foundation/data/json_helper.h"
 #include "foundation/util/date_time_extensions.h"
 #include "foundation/util/number_extensions.h"
 #include "foundation/util/string_extensions.h"
@@ -26,6 +31,55 @@ TEST(NumberText, ShortensAmountsWithoutRoundingUp) {
         {LongExtensions::ToStringKoreanShort(INT64_MAX, true, 0), "923경"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+/// A process locale that writes numbers the other way round, as many European ones do.
+struct SwappedSeparators : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+struct RowWithRate {
+    static void Describe(Fields<RowWithRate>& fields) { HALVEK_FIELDS(fields, rate); }
+    float rate = 0;
+};
+
+TEST(NumberText, IsTheSameInAnyProcessLocale) {
+    const auto texts = [] {
+        CSVData table;
+        table.ParseCSV("KEY,VALUE\r\nA,\"1,234.5\"\r\n");
+        return std::vector<std::string>{
+            TextFormat::EnglishShort.ToString(1234567),
+            TextFormat::ToStringWithComma(1234.25, 2),
+            LongExtensions::ToStringWithComma(-9876543),
+            LongExtensions::ToStringKoreanShort(123456789, false, 1),
+            FloatExtensions::RemainSecondsToText(62.5f, TimeFormat::KoreanFullTextMilli),
+            FloatExtensions::RemainSecondsToText(93784.2f, TimeFormat::Default),
+            Format("{0:yyyy-MM-dd HH:mm:ss.fff} {1}", DateTime(2030, 3, 1, 9, 5, 7).AddSeconds(0.25), 0.5f),
+            Format("{0}", table.GetFloat(1, "VALUE", 0, false)),
+            Format("{0}", JsonHelper::DeserializeObject<RowWithRate>(R"({"rate": 2.75})").rate),
+        };
+    };
+    const std::vector<std::string> classic = texts();
+    EXPECT_EQ(classic[0], "1.23M");
+    EXPECT_EQ(classic[1], "1,234.25");
+    EXPECT_EQ(classic[4], "1분2.5초");
+    EXPECT_EQ(classic[6], "2030-03-01 09:05:07.250 0.5");
+    EXPECT_EQ(classic[7], "1234.5");
+    EXPECT_EQ(classic[8], "2.75");
+
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new SwappedSeparators));
+    // The C library's own locale too, where one with a decimal comma is installed.
+    const std::string cBefore = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) break;
+    }
+    const std::vector<std::string> swapped = texts();
+    std::setlocale(LC_ALL, cBefore.c_str());
+    std::locale::global(before);
+    EXPECT_EQ(swapped, classic);
 }
 
 TEST(NumberArithmetic, StaysInRange) {
