@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/evasion_instance.h"
+#include "game/battle/game_context.h"
 #include "game/data/settings/g.h"
 #include "game/stage/stage_fixture.h"
 
@@ -137,6 +138,23 @@ TEST_F(WaveTest, ASkipPassesWavesQuicklyAndMayRunPastTheLast) {
     ASSERT_TRUE(RunUntil([] { return !waves().IsSkipWave; }, 3.0));
     EXPECT_EQ(UserManager::curStageNo().Value(), 2);
     EXPECT_FALSE(IsTankInvincible());
+}
+
+TEST_F(WaveTest, PerWaveFiguresFollowTheWaveInPlay) {
+    GameContext& context = G::GameContext();
+    context.WavePlayTimes = std::vector<float>(2, 0.0f);
+    Play({Wave(Entry(kBlob), R"("MobLv": 500, "ShootableHpMultiply": 3, "NextSpawnTime": 2)"),
+          Wave(Entry(kBlob))});
+    EXPECT_EQ(waves().GetWaveShootableHpMultiply(), 3.0f);
+    ASSERT_TRUE(RunUntil([] { return waves().CurrentWaveIndex() == 1; }, 3.0));
+    EXPECT_EQ(waves().GetWaveShootableHpMultiply(), 1.0f);
+    ASSERT_TRUE(RunUntil([] { return waves().IsPlayingWave(); }, 3.0));
+    RunSeconds(1.0);
+
+    const std::vector<float> played = *context.WavePlayTimes;
+    context.WavePlayTimes.reset();
+    EXPECT_NEAR(played[0], 2.0f, 0.05f);
+    EXPECT_NEAR(played[1], 1.0f, 0.05f);
 }
 
 TEST_F(WaveTest, AKindIsPooledOnce) {

@@ -102,6 +102,9 @@ public:
     /// Starts a routine on the controller that the next `Clear` ends.
     RoutineHandle StartStageRoutine(Routine routine);
 
+    /// How much faster the wave clock runs while skipping; its inverse is kept beside it.
+    void NormalizeTime(float factor);
+
     void SetScrollScale(float scale);
     /// Races on with speed lines; 0 stands for the speed of a wave skip.
     void ProcessScrollBossClear(float scrollScale);
@@ -119,7 +122,6 @@ private:
     bool IsStageType(RegionType type) const;
     bool IsLastWave() const { return CurrentWaveIndex() + 1 == TotalWaveCount(); }
     float WaveClock() const { return IsSkipWave ? _waveTime * _normalizeTime : _waveTime; }
-    void SetNormalizeTime(float factor);
 
     /// Returns whether it has run out.
     bool UpdateCountdown();

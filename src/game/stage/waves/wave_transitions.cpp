@@ -78,7 +78,7 @@ void WaveManager::LoadLevel(const IStage& stage) {
 
     _levelAnalyzer = std::make_unique<LevelAnalyzer>(*level, &stage);
     _levelDescriptor = level;
-    SetNormalizeTime(G::GameSettings().WaveSkipInterval);
+    NormalizeTime(G::GameSettings().WaveSkipInterval);
     _monsterRemainCountPerWave.clear();
     for (const WaveSpawn& wave : _levelAnalyzer->WaveSpawns)
         _monsterRemainCountPerWave.emplace_back(wave.MonsterCount);
@@ -101,7 +101,7 @@ void WaveManager::Clear(bool argStopWave) {
     _waveTime = 0.0f;
     _scrollTween.Kill();
     ScrollScale = 0.0f;
-    SetNormalizeTime(G::GameSettings().WaveSkipInterval);
+    NormalizeTime(G::GameSettings().WaveSkipInterval);
     HideScrollEffect();
     _monsterIdToGroupIndex.clear();
     _monsterRemainCountPerWave.clear();
@@ -212,7 +212,7 @@ Routine WaveManager::ProcessNextWave(float argDelay, bool isActivateFeature, boo
     }
     if (isEndless && !IsSkipWave) _controller.OnEndlessNoticeUpdate(0, 0);
 
-    co_yield WaitFixedSeconds(argDelay);
+    if (argDelay > 0.0f) co_yield WaitFixedSeconds(argDelay);
     if (_controller.ResultState()) co_return;
     _controller.OnWaveChanged(IsSkipWave);
     if (!IsSkipWave) StartStageRoutine(ProcessStartWave(isActivateFeature, argSkipRush));
@@ -269,7 +269,7 @@ Routine WaveManager::ProcessSkipWave(int skipCount) {
 
 void WaveManager::SetSkipping(bool skipping) {
     IsSkipWave = skipping;
-    SetNormalizeTime(G::GameSettings().WaveSkipInterval);
+    NormalizeTime(G::GameSettings().WaveSkipInterval);
     if (const Ref<GameCore> core = _controller.Core()) {
         core->GetCondition(CoreCondition::Invincible).SetForceActive(skipping);
     }
@@ -283,10 +283,10 @@ void WaveManager::CompressWaveTime() {
         written = std::max(written, entry->SpawnTime + entry->SpawnDelay);
 
     const float interval = std::max(G::GameSettings().WaveSkipInterval, Time::fixedDeltaTime());
-    SetNormalizeTime(std::max(interval, queued + written) / interval);
+    NormalizeTime(std::max(interval, queued + written) / interval);
 }
 
-void WaveManager::SetNormalizeTime(float factor) {
+void WaveManager::NormalizeTime(float factor) {
     _normalizeTime = factor;
     InverseNormalizeTime =
         std::abs(factor) < kSmallestNormalizeTime ? std::numeric_limits<float>::max() : 1.0f / factor;
