@@ -15,12 +15,12 @@ CollisionManager::Results QueryLayers(CollisionManager::Layers layers, int maxCo
     // Read as unsigned, any negative count is more than fits.
     const std::size_t budget = std::min<std::size_t>(static_cast<unsigned>(maxCount), _resultCache.size());
     const std::span<CollisionInfo> results(_resultCache.data(), budget);
-    std::size_t found = 0;
+    std::size_t resultCount = 0;
     for (const CollisionLayer layer : layers) {
         if (const auto& world = _worlds.at(static_cast<int>(layer)))
-            found += query(*world, results.subspan(found));
+            resultCount += query(*world, results.subspan(resultCount));
     }
-    return results.first(found);
+    return results.first(resultCount);
 }
 
 CollisionWorld* WorldOf(const CollisionManager::Instance& inst) {

@@ -18,7 +18,7 @@ void DrawLayerChanger::Update() {
     const Vector3 at = transform().position();
     const bool isFar = at.z >= settings.FarMidLayerBorder;
     const bool isNear = UseNearLayer && at.z < settings.MidNearLayerBorder;
-    const RenderLayer wanted = isFar ? RenderLayer::Far : isNear ? RenderLayer::Near : RenderLayer::Mid;
+    const RenderLayer wanted = isFar ? _farLayer : isNear ? _nearLayer : _midLayer;
 
     const bool changes = object().layer() != wanted;
     if (changes) object().SetLayerRecursively(wanted);

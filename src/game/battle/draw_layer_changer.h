@@ -14,6 +14,10 @@ public:
 
 private:
     void Update() override;
+
+    RenderLayer _farLayer = RenderLayer::Far;
+    RenderLayer _midLayer = RenderLayer::Mid;
+    RenderLayer _nearLayer = RenderLayer::Near;
 };
 
 } // namespace halvek

@@ -53,22 +53,40 @@ public:
 
     /// Null before the first stage.
     std::shared_ptr<Stage> StageDesc;
+    std::int16_t TankLevel = 0;
     int UserLevel = 0;
+    bool StageCleared = false;
+    int TutorialEndlessTeamId = 0;
     int EndlessMaxDistance = 0;
     std::vector<Member> Members;
     int PartyOption = 0;
+    int RewardMaxCount = 0;
     /// 0 is fire, 1 water and 2 wood.
     int DailyElementIndex = 0;
     int DailyElementSubIndex = 0;
+    int GameContinueCount = 0;
 
     GameResult Result{};
     double PlayTime = 0.0;
     double PauseTime = 0.0;
     std::optional<std::vector<float>> WavePlayTimes;
     std::uint8_t WaveProgress = 0;
+    float CoreHealth = 0.0f;
+    std::vector<int> FriendRewardIndices;
+    std::int16_t SkillUsageCount = 0;
     std::int16_t ManualMoveCount = 0;
+    float GameFpsAvg = 0.0f;
+    float GameFpsMin = 0.0f;
     std::vector<GameStatisticsData> GameStatisticsDatas;
+    bool IsQuickPlay = false;
+    bool IsReQuickPlay = false;
     int Distance = 0;
+    int AccumDistance = 0;
+    bool OfflineGameMode = false;
+    bool PvpMyDefenceAttack = false;
+    float _preTime = 0.0f;
+    float _nextTime = 0.0f;
+    int _randomTime = 10;
 
     std::optional<DevPerformanceTest> DevTestMode;
     bool DevCharacterToolMode = false;

@@ -44,7 +44,7 @@ void MeleeFormBehaviour::Strike() {
         const HitInfo hit{.Damage = _desc.Damage,
                           .Element = character.Element(),
                           .IsKnockBack = Random::Value() <= _desc.KnockBackChance};
-        enemy.Targetable->OnHit(character.object(), hit);
+        enemy.Targetable->OnHit(_gameCharacterGo, hit);
         character.ValidDamageCount += _desc.Damage;
     }
     ParticleUtil::Spawn(ParticleCategory::Default, HitEffect, transform(), RenderLayer::Near, false, true);

@@ -46,13 +46,21 @@ Routine ResourceManager::ProcessBeginGameResourceLoading() {
 }
 
 Ref<Object> ResourceManager::LoadGameResource(const std::string& id, const std::string& path) {
+    return LoadCached(_gameResourceCache, id, path);
+}
+
+Ref<Object> ResourceManager::LoadGameResource(int id, const std::string& path) {
+    return LoadCached(_gameResourceCacheInt, std::to_string(id), path);
+}
+
+Ref<Object> ResourceManager::LoadCached(TemplateCache& cache, const std::string& id,
+                                        const std::string& path) {
     const std::string fullPath = Format(pathGameResource, path, id);
-    if (const auto cached = _gameResourceCache.find(fullPath); cached != _gameResourceCache.end())
-        return cached->second;
+    if (const auto cached = cache.find(fullPath); cached != cache.end()) return cached->second;
 
     const Ref<Object> loaded = Templates::Load(fullPath);
     if (loaded) {
-        _gameResourceCache.emplace(fullPath, loaded);
+        cache.emplace(fullPath, loaded);
     } else {
         Debug::LogErrorFormat("Could not load the template {0}", fullPath);
     }

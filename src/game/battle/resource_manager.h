@@ -23,13 +23,14 @@ public:
 
     /// A loading phase lies between these two; templates are remembered for that long.
     Routine ProcessBeginGameResourceLoading();
-    void EndGameResourceLoading() { _gameResourceCache.clear(); }
+    void EndGameResourceLoading() {
+        _gameResourceCacheInt.clear();
+        _gameResourceCache.clear();
+    }
 
     /// The template `id` in the folder `path`; empty when there is none.
     Ref<Object> LoadGameResource(const std::string& id, const std::string& path);
-    Ref<Object> LoadGameResource(int id, const std::string& path) {
-        return LoadGameResource(std::to_string(id), path);
-    }
+    Ref<Object> LoadGameResource(int id, const std::string& path);
 
     /// Fills `arg.Result`. The request must outlive the routine.
     Routine ProcessLoadCharacterFrontModel(ModelRequest& arg);
@@ -58,8 +59,12 @@ private:
     template <class Cache>
     static void SpineClear(Cache& cache);
 
+    using TemplateCache = std::unordered_map<std::string, Ref<Object>>;
+    static Ref<Object> LoadCached(TemplateCache& cache, const std::string& id, const std::string& path);
+
     /// By path, so that equal names in two folders stay apart.
-    std::unordered_map<std::string, Ref<Object>> _gameResourceCache;
+    TemplateCache _gameResourceCacheInt;
+    TemplateCache _gameResourceCache;
     ModelRequest::Cache _characterFrontModelCache{kSkeletonsKept, DestroySpine};
     ModelRequest::Cache _characterBackModelCache{kSkeletonsKept, DestroySpine};
     SpineRequest::Cache _spineModelCache{kSkeletonsKept, DestroySpine};

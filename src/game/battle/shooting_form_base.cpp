@@ -18,6 +18,7 @@ Ref<ShootingFormBase> ShootingFormBase::Create(const Descriptor& shootingForm, s
     go->SetParent(character.object(), Keep::Local);
     auto& form = dynamic_cast<ShootingFormBase&>(go->AddComponent(*behaviour));
     form._gameCharacter = character;
+    form._gameCharacterGo = character.object();
     form.Load(desc, character);
     return form;
 }

@@ -32,6 +32,8 @@ protected:
     static bool AnyTargets(const Rect& box);
 
     Ref<GameCharacter> _gameCharacter;
+    /// What the form's strikes name as their source.
+    Ref<Object> _gameCharacterGo;
 };
 
 } // namespace halvek

@@ -56,7 +56,7 @@ protected:
     virtual void OnInit() {}
     virtual void OnTaggedIn() {}
     virtual void OnTaggedOut() {}
-    virtual void OnSameIdSkillUsed(SkillBase& /*skillBase*/) {}
+    virtual void OnSameIdSkillUsed([[maybe_unused]] SkillBase& skillBase) {}
     virtual void Executed() {}
     virtual void ToggledOn() {}
     virtual void ToggledOff() {}
