@@ -1,7 +1,5 @@
 #include "ui/hud/ui_tank_hp.h"
 
-#include <algorithm>
-
 #include "engine/core/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -47,15 +45,13 @@ void UITankHp::OnCoreMaxHpChanged(const ObEncInt& value) {
 }
 
 void UITankHp::ApplyChanged() {
-    // The last blow can take the tank below nothing, but a player reads "0" as destroyed.
-    const int shown = std::max(0, m_iCurHp);
-    const auto current = static_cast<float>(shown);
+    const auto current = static_cast<float>(m_iCurHp);
     const auto maximum = static_cast<float>(m_iMaxHp);
     if (m_sliderHp) {
         m_sliderHp->SetRange(0.0f, maximum);
         m_sliderHp->SetValue(current);
     }
-    if (m_txtHp) m_txtHp->SetText(Format("{0} / {1}", shown, m_iMaxHp));
+    if (m_txtHp) m_txtHp->SetText(Format("{0} / {1}", m_iCurHp, m_iMaxHp));
     if (m_txtHpRatio) m_txtHpRatio->SetText(Format("({0:0.##%})", m_iMaxHp > 0 ? current / maximum : 0.0f));
 }
 
