@@ -204,7 +204,10 @@ TEST_F(DataContent, EveryOptionElementResearchAndTankCanBeShown) {
     Tank::LoadTable();
     ASSERT_TRUE(HalvekTank::GetData(UserManager::DEFAULT_TANK_ID) &&
                 Tank::GetData(UserManager::DEFAULT_TANK_ID));
-    for (const auto& [id, tank] : HalvekTank::Table()) ExpectText(tank->Name);
+    for (const auto& [id, tank] : HalvekTank::Table()) {
+        ExpectText(tank->Name);
+        EXPECT_TRUE(tank->Option_1_Type == OPTION::NONE || OptionList::GetData(tank->Option_1_Type)) << id;
+    }
     for (const auto& [id, tank] : Tank::Table()) {
         for (const std::string& text : {tank->Name, tank->MainDescription, tank->SkillName}) ExpectText(text);
     }
