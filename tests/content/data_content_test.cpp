@@ -269,6 +269,9 @@ TEST_F(DataContent, EveryMonsterHasBothRowsAndEveryStageItsRowAndRegion) {
         SCOPED_TRACE(id);
         ExpectText(monster->Name);
         EXPECT_EQ(monster->Element, EidHelper::GetElement(id));
+        // The core takes a monster's critical hit as its row gives it.
+        EXPECT_TRUE(monster->CriRate >= 0.0f && monster->CriRate <= 1.0f) << monster->CriRate;
+        EXPECT_TRUE(monster->CriRate == 0.0f || monster->CriDamage > 1.0f) << monster->CriDamage;
         EXPECT_TRUE(monster->TreasureGroupID == 0 || HalvekTreasure::GetGroupData(monster->TreasureGroupID));
     }
     for (const CharacterElement element : kElements) {
