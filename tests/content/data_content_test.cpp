@@ -179,7 +179,8 @@ TEST_F(DataContent, EveryOptionElementResearchAndTankCanBeShown) {
         EXPECT_TRUE(SpriteSettings::GetIcon(element));
     }
 
-    EXPECT_EQ(HalvekLab::labTabs().size(), 3u);
+    // The laboratory shows its tabs from 1, one mark each.
+    EXPECT_THAT(HalvekLab::labTabs().Keys(), testing::UnorderedElementsAre(1, 2, 3));
     for (const auto& [id, research] : HalvekLab::Table()) {
         SCOPED_TRACE(id);
         ExpectText(research->Name);
