@@ -6,6 +6,7 @@
 #include "game/battle/melee_form.h"
 #include "game/data/tables/character.h"
 #include "game/data/tables/halvek_char_hero.h"
+#include "game/data/tables/halvek_char_normal.h"
 
 namespace halvek {
 namespace {
@@ -22,6 +23,10 @@ TEST_F(BattleContent, EveryUnitHasAWeaponAtEveryGrade) {
     for (const auto& [id, hero] : HalvekCharHero::Table()) {
         for (int grade = 1; grade <= 9; ++grade)
             EXPECT_TRUE(ShootingSkill::GetData(hero->GetSkillID(grade))) << id;
+    }
+    // A soldier that names a skill shoots with it in place of its class's.
+    for (const auto& [id, soldier] : HalvekCharNormal::Table()) {
+        EXPECT_TRUE(soldier->skillID() <= 0 || ShootingSkill::GetData(soldier->skillID())) << id;
     }
 }
 

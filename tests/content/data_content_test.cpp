@@ -113,11 +113,15 @@ TEST_F(DataContent, EveryUnitHasItsCharacterTextsAndRewards) {
         EXPECT_NE(HalvekCharNormal::IsExist(unit->Id()), HalvekCharHero::IsExist(unit->Id()));
         EXPECT_EQ(unit->element(), EidHelper::GetElement(unit->Id()));
         EXPECT_EQ(unit->maxLevel() % 100, 0) << "the last level milestone could never be reached";
+        // The rate is a chance to be drawn against, and the damage the whole multiplier of a critical hit.
+        EXPECT_GE(unit->criticalRate(), 0.0f);
+        EXPECT_LE(unit->criticalRate(), 1.0f);
         EXPECT_GT(unit->criticalDamage(), 1.0f);
         ExpectText(unit->charName());
         ExpectText(Constants::Text::GetRankName(unit->rank()));
         ASSERT_TRUE(HalvekUnitReward::GetData(unit->rank()));
         ExpectMoney(HalvekUnitReward::GetData(unit->rank())->levelUpReward());
+        ExpectMoney(HalvekUnitReward::GetData(unit->rank())->evolveReward());
     }
     for (const char* sound : {"UnitSummon", "UnitMerge", "UnitLevelUp", "HeroEvolve", "HeroUpgrade"}) {
         EXPECT_TRUE(AudioClip::Exists(sound)) << sound;
@@ -141,6 +145,12 @@ TEST_F(DataContent, EveryHeroCanEvolveToTheLastGradeAndUpgradesOptionsThatExist)
         SCOPED_TRACE(id);
         kinds.emplace(hero->Rank, hero->Element);
         EXPECT_TRUE(OptionList::GetData(hero->Evolve_StatOption));
+        // A grade raises a stat of the hero's own only as a multiplier; other options go to the totals.
+        const int evolved = static_cast<int>(hero->Evolve_StatOption);
+        EXPECT_TRUE(hero->Evolve_StatOption == OPTION::STAT_ATTACK_MULTI ||
+                    hero->Evolve_StatOption == OPTION::STAT_HITPOINT_MULTI ||
+                    evolved >= static_cast<int>(OPTION::TEAM_ATTACK_ADD))
+            << EnumName(hero->Evolve_StatOption) << " would do nothing";
         for (int slot = 1; slot <= kHeroOptionCount; ++slot) {
             const OptionUpgradeData upgrade = *hero->GetOptionUpgradeData(slot);
             EXPECT_TRUE(OptionList::GetData(upgrade.optionType())) << slot;
@@ -169,7 +179,8 @@ TEST_F(DataContent, EveryOptionElementResearchAndTankCanBeShown) {
         EXPECT_TRUE(SpriteSettings::GetIcon(element));
     }
 
-    EXPECT_EQ(HalvekLab::labTabs().size(), 3u);
+    // The laboratory shows its tabs from 1, one mark each.
+    EXPECT_THAT(HalvekLab::labTabs().Keys(), testing::UnorderedElementsAre(1, 2, 3));
     for (const auto& [id, research] : HalvekLab::Table()) {
         SCOPED_TRACE(id);
         ExpectText(research->Name);
@@ -180,10 +191,24 @@ TEST_F(DataContent, EveryOptionElementResearchAndTankCanBeShown) {
             << "only these refresh the badges";
     }
 
+    // Research opens the automatic modes only from a level that exists, and only with a value it adds.
+    for (const OPTION automatic : {OPTION::UNIT_AUTO_SUMMON_INTERVAL, OPTION::UNIT_AUTO_MERGE_INTERVAL}) {
+        SCOPED_TRACE(EnumName(automatic));
+        EXPECT_GE(OptionList::GetData(automatic)->labLevel(), 1);
+        int levels = 0;
+        for (const auto& [id, research] : HalvekLab::Table()) {
+            if (research->researchOption() == automatic) levels += research->maxLevel();
+        }
+        EXPECT_GE(levels, OptionList::GetData(automatic)->labLevel());
+    }
+
     Tank::LoadTable();
     ASSERT_TRUE(HalvekTank::GetData(UserManager::DEFAULT_TANK_ID) &&
                 Tank::GetData(UserManager::DEFAULT_TANK_ID));
-    for (const auto& [id, tank] : HalvekTank::Table()) ExpectText(tank->Name);
+    for (const auto& [id, tank] : HalvekTank::Table()) {
+        ExpectText(tank->Name);
+        EXPECT_TRUE(tank->Option_1_Type == OPTION::NONE || OptionList::GetData(tank->Option_1_Type)) << id;
+    }
     for (const auto& [id, tank] : Tank::Table()) {
         for (const std::string& text : {tank->Name, tank->MainDescription, tank->SkillName}) ExpectText(text);
     }
@@ -245,6 +270,9 @@ TEST_F(DataContent, EveryMonsterHasBothRowsAndEveryStageItsRowAndRegion) {
         SCOPED_TRACE(id);
         ExpectText(monster->Name);
         EXPECT_EQ(monster->Element, EidHelper::GetElement(id));
+        // The core takes a monster's critical hit as its row gives it.
+        EXPECT_TRUE(monster->CriRate >= 0.0f && monster->CriRate <= 1.0f) << monster->CriRate;
+        EXPECT_TRUE(monster->CriRate == 0.0f || monster->CriDamage > 1.0f) << monster->CriDamage;
         EXPECT_TRUE(monster->TreasureGroupID == 0 || HalvekTreasure::GetGroupData(monster->TreasureGroupID));
     }
     for (const CharacterElement element : kElements) {
@@ -253,7 +281,16 @@ TEST_F(DataContent, EveryMonsterHasBothRowsAndEveryStageItsRowAndRegion) {
             ASSERT_TRUE(stage && Stage::GetData(stage->stageTableID())) << EnumName(element) << ' ' << number;
         }
     }
-    for (const auto& [id, stage] : Stage::Table()) EXPECT_NE(stage->Type(), RegionType::None) << id;
+    std::set<RegionType> played;
+    for (const auto& [id, stage] : Stage::Table()) {
+        EXPECT_NE(stage->Type(), RegionType::None) << id;
+        played.insert(stage->Type());
+    }
+    // The rules of these kinds of stage are reached only through a stage of the kind.
+    for (const RegionType kind :
+         {RegionType::Normal, RegionType::Horde, RegionType::Endless, RegionType::FriendRaid}) {
+        EXPECT_TRUE(played.contains(kind)) << EnumName(kind);
+    }
 }
 
 TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) {
@@ -267,6 +304,10 @@ TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) 
         EXPECT_LT(monster->GetHP(kLastStage), kLargestInt) << id;
         EXPECT_LT(monster->GetAttack(kLastStage) * monster->CriDamage, kLargestInt) << id;
     }
+    const GameSettings& battle = GameSettings::value();
+    EXPECT_LT(GrowValue::GetValue(battle.MeteorAttackBase, battle.MeteorAttackAdd, battle.MeteorAttackAdd2,
+                                  kLastStage),
+              kLargestInt);
     for (const auto& [id, hero] : HalvekCharHero::Table()) {
         const HeroOptionLevels top = TopLevelsOf(*hero);
         EXPECT_LT(
@@ -276,12 +317,30 @@ TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) 
     }
     // With every rune as well, a critical hit may stop at the largest int, which still kills any monster.
     BuyEveryRune();
+    float strongestCrew = 0.0f;
     for (const auto& [id, hero] : HalvekCharHero::Table()) {
         const HeroOptionLevels top = TopLevelsOf(*hero);
         EXPECT_LT(Unit::GetUnitAttack(hero, hero->MaxLv, 9, top), kLargestInt) << id;
-        EXPECT_LT(Unit::GetUnitHP(hero, hero->MaxLv, 9, top) * UserManager::MAX_TEAM_MEMBER_COUNT,
+        strongestCrew = std::max(strongestCrew, Unit::GetUnitHP(hero, hero->MaxLv, 9, top));
+        for (int slot = 1; slot <= kHeroOptionCount; ++slot) {
+            const OptionUpgradeData upgrade = *hero->GetOptionUpgradeData(slot);
+            EXPECT_GT(upgrade.GetPrice(0), 0) << id << ' ' << slot;
+            EXPECT_LT(upgrade.GetPrice(upgrade.maxLevel() - 1), kLargestPrice) << id << ' ' << slot;
+        }
+    }
+    // The core holds the tank's hit points and those of the whole team.
+    for (const auto& [id, tank] : HalvekTank::Table()) {
+        EXPECT_GT(tank->GetLevelHP(1), 0.0f) << id;
+        EXPECT_LT(tank->GetLevelHP(tank->MaxLv) + strongestCrew * UserManager::MAX_TEAM_MEMBER_COUNT,
                   kLargestInt)
             << id;
+        EXPECT_LT(tank->GetLevelUpPrice(tank->MaxLv), kLargestPrice) << id;
+    }
+    for (const auto& [grade, price] : HalvekEvolvePrice::Table()) {
+        for (const RANK rank : {RANK::RARE_UNIT, RANK::ULTRA_RARE_UNIT, RANK::LEGENDARY_UNIT}) {
+            EXPECT_GT(price->GetAmount(rank).soul(), 0) << grade;
+            EXPECT_GT(price->GetAmount(rank).gold(), 0) << grade;
+        }
     }
 
     for (const auto& unit : AllUnits()) {
@@ -302,6 +361,10 @@ TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) 
         EXPECT_GT(formula.GetGrowValue(1), 0);
         EXPECT_LT(formula.GetGrowValue(kLastStage), kLargestPrice);
     }
+    // The bonus is the first step beyond the progress made, so the steps must climb.
+    const auto& steps = rewards.m_return.m_arrApplyRate;
+    ASSERT_FALSE(steps.empty());
+    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i - 1].progress(), steps[i].progress());
 
     using enum OPTION;
     for (const OPTION time :

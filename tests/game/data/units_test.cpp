@@ -165,7 +165,10 @@ TEST_F(Heroes, ConversionTakesOnlyCopiesThatAreHeldAndSavesThem) {
     const Changed noShinyPieces(terms->Conversion_Reward_PieceShiny, 0);
     UserManager::AddUserGold(2 * terms->Conversion_Gold);
     const EventLog rewards(UserManager::onUnitHeroConversionReward);
+    const EventLog payments(UserManager::onMoneyChanged);
 
+    EXPECT_FALSE(UserManager::ReqHeroConversion({{kCinder, 2}, {kVolta, 0}}));
+    EXPECT_EQ(rewards.count() + payments.count(), 0);
     ASSERT_TRUE(UserManager::ReqHeroConversion({{kTinker, 2}, {kCinder, 2}, {kVolta, -3}}));
     Launch();
 

@@ -108,7 +108,11 @@ std::int64_t UserManager::GetHeroConversionPrice(const OrderedMap<int, int>& cop
 }
 
 bool UserManager::ReqHeroConversion(OrderedMap<int, int> copies) {
-    if (copies.empty()) return false;
+    // A list that gives nothing is refused, so that it neither pays nor reports a conversion.
+    const auto isConvertible = [](const auto& entry) {
+        return ConversionTerms(GetHero(entry.first), entry.second) != nullptr;
+    };
+    if (std::ranges::none_of(copies, isConvertible)) return false;
     std::int64_t soul, pieces, shinyPieces;
     const std::int64_t price = GetHeroConversionPrice(copies, soul, pieces, shinyPieces);
     if (!HasEnoughPrice(CURRENCY::GOLD, price, true)) return false;
