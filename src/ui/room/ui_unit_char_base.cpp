@@ -34,6 +34,12 @@ void UIUnitCharBase<T>::Init(std::shared_ptr<T> argUnit, Ref<RectTransform> argD
 }
 
 template <class T>
+RectTransform& UIUnitCharBase<T>::rectTransform() const {
+    if (!m_rectTransform) m_rectTransform = RectTransform::Of(object());
+    return *m_rectTransform;
+}
+
+template <class T>
 int UIUnitCharBase<T>::characterID() const {
     return m_unit ? m_unit->characterID() : 0;
 }

@@ -24,7 +24,7 @@ public:
     const std::shared_ptr<T>& unit() const { return m_unit; }
     int characterID() const override;
     Transform& transform() const override { return Component::transform(); }
-    RectTransform& rectTransform() const { return *Ref(RectTransform::Of(object())); }
+    RectTransform& rectTransform() const;
     Transform& parentTransform() const { return m_trParent ? *m_trParent : transform(); }
     Rect worldBoundBox() const override;
 
@@ -65,6 +65,7 @@ private:
     std::shared_ptr<T> m_unit;
     Ref<UICharacterSpine> m_uiCharacter;
     Ref<RectTransform> m_rtDragArea;
+    mutable Ref<RectTransform> m_rectTransform;
     EffectOnEnable m_effectNew;
     EffectOnEnable m_effectSummon;
     EffectOnEnable m_effectMerge;
