@@ -14,6 +14,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "game/data/profile/user_manager.h"
+#include "platform/online/json_remote_config.h"
 #include "services/config/firebase_config.h"
 #include "support/child_process.h"
 #include "support/fake_platform.h"
@@ -119,14 +120,26 @@ TEST_F(OnlineGameTest, WhatTheServerPublishesArrivesAndShowsAndOutlastsItsFailur
         EXPECT_TRUE(Await([&] { return !box->activeSelf(); }));
     });
 
-    server.Answer("/config", 200, "<html>Down for maintenance");
-    Play([] {
+    const auto lastGoodValuesShow = [] {
         ASSERT_TRUE(AwaitConfig());
         UIMail::RequestOpen();
         EXPECT_TRUE(AwaitText("Parcel"));
         UINotice::RequestOpen();
         EXPECT_TRUE(AwaitText("Parade"));
-    });
+    };
+    const std::string huge =
+        fmt::format(R"({{"MAIL_ID_LIST": "{}"}})", std::string(JsonRemoteConfig::kMaxBytes, '9'));
+    for (const std::string& reply : {huge, std::string("<html>Down for maintenance")}) {
+        server.Answer("/config", 200, reply);
+        Play(lastGoodValuesShow);
+    }
+    {
+        std::optional<HttpTestServer> gone(std::in_place);
+        folder.Write("settings.json",
+                     fmt::format(R"({{"remoteConfig": {{"address": "{}"}}}})", gone->Url("/config")));
+    }
+    Play(lastGoodValuesShow);
+    UseServer();
 
     // A server so slow to fail that each list asks it again, and is failed again.
     Play([] {
