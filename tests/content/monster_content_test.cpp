@@ -27,6 +27,9 @@ TEST_F(MonsterContent, EveryDescriptorIsBuiltAndEveryNameExists) {
             bool exists = true;
             if (member.ends_with("Effect")) exists = static_cast<bool>(ParticleUtil::FindPrefab(name));
             if (member.ends_with("Sound")) exists = Resources::Load<AudioClip>(name) != nullptr;
+            // The tank plays this one when the monster's blow lands.
+            if (member == "WeaponSoundType")
+                exists = Resources::Load<AudioClip>("Wall_" + name + "Hit") != nullptr;
             if (member.ends_with("MovePattern"))
                 exists = MonsterMovePatternStyleDesc::GetData(name) != nullptr;
             if (member.ends_with("Resource"))

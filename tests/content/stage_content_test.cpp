@@ -1,4 +1,5 @@
 #include "content/content_test.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/resources/templates.h"
 #include "game/battle/game_resource_preload_list.h"
 #include "game/data/tables/halvek_stage.h"
@@ -74,6 +75,16 @@ TEST_F(StageContentTest, WhatIsPreloadedExists) {
         effects.push_back(entry.name());
     for (const std::string& name : effects)
         EXPECT_TRUE(Templates::Exists("GameResource/GameParticle/" + name)) << name;
+}
+
+// The battle asks for these by name, and a clip that is not there is silence, not an error.
+TEST_F(StageContentTest, EverySoundThatTheBattleNamesExists) {
+    for (const char* sound :
+         {"WaveFirstAlarm", "WaveSecondAlarm", "WaveFinalAlarm", "Meteor_Alarm", "Meteor_Appearance",
+          "ItemDrop_BuffAppearance", "Boss_Exp", "WallDamage", "Wall_Hit", "Wall_Collapse", "Wall_HpZero",
+          "Character_Mezz", "Monster_Splitter", "Monster_Healer", "Success", "Defeat"}) {
+        EXPECT_TRUE(AudioClip::Exists(sound)) << sound;
+    }
 }
 
 } // namespace
