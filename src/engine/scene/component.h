@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/block_store.h"
 #include "engine/core/handler.h"
 #include "engine/reflect/fields.h"
 #include "engine/routines/routine.h"
@@ -16,6 +17,18 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    /// From shared pages, so that a scene's parts lie together; see `BlockStore`.
+    static void* operator new(std::size_t size) { return BlockStore::ForScene().Allocate(size); }
+    static void operator delete(void* component, std::size_t size) {
+        BlockStore::ForScene().Free(component, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* component, std::align_val_t align) {
+        ::operator delete(component, align);
+    }
 
     Object& object() const { return *_object; }
     Transform& transform() const { return _object->transform(); }

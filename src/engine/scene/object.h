@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_store.h"
 #include "engine/core/cached_cast.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/json.h"
@@ -57,6 +58,14 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object() override;
+
+    /// From shared pages, so that a scene's parts lie together; see `BlockStore`.
+    static void* operator new(std::size_t size) { return BlockStore::ForScene().Allocate(size); }
+    static void operator delete(void* object, std::size_t size) { BlockStore::ForScene().Free(object, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* object, std::align_val_t align) { ::operator delete(object, align); }
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
