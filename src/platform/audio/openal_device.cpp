@@ -25,7 +25,7 @@ void FillAlBuffer(ALuint buffer, const AudioClip& clip, std::span<const std::int
 }
 
 /// The mixer keeps a table of voices, and the first sound to start after every one of them has been busy
-/// makes it grow the table: tens of megabytes cleared and copied, which would hold a frame of a battle full
+/// makes it grow the table: megabytes cleared and copied, which would hold a frame of a battle full
 /// of hits for ten milliseconds. Filling the table once while the device opens moves that cost to the launch.
 void GrowVoicesAhead() {
     constexpr int kRate = 8000;
@@ -34,8 +34,14 @@ void GrowVoicesAhead() {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, silence.data(), static_cast<ALsizei>(silence.size() * 2), kRate);
 
+    // A device set up for thousands of sources would grow its table later, and no harm done.
+    constexpr std::size_t kMostSources = 1024;
     std::vector<ALuint> sources;
-    for (ALuint source = 0; alGenSources(1, &source), alGetError() == AL_NO_ERROR && source != 0;) {
+    alGetError();
+    while (sources.size() < kMostSources) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR || source == 0) break;
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         sources.push_back(source);
     }
