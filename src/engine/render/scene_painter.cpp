@@ -7,6 +7,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace halvek {
 namespace {
@@ -14,7 +15,22 @@ namespace {
 /// What shows where no camera paints, and in the bars of a window of another shape.
 constexpr Color kBehindEverything{0.055f, 0.063f, 0.09f};
 
+/// Unsigned numbers in the same order as the values.
+std::uint32_t Ordered(int value) {
+    return std::bit_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+
+/// For finite values; both zeros are the same.
+std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
 } // namespace
+
+ScenePainter::Place::Place(RenderLayer layer, int sortingOrder, float nearness, std::uint32_t index)
+    : layerAndOrder(std::uint64_t{static_cast<std::uint8_t>(layer)} << 32 | Ordered(sortingOrder)),
+      nearnessAndIndex(std::uint64_t{Ordered(nearness)} << 32 | index) {}
 
 const DrawList& ScenePainter::Paint() {
     GlyphAtlas::Shared().Trim();
@@ -55,12 +71,12 @@ void ScenePainter::PaintView(const Camera& camera) {
         const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
         if (!camera.Sees(layer)) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
-        if (std::isfinite(depth)) _visible.push_back({layer, sortingOrder, -depth, index});
+        if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
     }
     std::ranges::sort(_visible, std::less());
 
     for (const Place& place : _visible) {
-        Renderer& renderer = *_renderers[place.index].renderer;
+        Renderer& renderer = *_renderers[place.index()].renderer;
         try {
             renderer.Draw(_list);
         } catch (...) {

@@ -24,13 +24,15 @@ private:
         Vector3 position;
     };
 
+    /// The order of painting as two numbers that compare as layer, sorting order, nearness and the
+    /// renderer's place among the entries, which are in the order of the tree; the nearness must be finite.
+    /// Two integers compare faster than four fields one after another, and thousands are sorted a frame.
     struct Place {
-        RenderLayer layer = RenderLayer::Default;
-        int sortingOrder = 0;
-        float nearness = 0.0f;
-        /// Among the entries, which are in the order of the tree.
-        std::uint32_t index = 0;
+        std::uint64_t layerAndOrder = 0;
+        std::uint64_t nearnessAndIndex = 0;
 
+        Place(RenderLayer layer, int sortingOrder, float nearness, std::uint32_t index);
+        std::uint32_t index() const { return static_cast<std::uint32_t>(nearnessAndIndex); }
         auto operator<=>(const Place&) const = default;
     };
 

@@ -27,8 +27,14 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
-    const auto [entry, isNew] = _entries.try_emplace(GlyphKey(face, bold, shape));
+    const std::uint64_t key = GlyphKey(face, bold, shape);
+    // Fibonacci hashing spreads keys that differ only in their low fields.
+    Recent& recent = _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+    if (recent.entry && recent.key == key) return *recent.entry;
+
+    const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) entry->second = Store(Font::Get(face, bold).Rasterise(shape));
+    recent = {key, &entry->second};
     return entry->second;
 }
 

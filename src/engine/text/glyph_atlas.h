@@ -4,6 +4,8 @@
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 
+#include <array>
+
 namespace halvek {
 
 /// Keeps rasterised glyphs on shelves of a few texture pages.
@@ -39,7 +41,16 @@ private:
     Entry Store(const GlyphImage& image);
     Shelf& ShelfFor(int width, int height);
 
+    /// The glyphs of a frame's texts, most of which were drawn the frame before, looked up without the map.
+    /// The map's entries stay where they are as it grows.
+    struct Recent {
+        std::uint64_t key = 0;
+        const Entry* entry = nullptr;
+    };
+    static constexpr int kRecentBits = 11;
+
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::array<Recent, std::size_t{1} << kRecentBits> _recent{};
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
 };

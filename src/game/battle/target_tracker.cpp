@@ -1,6 +1,9 @@
 #include "game/battle/target_tracker.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
+#include <tuple>
 
 namespace halvek {
 
@@ -41,16 +44,40 @@ bool TargetTracker::AnyTargets() const {
     return IsUsable() && !Query(1).empty();
 }
 
+Ref<Targetable> TargetTracker::FirstTarget() const {
+    if (!IsUsable()) return {};
+    if (!OnPostSortEvent.isEmpty()) {
+        const TargetList targets = Targets();
+        return targets.empty() ? nullptr : targets.front();
+    }
+    const CollisionManager::Results found = Query(NumberOfTargets);
+    if (found.empty()) return {};
+    if (SortingStyle == SortingStyles::None) return found.front().Targetable;
+
+    // A stable sort puts first the earliest of the smallest keys.
+    const Vector3 origin = transform().position();
+    Ref<Targetable> first = found.front().Targetable;
+    float firstKey = SortKey(*first, origin);
+    for (const CollisionInfo& info : std::span(found).subspan(1)) {
+        const float key = SortKey(*info.Targetable, origin);
+        if (std::isnan(key) || std::isnan(firstKey)) return Targets().front();
+        if (key < firstKey) std::tie(first, firstKey) = std::pair(info.Targetable, key);
+    }
+    return first;
+}
+
+float TargetTracker::SortKey(const Targetable& target, const Vector3& origin) const {
+    const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
+    return sign * Distance(target.transform().position(), origin);
+}
+
 void TargetTracker::Sort(TargetList& targets) const {
     // World positions are worked out on demand, so take each distance once.
     using Ranked = std::pair<float, Ref<Targetable>>;
     const Vector3 origin = transform().position();
-    const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
     std::vector<Ranked> ranked;
     ranked.reserve(targets.size());
-    for (const Ref<Targetable>& target : targets) {
-        ranked.emplace_back(sign * Distance(target->transform().position(), origin), target);
-    }
+    for (const Ref<Targetable>& target : targets) ranked.emplace_back(SortKey(*target, origin), target);
     std::ranges::stable_sort(ranked, {}, &Ranked::first);
     std::ranges::transform(ranked, targets.begin(), &Ranked::second);
 }

@@ -19,6 +19,8 @@ public:
     static void Describe(Fields<TargetTracker>& fields);
 
     TargetList Targets() const;
+    /// The first of `Targets()`, or empty, found without sorting them all.
+    Ref<Targetable> FirstTarget() const;
     /// Ignores the hook.
     bool AnyTargets() const;
 
@@ -36,6 +38,8 @@ private:
     bool IsUsable() const;
     CollisionManager::Results Query(int maxCount) const;
     void Sort(TargetList& targets) const;
+    /// What the sort orders by, smallest first.
+    float SortKey(const Targetable& target, const Vector3& origin) const;
 };
 
 HALVEK_ENUM(TargetTracker::SortingStyles, None, Nearest, Farthest);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace halvek {
 namespace {
@@ -21,6 +22,39 @@ namespace {
 void FillAlBuffer(ALuint buffer, const AudioClip& clip, std::span<const std::int16_t> samples) {
     alBufferData(buffer, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), clip.sampleRate());
+}
+
+/// The mixer keeps a table of voices, and the first sound to start after every one of them has been busy
+/// makes it grow the table: megabytes cleared and copied, which would hold a frame of a battle full
+/// of hits for ten milliseconds. Filling the table once while the device opens moves that cost to the launch.
+void GrowVoicesAhead() {
+    constexpr int kRate = 8000;
+    const std::vector<std::int16_t> silence(kRate);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, silence.data(), static_cast<ALsizei>(silence.size() * 2), kRate);
+
+    // A device set up for thousands of sources would grow its table later, and no harm done.
+    constexpr std::size_t kMostSources = 1024;
+    std::vector<ALuint> sources;
+    alGetError();
+    while (sources.size() < kMostSources) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR || source == 0) break;
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        sources.push_back(source);
+    }
+    if (!sources.empty()) {
+        alSourcePlayv(static_cast<ALsizei>(sources.size()), sources.data());
+        // One more start while all are busy; the first source hands over its place.
+        alSourceStop(sources.front());
+        alSourcePlay(sources.front());
+        alSourceStopv(static_cast<ALsizei>(sources.size()), sources.data());
+        alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+    }
+    alDeleteBuffers(1, &buffer);
+    alGetError();
 }
 
 } // namespace
@@ -182,6 +216,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
     constexpr std::array<ALCint, 5> kAttributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
                                                    ALC_TRUE};
     auto context = OpenAlContext::Open(alcOpenDevice(nullptr), kAttributes.data());
+    if (context) GrowVoicesAhead();
     return std::unique_ptr<OpenAlDevice>(context ? new OpenAlDevice(context) : nullptr);
 }
 

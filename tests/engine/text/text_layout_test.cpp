@@ -1,8 +1,11 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace halvek {
 namespace {
@@ -76,6 +79,23 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
 
     EXPECT_EQ(ShowLines("1 <2> <size=x> <color=#12> <", 1000), "1 <2> <size=x> <color=#12> <");
     EXPECT_EQ(TextLayout("<b>", {.richText = false}, {}).Glyphs().size(), 3u);
+}
+
+TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
+    // More shapes than the atlas remembers without its map, so that many share a place there.
+    std::vector<GlyphShape> shapes;
+    for (char32_t character = U'A'; character <= U'Z'; ++character) {
+        for (int size = 8; size <= 40; ++size) {
+            for (int shift = 0; shift < GlyphShape::kSubpixels; ++shift)
+                shapes.push_back({character, size, 0, shift});
+        }
+    }
+    GlyphAtlas atlas;
+    std::vector<const GlyphAtlas::Entry*> first;
+    for (const GlyphShape& shape : shapes) first.push_back(&atlas.Find(FontFace::Korean, false, shape));
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), shapes.size());
+    for (std::size_t i = shapes.size(); i-- > 0;)
+        ASSERT_EQ(&atlas.Find(FontFace::Korean, false, shapes[i]), first[i]) << i;
 }
 
 } // namespace halvek

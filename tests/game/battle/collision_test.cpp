@@ -151,5 +151,27 @@ TEST_F(CollisionTest, ATrackerSearchesWhereItFacesAndSortsOnlyWhatItsBudgetFound
     EXPECT_FALSE(tracker->AnyTargets());
 }
 
+TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesIncluded) {
+    RandomGenerator dice(11);
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({50, 0, 50});
+    tracker->Range = Vector3(50);
+    tracker->TargetLayers = {Enemy};
+    tracker->NumberOfTargets = -1;
+    EXPECT_FALSE(tracker->FirstTarget());
+
+    // Whole-numbered places on a small grid, so that equal distances are common.
+    for (int i = 0; i < 40; ++i) Place(50.0f + dice.Range(-3, 4) * 5.0f, 50.0f + dice.Range(-3, 4) * 5.0f);
+    for (const auto style : {TargetTracker::SortingStyles::None, TargetTracker::SortingStyles::Nearest,
+                             TargetTracker::SortingStyles::Farthest}) {
+        tracker->SortingStyle = style;
+        for (const int budget : {-1, 1, 7}) {
+            tracker->NumberOfTargets = budget;
+            ASSERT_FALSE(tracker->Targets().empty());
+            EXPECT_TRUE(tracker->FirstTarget() == tracker->Targets().front());
+        }
+    }
+}
+
 } // namespace
 } // namespace halvek

@@ -16,9 +16,7 @@ void BulletMoveTypeBase::OnCreate() {
 }
 
 Ref<Targetable> BulletMoveTypeBase::FindTarget(const Ref<TargetTracker>& tracker) {
-    if (!tracker) return {};
-    const TargetTracker::TargetList targets = tracker->Targets();
-    return targets.empty() ? nullptr : targets.front();
+    return tracker ? tracker->FirstTarget() : nullptr;
 }
 
 void BulletMoveTypeBase::OnInit() {
