@@ -109,9 +109,19 @@ Object& SpawnPool::TakeClone(PrefabPool& home) {
 }
 
 Object& SpawnPool::MakeClone(PrefabPool& home) {
+    ForgetDestroyedClones();
     Object& instance = *InstantiateInactive(*home.prefab, object());
     _clones.insert_or_assign(&instance, Clone{instance.lifetime(), &home});
     return instance;
+}
+
+void SpawnPool::ForgetDestroyedClones() {
+    // Swept once the record has doubled, so that it stays in proportion to the clones alive at a cost spread
+    // over the clones made.
+    constexpr std::size_t kFewClones = 64;
+    if (_clones.size() < 2 * _clonesKept + kFewClones) return;
+    std::erase_if(_clones, [](const auto& entry) { return !entry.second.lifetime.IsAlive(); });
+    _clonesKept = _clones.size();
 }
 
 const SpawnPool::Clone* SpawnPool::FindClone(const Object& instance) const {

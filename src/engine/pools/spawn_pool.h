@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -52,6 +53,8 @@ public:
 
     /// How many clones of that template wait to be spawned.
     int WaitingCount(const std::string& name) const;
+    /// Clones the pool keeps a record of: the living ones and perhaps some destroyed lately.
+    int RecordedClones() const { return static_cast<int>(_clones.size()); }
 
 protected:
     void OnCreate() override;
@@ -71,6 +74,7 @@ private:
 
     const Clone* FindClone(const Object& instance) const;
     Object& MakeClone(PrefabPool& home);
+    void ForgetDestroyedClones();
     Object& TakeClone(PrefabPool& home);
     Ref<Object> SpawnFrom(PrefabPool& home, const Vector3& position, const Quaternion& rotation);
 
@@ -79,6 +83,8 @@ private:
     std::unordered_map<const Object*, Clone> _clones;
     std::vector<Ref<Object>> _spawned;
     std::uint64_t _lastSerial = 0;
+    /// The record's size after it was last rid of destroyed clones.
+    std::size_t _clonesKept = 0;
 };
 
 } // namespace halvek

@@ -125,6 +125,20 @@ TEST_F(SpawnPoolTest, ClonesLeftUnderOtherObjectsComeBackOrAreForgottenWithThem)
     EXPECT_THAT(pool->Spawned(), testing::ElementsAre(&probes[0]->object(), &fresh->object()));
 }
 
+TEST_F(SpawnPoolTest, TheRecordOfClonesDoesNotGrowWithTheClonesDestroyed) {
+    // Other objects take the places of the destroyed clones, so that no new clone has an old one's address.
+    const Ref<Object> others = Object::Create("Others");
+    for (int round = 0; round < 50; ++round) {
+        const Ref<Object> host = Object::Create("Host");
+        for (int i = 0; i < 20; ++i) SpawnProbe()->object().SetParent(host);
+        host->Destroy();
+        RunFrames();
+        for (int i = 0; i < 60; ++i) Object::Create("Other", others);
+    }
+    EXPECT_THAT(pool->Spawned(), testing::IsEmpty());
+    EXPECT_LE(pool->RecordedClones(), 200);
+}
+
 TEST_F(SpawnPoolTest, TheFirstPoolOfANameWins) {
     Build(R"({"SpawnPool": {"poolName": "Things"}})");
     EXPECT_EQ(SpawnPool::Find("Things"), pool);
