@@ -6,8 +6,9 @@
 
 namespace halvek {
 
-/// A sound. A short one is decoded when it loads; a long one stays compressed and is decoded as it plays,
-/// so changing the music costs no frame.
+/// A sound. A short one is decoded once there is a device to hear it, and a game without sound keeps only
+/// its compressed bytes. A long one stays compressed and is decoded as it plays, so changing the music costs
+/// no frame.
 class AudioClip {
 public:
     /// For the resource store: the clip "Hit" is the file "sound/Hit.ogg".
@@ -26,19 +27,25 @@ public:
     int channels() const { return _channels; }
     int sampleRate() const { return _sampleRate; }
 
-    bool isStreamed() const { return !_oggBytes.empty(); }
-    /// The whole of a clip that is not streamed.
-    std::span<const std::int16_t> samples() const { return _samples; }
+    bool isStreamed() const { return _isStreamed; }
+    /// The whole of a clip that is not streamed, decoded on the first call if it was loaded without a device.
+    /// Damage that only decoding finds is reported once, and the clip is then silent: no samples.
+    std::span<const std::int16_t> samples() const;
     /// A decoder at the start of a streamed clip, which must outlive it.
     std::unique_ptr<OggDecoder> OpenStream() const;
 
 private:
+    void Decode(OggDecoder& decoder) const;
+    /// Once decoded, or found damaged, a clip needs its file no more.
+    void ReleaseBytes() const;
+
     std::string _name;
-    std::string _oggBytes;
-    std::vector<std::int16_t> _samples;
+    mutable std::string _oggBytes;
+    mutable std::vector<std::int16_t> _samples;
     std::int64_t _frames = 0;
     int _channels = 1;
     int _sampleRate = 1;
+    bool _isStreamed = false;
 };
 
 } // namespace halvek

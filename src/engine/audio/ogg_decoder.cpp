@@ -5,23 +5,42 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace halvek {
 namespace {
 
-/// The library plays a cut file as if it were a shorter one, so walk the pages to the one that ends it.
-bool HasLastOggPage(std::string_view bytes) {
-    constexpr std::size_t kFlagsAt = 5, kSegmentCountAt = 26, kHeaderSize = 27;
+constexpr std::size_t kFlagsAt = 5, kChecksumAt = 22, kSegmentCountAt = 26, kHeaderSize = 27;
+
+/// Whether the checksum stored in a whole page matches its bytes.
+bool ChecksumHolds(std::string_view page, std::size_t headerSize) {
+    // The library writes the sum into the header, so it gets a copy; it only reads the body.
+    constexpr std::size_t kChecksumSize = 4, kLongestHeader = kHeaderSize + 255;
+    std::array<unsigned char, kLongestHeader> header{};
+    page.copy(reinterpret_cast<char*>(header.data()), headerSize);
+    auto* body = reinterpret_cast<unsigned char*>(const_cast<char*>(page.data() + headerSize));
+    ogg_page copy{header.data(), static_cast<long>(headerSize), body,
+                  static_cast<long>(page.size() - headerSize)};
+    ogg_page_checksum_set(&copy);
+    return std::memcmp(header.data() + kChecksumAt, page.data() + kChecksumAt, kChecksumSize) == 0;
+}
+
+/// Walks the pages up to the one that ends the stream, and tells whether it is there. The library plays a cut
+/// file as if it were a shorter one, and skips a page whose checksum fails, so neither shows on opening.
+bool HasLastOggPage(std::string_view bytes, bool checkSums) {
     constexpr int kEndOfStream = 4;
     while (bytes.size() >= kHeaderSize && bytes.starts_with("OggS")) {
         const auto segments = static_cast<unsigned char>(bytes[kSegmentCountAt]);
-        std::size_t size = kHeaderSize + segments;
+        const std::size_t headerSize = kHeaderSize + segments;
+        std::size_t size = headerSize;
         for (const char length : bytes.substr(kHeaderSize, segments)) {
             size += static_cast<unsigned char>(length);
         }
         if (size > bytes.size()) return false;
+        if (checkSums && !ChecksumHolds(bytes.substr(0, size), headerSize)) return false;
         if (bytes[kFlagsAt] & kEndOfStream) return true;
         bytes.remove_prefix(size);
     }
@@ -63,7 +82,7 @@ OggDecoder::OggDecoder(std::string name, std::string_view bytes)
     if (ov_open_callbacks(_stream.get(), &_stream->file, nullptr, 0, callbacks) != 0) {
         Fail("not an Ogg Vorbis sound");
     }
-    if (!HasLastOggPage(bytes)) Fail("the sound is cut short");
+    if (!HasLastOggPage(bytes, false)) Fail("the sound is cut short");
     if (ov_streams(&_stream->file) != 1 || channels() > 2) Fail("a sound must be one mono or stereo stream");
     if (frames() <= 0) Fail("the sound is empty");
 }
@@ -96,6 +115,10 @@ std::size_t OggDecoder::Read(std::span<std::int16_t> samples) {
         written += static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
     }
     return written;
+}
+
+void OggDecoder::CheckPages() const {
+    if (!HasLastOggPage(_stream->bytes, true)) Fail("the sound is damaged");
 }
 
 void OggDecoder::Rewind() {

@@ -24,6 +24,9 @@ public:
     std::size_t Read(std::span<std::int16_t> samples);
     void Rewind();
 
+    /// Reads every page's checksum, which finds most damage for a fraction of the cost of decoding.
+    void CheckPages() const;
+
 private:
     struct Stream;
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/core/errors.h"
@@ -63,11 +62,14 @@ std::optional<std::string> Resources::ReadFile(std::string_view file) {
     }
     const auto path = Locate(file);
     if (!path) return std::nullopt;
-    const std::ifstream stream(*path, std::ios::binary);
+    std::ifstream stream(*path, std::ios::binary | std::ios::ate);
     if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    // Sized once: a string grown while reading holds up to twice the file for as long as an asset keeps it.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    stream.seekg(0);
+    stream.read(bytes.data(), std::ssize(bytes));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
 }
 
 bool Resources::HasFile(std::string_view file) {

@@ -22,7 +22,10 @@ public:
     explicit operator bool() const { return _elements != nullptr; }
 
     HandlerList With(const HandlerList& tail) const {
-        Storage joined = Copy();
+        // Each change makes a new list, so room to grow would only ever lie unused.
+        Storage joined;
+        joined.reserve(elements().size() + tail.elements().size());
+        joined.insert(joined.end(), elements().begin(), elements().end());
         joined.insert(joined.end(), tail.elements().begin(), tail.elements().end());
         return HandlerList(std::move(joined));
     }

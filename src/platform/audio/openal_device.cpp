@@ -230,6 +230,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
 
 std::unique_ptr<Voice> OpenAlDevice::Play(std::shared_ptr<const AudioClip> clip,
                                           const VoiceSettings& settings) {
+    // A clip that decoding found damaged has been reported, and has nothing to play.
+    if (!clip->isStreamed() && clip->samples().empty()) return nullptr;
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0) return nullptr;

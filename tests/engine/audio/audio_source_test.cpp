@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/core/service.h"
 
 #include "support/engine_test.h"
 #include "support/fake_platform.h"
@@ -45,23 +46,34 @@ TEST_F(AudioSourceTest, WithNoDeviceASoundLastsItsDelayAndItsLengthOverPitchInRe
     EXPECT_TRUE(source->clip() && source->loop());
 }
 
-TEST_F(AudioSourceTest, ADamagedSoundIsReportedByTheNameOfItsFile) {
+TEST_F(AudioSourceTest, ADamagedSoundIsReportedByTheNameOfItsFileWithOrWithoutADevice) {
     const std::string good = ContentsOfFile(SourcePath("tests/support/sounds/short_tone.ogg"));
     const std::string music = ContentsOfFile(SourcePath("tests/support/sounds/long_tone.ogg"));
-    Resources::Put("sound/Good.ogg", good);
-    EXPECT_NEAR(Resources::Load<AudioClip>("Good")->length(), 0.5, 1e-3);
-
     std::string altered = good;
     altered[altered.size() - 20] ^= 0x55;
+    // A page amid several others: neither opening nor decoding the file notices.
+    std::string alteredInside = ContentsOfFile(SourcePath("content/sound/Boss_Die.ogg"));
+    alteredInside[alteredInside.size() / 2] ^= 0x55;
     const std::pair<std::string, std::string> damaged[] = {{"Text", "not a sound"},
                                                            {"Empty", ""},
                                                            {"Cut", music.substr(0, music.size() - 100)},
-                                                           {"Altered", altered}};
-    for (const auto& [name, bytes] : damaged) {
-        Resources::Put("sound/" + name + ".ogg", bytes);
-        EXPECT_EQ(Resources::Load<AudioClip>(name), nullptr) << name;
-        EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("sound/" + name + ".ogg")));
+                                                           {"Altered", altered},
+                                                           {"AlteredInside", alteredInside}};
+
+    // Without a device a short clip is not decoded, so its file must be found damaged without that too.
+    const auto device = std::make_shared<FakeAudioDevice>();
+    for (const bool hasDevice : {false, true}) {
+        Service<AudioDevice>::Set(hasDevice ? device : nullptr);
+        Resources::Clear();
+        Resources::Put("sound/Good.ogg", good);
+        EXPECT_NEAR(Resources::Load<AudioClip>("Good")->length(), 0.5, 1e-3);
+        for (const auto& [name, bytes] : damaged) {
+            Resources::Put("sound/" + name + ".ogg", bytes);
+            EXPECT_EQ(Resources::Load<AudioClip>(name), nullptr) << name << hasDevice;
+            EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("sound/" + name + ".ogg")));
+        }
     }
+    Service<AudioDevice>::Set(nullptr);
 }
 
 } // namespace

@@ -102,6 +102,18 @@ TEST_F(MixTest, StreamedMusicLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIs
     EXPECT_LT(Listen(0.5).loudness, kSilence);
 }
 
+TEST_F(MixTest, AClipLoadedBeforeThereWasADeviceIsHeard) {
+    Resources::Put("sound/Tone.ogg", ContentsOfFile(SourcePath("tests/support/sounds/short_tone.ogg")));
+    Service<AudioDevice>::Set(nullptr);
+    const Asset<AudioClip> tone("Tone");
+    ASSERT_TRUE(tone.Get());
+    Service<AudioDevice>::Set(_device);
+
+    _source->PlayOneShot(tone);
+    EXPECT_GT(Listen(0.4).loudness, 0.1);
+    EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
 using NoSoundDeviceTest = EngineTest;
 
 TEST_F(NoSoundDeviceTest, TheGameStartsAndRunsSilent) {
