@@ -158,7 +158,7 @@ TEST_F(GameSceneTest, AnyEndsAtAnyStepLeadToExactlyOneCleanStage) {
 }
 
 TEST_F(GameSceneTest, AStrongTeamPlaysEveryLevelFileToItsEnd) {
-    FillTeam(11);
+    FillTeam(11, 100);
     Start();
     std::set<std::string> played;
     for (const auto& [number, row] : *HalvekStage::GetTable(CharacterElement::Neutral)) {

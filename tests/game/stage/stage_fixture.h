@@ -86,10 +86,12 @@ protected:
 
     static void KillAll() { waves().DespawnAllMonsters(); }
 
-    static void FillTeam(int rank) {
+    /// Six soldiers of one rank; the level is their kind's.
+    static void FillTeam(int rank, int level = 1) {
         for (int slot = 0; slot < UserManager::MAX_TEAM_MEMBER_COUNT; ++slot) {
             UserManager::AddTeamMember(UserManager::teamNormal(), slot, GiveSoldier(rank));
         }
+        if (level > 1) UserManager::GetUnit(HalvekCharNormal::GetRankData(rank)->Key)->LevelUp(level - 1);
     }
 };
 
