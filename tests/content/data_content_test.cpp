@@ -328,6 +328,10 @@ TEST_F(DataContent, HitPointsAndPricesStayInRangeToStage2000AndTheHighestLevel) 
             EXPECT_LT(upgrade.GetPrice(upgrade.maxLevel() - 1), kLargestPrice) << id << ' ' << slot;
         }
     }
+    // Soldiers count too, at their highest level and with every bonus.
+    for (const auto& [id, soldier] : HalvekCharNormal::Table()) {
+        strongestCrew = std::max(strongestCrew, Unit::GetUnitHP(soldier, soldier->MaxLv));
+    }
     // The core holds the tank's hit points and those of the whole team.
     for (const auto& [id, tank] : HalvekTank::Table()) {
         EXPECT_GT(tank->GetLevelHP(1), 0.0f) << id;
