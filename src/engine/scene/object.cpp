@@ -152,7 +152,15 @@ Component& Object::Attach(const TypeInfo& type) {
     Component& component = *_components.emplace_back(type.createComponent());
     component._object = this;
     component._type = &type;
+    if (const std::size_t slot = _components.size() - 1; slot < kNotedSlots) {
+        if (component._paintRole & kRendererRole) _rendererSlots |= std::uint64_t{1} << slot;
+        if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint64_t{1} << slot;
+    }
     return component;
+}
+
+std::uint8_t Object::PaintRoleOf(const Component& component) {
+    return component._paintRole;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child) {

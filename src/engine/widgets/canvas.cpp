@@ -31,24 +31,23 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
     const RectTransform* rect = RectTransform::Of(object);
     if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
 
-    object.ForEachComponent<Widget>([&](const Widget& widget) {
-        if (widget.enabled()) widget.Style(painter);
+    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+        if (component.enabled()) static_cast<const Widget&>(component).Style(painter);
     });
     if (painter.tint.a <= 0.0f) return;
 
     bool clips = false;
-    for (Component& component : object.components()) {
-        if (!component.enabled()) continue;
+    object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component) {
+        if (!component.enabled()) return;
         if (auto* widget = CachedCast<Widget>(component)) {
             widget->Draw(painter);
             clips = clips || widget->ClipsChildren();
-        } else if (auto* renderer = CachedCast<Renderer>(component);
-                   renderer && !renderer->DrawsDescendants()) {
+        } else if (auto& renderer = static_cast<Renderer&>(component); !renderer.DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
-            renderer->Draw(painter.list);
+            renderer.Draw(painter.list);
             painter.list.SetOpacity(1.0f);
         }
-    }
+    });
 
     clips = clips && rect;
     if (clips) {
