@@ -115,6 +115,9 @@ Rect TextLayout::Caret(std::size_t character) const {
 
 void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPaint& paint) const {
     if (_glyphs.empty() || paint.color.a <= 0.0f) return;
+    // Fetched while the painter works out the text's place on screen.
+    __builtin_prefetch(_glyphs.data());
+    __builtin_prefetch(_remembered.data());
     GlyphPainter painter(list, localToWorld, _face);
     if (!painter.IsVisible()) return;
 
