@@ -166,6 +166,7 @@ std::uint8_t Object::PaintRoleOf(const Component& component) {
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    adopted._transform->_above = _parent ? _transform : nullptr;
     adopted._transform->OnParentChanged();
     adopted.NotifyParentOfChange();
 }
@@ -176,6 +177,7 @@ std::unique_ptr<Object> Object::Release() {
     _parent->_children.erase(place);
     NotifyParentOfChange();
     _parent = nullptr;
+    _transform->_above = nullptr;
     return self;
 }
 

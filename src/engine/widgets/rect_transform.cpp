@@ -76,8 +76,8 @@ void RectTransform::InvalidateLayout() {
 }
 
 RectTransform* RectTransform::Parent() const {
-    const Object* above = object().parent();
-    return above ? Of(*above) : nullptr;
+    Transform* above = parent();
+    return above && typeid(*above) == typeid(RectTransform) ? static_cast<RectTransform*>(above) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
