@@ -50,7 +50,9 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Matrix4 LocalMatrix() const;
+    Matrix4 LocalMatrix() const { return LocalMatrixAt(localPosition()); }
+    /// The local matrix with the local position given, as a walk that has worked it out already knows it.
+    Matrix4 LocalMatrixAt(const Vector3& position) const;
     Matrix4 LocalToWorld() const;
 
 protected:

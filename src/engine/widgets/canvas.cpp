@@ -49,15 +49,20 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
         }
     });
 
+    if (object.children().empty()) return;
+    // Worked out once here rather than by each child, which would walk up the tree for it.
+    const std::optional<Rect> area = rect ? std::optional(rect->LocalRect()) : std::nullopt;
     clips = clips && rect;
     if (clips) {
-        painter.PushClip(rect->LocalRect());
-        window = WorldArea(painter, rect->LocalRect());
+        painter.PushClip(*area);
+        window = WorldArea(painter, *area);
     }
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
         WidgetPainter below = painter;
-        below.localToWorld *= child.transform().LocalMatrix();
+        const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr;
+        below.localToWorld *= childRect ? childRect->LocalMatrixAt(childRect->LocalPositionIn(*area))
+                                        : child.transform().LocalMatrix();
         DrawWidgetTree(child, below, window);
     }
     if (clips) painter.list.PopClip();
