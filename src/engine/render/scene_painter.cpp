@@ -53,7 +53,13 @@ void ScenePainter::Collect(const Object& object) {
         if (renderer.DrawsDescendants()) descend = false;
     });
     if (!descend) return;
-    for (const Object& child : object.children()) Collect(child);
+    // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each.
+    constexpr int kFetchAhead = 4;
+    const OwnedRange<Object> children = object.children();
+    for (int i = 0; i < children.size(); ++i) {
+        if (i + kFetchAhead < children.size()) children[i + kFetchAhead].Prefetch();
+        Collect(children[i]);
+    }
 }
 
 void ScenePainter::PaintView(const Camera& camera) {

@@ -134,6 +134,12 @@ public:
         return found ? found : AddComponent<T>();
     }
 
+    /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon.
+    void Prefetch() const {
+        __builtin_prefetch(&_activeInHierarchy);
+        __builtin_prefetch(&_rendererSlots);
+    }
+
     /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
     /// added meanwhile.
     template <class Visit>
