@@ -11,6 +11,8 @@ class DrawList;
 /// tree.
 class Renderer : public Component {
 public:
+    Renderer() : Component(kRendererRole) {}
+
     static void Describe(Fields<Renderer>& fields);
 
     /// Adds triangles for `list.CurrentView()`. Frames may go undrawn, so nothing here may move the game on.

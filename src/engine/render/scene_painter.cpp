@@ -44,18 +44,22 @@ const DrawList& ScenePainter::Paint() {
 void ScenePainter::Collect(const Object& object) {
     if (!object.activeInHierarchy()) return;
     bool descend = true;
-    // The first component is the transform.
-    for (int i = 1; i < object.components().size(); ++i) {
-        auto* renderer = CachedCast<Renderer>(object.components()[i]);
-        if (!renderer) continue;
-        if (renderer->enabled() && !renderer->IsBlank()) {
+    object.ForEachPainter(kRendererRole, [&](Component& component) {
+        auto& renderer = static_cast<Renderer&>(component);
+        if (renderer.enabled() && !renderer.IsBlank()) {
             _renderers.push_back(
-                {renderer, object.layer(), renderer->SortingOrder(), object.transform().position()});
+                {&renderer, object.layer(), renderer.SortingOrder(), object.transform().position()});
         }
-        if (renderer->DrawsDescendants()) descend = false;
-    }
+        if (renderer.DrawsDescendants()) descend = false;
+    });
     if (!descend) return;
-    for (const Object& child : object.children()) Collect(child);
+    // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each.
+    constexpr int kFetchAhead = 4;
+    const OwnedRange<Object> children = object.children();
+    for (int i = 0; i < children.size(); ++i) {
+        if (i + kFetchAhead < children.size()) children[i + kFetchAhead].Prefetch();
+        Collect(children[i]);
+    }
 }
 
 void ScenePainter::PaintView(const Camera& camera) {

@@ -15,6 +15,8 @@ namespace halvek {
 class Component : public Tracked {
 public:
     Component() = default;
+    /// For the kinds of component that painting looks for.
+    explicit Component(PaintRole role) : _paintRole(role) {}
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -108,6 +110,7 @@ private:
     bool _enabled = true;
     bool _live = false;
     bool _started = false;
+    std::uint8_t _paintRole = kPaintsNothing;
 };
 
 } // namespace halvek

@@ -152,12 +152,21 @@ Component& Object::Attach(const TypeInfo& type) {
     Component& component = *_components.emplace_back(type.createComponent());
     component._object = this;
     component._type = &type;
+    if (const std::size_t slot = _components.size() - 1; slot < kNotedSlots) {
+        if (component._paintRole & kRendererRole) _rendererSlots |= std::uint64_t{1} << slot;
+        if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint64_t{1} << slot;
+    }
     return component;
+}
+
+std::uint8_t Object::PaintRoleOf(const Component& component) {
+    return component._paintRole;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    adopted._transform->_above = _parent ? _transform : nullptr;
     adopted._transform->OnParentChanged();
     adopted.NotifyParentOfChange();
 }
@@ -168,6 +177,7 @@ std::unique_ptr<Object> Object::Release() {
     _parent->_children.erase(place);
     NotifyParentOfChange();
     _parent = nullptr;
+    _transform->_above = nullptr;
     return self;
 }
 

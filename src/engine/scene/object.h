@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ enum class Keep { World, Local };
 
 /// Whether a search also looks at inactive objects.
 enum class Search { Active, All };
+
+/// The kinds of component that painting looks for. An object notes which of its components have them, so
+/// that a walk of the tree need not fetch the rest only to learn their kind.
+enum PaintRole : std::uint8_t { kPaintsNothing = 0, kRendererRole = 1, kWidgetRole = 2 };
 
 /// Walks owned values as plain references. Adding to or removing from the list ends the walk's validity.
 template <class T>
@@ -128,6 +134,24 @@ public:
         return found ? found : AddComponent<T>();
     }
 
+    /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon.
+    void Prefetch() const {
+        __builtin_prefetch(&_activeInHierarchy);
+        __builtin_prefetch(&_rendererSlots);
+    }
+
+    /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
+    /// added meanwhile.
+    template <class Visit>
+    void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
+        std::uint64_t slots =
+            (roles & kRendererRole ? _rendererSlots : 0) | (roles & kWidgetRole ? _widgetSlots : 0);
+        for (; slots; slots &= slots - 1) visit(*_components[std::countr_zero(slots)]);
+        for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
+            if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
+        }
+    }
+
     /// Calls `visit(T&)` in component order, without allocating; those added meanwhile are visited too.
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
@@ -195,6 +219,7 @@ private:
     }
 
     Component& Attach(const TypeInfo& type);
+    static std::uint8_t PaintRoleOf(const Component& component);
     void Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release();
     void NotifyParentOfChange() const;
@@ -208,6 +233,10 @@ private:
     Object* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    /// A bit for each of the first components that is a renderer or a widget; those after are asked.
+    static constexpr std::size_t kNotedSlots = 64;
+    std::uint64_t _rendererSlots = 0;
+    std::uint64_t _widgetSlots = 0;
     std::vector<std::unique_ptr<Object>> _children;
     RenderLayer _layer = RenderLayer::Default;
     bool _activeSelf = true;

@@ -71,10 +71,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
 }
 
-Matrix4 Transform::LocalMatrix() const {
+Matrix4 Transform::LocalMatrixAt(const Vector3& position) const {
     const glm::mat3 axes = glm::mat3_cast(_rotation);
     return {Vector4(axes[0] * _scale.x, 0.0f), Vector4(axes[1] * _scale.y, 0.0f),
-            Vector4(axes[2] * _scale.z, 0.0f), Vector4(localPosition(), 1.0f)};
+            Vector4(axes[2] * _scale.z, 0.0f), Vector4(position, 1.0f)};
 }
 
 Matrix4 Transform::LocalToWorld() const {

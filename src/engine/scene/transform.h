@@ -15,10 +15,7 @@ public:
     static void Describe(Fields<Transform>& fields);
 
     /// Null at the top of the scene.
-    Transform* parent() const {
-        const Object* above = object().parent();
-        return above ? &above->transform() : nullptr;
-    }
+    Transform* parent() const { return _above; }
 
     /// Virtual so that a widget's rectangle can derive it from its anchors.
     virtual Vector3 localPosition() const { return _position; }
@@ -53,7 +50,9 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Matrix4 LocalMatrix() const;
+    Matrix4 LocalMatrix() const { return LocalMatrixAt(localPosition()); }
+    /// The local matrix with the local position given, as a walk that has worked it out already knows it.
+    Matrix4 LocalMatrixAt(const Vector3& position) const;
     Matrix4 LocalToWorld() const;
 
 protected:
@@ -65,6 +64,8 @@ protected:
     virtual void OnChildrenChanged() {}
 
 private:
+    /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
+    Transform* _above = nullptr;
     Vector3 _position;
     Quaternion _rotation;
     Vector3 _scale{1.0f};

@@ -38,8 +38,21 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphS
     return entry->second;
 }
 
+const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape,
+                                          Remembered& memory) {
+    const GlyphShape& known = memory.shape;
+    if (memory.generation == _generation && known.character == shape.character &&
+        known.pixelSize == shape.pixelSize && known.outline == shape.outline && known.shift == shape.shift)
+        return memory.entry;
+    memory = {shape, _generation, Find(face, bold, shape)};
+    return memory.entry;
+}
+
 void GlyphAtlas::Trim() {
-    if (_pages.size() > kMostGlyphPages) *this = {};
+    if (_pages.size() <= kMostGlyphPages) return;
+    const std::uint32_t next = _generation + 1;
+    *this = {};
+    _generation = next;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image) {

@@ -23,9 +23,18 @@ public:
         Rect bounds;
     };
 
+    /// An entry as a text last drew it, which spares the lookup while the shape and the atlas stay the same.
+    struct Remembered {
+        GlyphShape shape;
+        std::uint32_t generation = 0;
+        Entry entry;
+    };
+
     static GlyphAtlas& Shared();
 
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
+    /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled.
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
 
     /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.
     void Trim();
@@ -53,6 +62,8 @@ private:
     std::array<Recent, std::size_t{1} << kRecentBits> _recent{};
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
+    /// Counts the fresh starts; memories of another generation are stale.
+    std::uint32_t _generation = 1;
 };
 
 } // namespace halvek

@@ -43,7 +43,8 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
 }
 
-void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop) {
+void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop,
+                         GlyphAtlas::Remembered& memory) {
     const float pixels = glyph.size * _scale;
     if (glyph.character <= U' ' || !(pixels >= 1.0f)) return;
 
@@ -65,7 +66,7 @@ void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Color& color, flo
         pen = (snapped - _originOnScreen) / _scale;
     }
 
-    const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(_face, glyph.bold, shape);
+    const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(_face, glyph.bold, shape, memory);
     if (!entry.page) return;
     const Rect& bounds = entry.bounds;
     const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,

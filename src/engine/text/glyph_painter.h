@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
 namespace halvek {
@@ -18,8 +19,10 @@ public:
     /// Gives up pixel-exact glyphs, which a text that changes size would have rasterised anew every frame.
     void AllowStretch() { _exact = false; }
 
-    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units.
-    void Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop);
+    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units. `memory` is the
+    /// glyph's own, kept from the last time it was painted in the same way.
+    void Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop,
+               GlyphAtlas::Remembered& memory);
 
 private:
     DrawList& _list;

@@ -115,6 +115,9 @@ Rect TextLayout::Caret(std::size_t character) const {
 
 void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPaint& paint) const {
     if (_glyphs.empty() || paint.color.a <= 0.0f) return;
+    // Fetched while the painter works out the text's place on screen.
+    __builtin_prefetch(_glyphs.data());
+    __builtin_prefetch(_remembered.data());
     GlyphPainter painter(list, localToWorld, _face);
     if (!painter.IsVisible()) return;
 
@@ -124,22 +127,31 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     _drawnFrame = frame;
     _drawnScale = painter.Scale();
 
+    enum Pass { kShadow, kOutline, kBody, kPassCount };
+    const std::size_t count = _glyphs.size();
+    if (_remembered.size() != count * kPassCount) _remembered.resize(count * kPassCount);
+    const auto remembered = [&](Pass pass, std::size_t glyph) -> GlyphAtlas::Remembered& {
+        return _remembered[pass * count + glyph];
+    };
+
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
-    const auto paintOutline = [&](float drop) {
-        for (const Glyph& glyph : _glyphs) {
+    const auto paintOutline = [&](Pass pass, float drop) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Glyph& glyph = _glyphs[i];
             Color color = paint.outlineColor;
             // The body is drawn over the outline, which would show through a fading text unless it led the
             // way.
             color.a *= paint.color.a * paint.color.a * (glyph.color ? glyph.color->a : 1.0f);
-            painter.Paint(glyph, color, paint.outlineWidth, drop);
+            painter.Paint(glyph, color, paint.outlineWidth, drop, remembered(pass, i));
         }
     };
-    if (paint.shadowDrop != 0.0f) paintOutline(paint.shadowDrop);
-    if (paint.outlineWidth > 0.0f) paintOutline(0.0f);
-    for (const Glyph& glyph : _glyphs) {
+    if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
+    if (paint.outlineWidth > 0.0f) paintOutline(kOutline, 0.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Glyph& glyph = _glyphs[i];
         Color color = glyph.color.value_or(paint.color);
         if (glyph.color) color.a *= paint.color.a;
-        painter.Paint(glyph, color, 0.0f, 0.0f);
+        painter.Paint(glyph, color, 0.0f, 0.0f, remembered(kBody, i));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/matrix.h"
 #include "engine/math/rect.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_style.h"
 
 #include <optional>
@@ -61,6 +62,8 @@ private:
     // Remembered to notice a text that is being zoomed.
     mutable std::int64_t _drawnFrame = -2;
     mutable float _drawnScale = 1.0f;
+    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass.
+    mutable std::vector<GlyphAtlas::Remembered> _remembered;
 };
 
 } // namespace halvek

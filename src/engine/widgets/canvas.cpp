@@ -31,34 +31,38 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
     const RectTransform* rect = RectTransform::Of(object);
     if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
 
-    object.ForEachComponent<Widget>([&](const Widget& widget) {
-        if (widget.enabled()) widget.Style(painter);
+    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+        if (component.enabled()) static_cast<const Widget&>(component).Style(painter);
     });
     if (painter.tint.a <= 0.0f) return;
 
     bool clips = false;
-    for (Component& component : object.components()) {
-        if (!component.enabled()) continue;
+    object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component) {
+        if (!component.enabled()) return;
         if (auto* widget = CachedCast<Widget>(component)) {
             widget->Draw(painter);
             clips = clips || widget->ClipsChildren();
-        } else if (auto* renderer = CachedCast<Renderer>(component);
-                   renderer && !renderer->DrawsDescendants()) {
+        } else if (auto& renderer = static_cast<Renderer&>(component); !renderer.DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
-            renderer->Draw(painter.list);
+            renderer.Draw(painter.list);
             painter.list.SetOpacity(1.0f);
         }
-    }
+    });
 
+    if (object.children().empty()) return;
+    // Worked out once here rather than by each child, which would walk up the tree for it.
+    const std::optional<Rect> area = rect ? std::optional(rect->LocalRect()) : std::nullopt;
     clips = clips && rect;
     if (clips) {
-        painter.PushClip(rect->LocalRect());
-        window = WorldArea(painter, rect->LocalRect());
+        painter.PushClip(*area);
+        window = WorldArea(painter, *area);
     }
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
         WidgetPainter below = painter;
-        below.localToWorld *= child.transform().LocalMatrix();
+        const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr;
+        below.localToWorld *= childRect ? childRect->LocalMatrixAt(childRect->LocalPositionIn(*area))
+                                        : child.transform().LocalMatrix();
         DrawWidgetTree(child, below, window);
     }
     if (clips) painter.list.PopClip();

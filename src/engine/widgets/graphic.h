@@ -9,6 +9,8 @@ struct WidgetPainter;
 /// A component of an object with a rectangle, somewhere below a canvas.
 class Widget : public Component {
 public:
+    Widget() : Component(kWidgetRole) {}
+
     /// Throws when the object has a plain transform.
     RectTransform& Rectangle() const { return *Ref(RectTransform::Of(object())); }
 

@@ -50,13 +50,13 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
             corner(rect.xMax(), rect.yMax()), corner(rect.xMax(), rect.yMin())};
 }
 
-Vector3 RectTransform::localPosition() const {
+Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
     const float depth = Transform::localPosition().z;
     if (LayoutGroup* group = PlacingGroup()) {
         group->EnsureArranged();
-        return {ParentRect().min() + _slot.min() + _slot.size() * _pivot, depth};
+        return {parentRect.min() + _slot.min() + _slot.size() * _pivot, depth};
     }
-    return {AnchorPoint() + _anchoredPosition, depth};
+    return {AnchorPointIn(parentRect) + _anchoredPosition, depth};
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
@@ -76,8 +76,8 @@ void RectTransform::InvalidateLayout() {
 }
 
 RectTransform* RectTransform::Parent() const {
-    const Object* above = object().parent();
-    return above ? Of(*above) : nullptr;
+    Transform* above = parent();
+    return above && typeid(*above) == typeid(RectTransform) ? static_cast<RectTransform*>(above) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -85,8 +85,7 @@ Rect RectTransform::ParentRect() const {
     return above ? above->LocalRect() : Rect{};
 }
 
-Vector2 RectTransform::AnchorPoint() const {
-    const Rect area = ParentRect();
+Vector2 RectTransform::AnchorPointIn(const Rect& area) const {
     return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 

@@ -66,7 +66,10 @@ public:
     /// Bottom left, top left, top right, bottom right; mirrored by a negative scale.
     std::array<Vector3, 4> WorldCorners() const;
 
-    Vector3 localPosition() const override;
+    Vector3 localPosition() const override { return LocalPositionIn(ParentRect()); }
+    /// The local position under a parent whose rectangle has been worked out already, as a walk down the tree
+    /// has it: `parentRect` must be the parent's `LocalRect()`.
+    Vector3 LocalPositionIn(const Rect& parentRect) const;
     void SetLocalPosition(const Vector3& position) override;
 
     /// Whether the extent along an axis is that of the object's text or layout group.
@@ -94,7 +97,8 @@ private:
 
     RectTransform* Parent() const;
     Rect ParentRect() const;
-    Vector2 AnchorPoint() const;
+    Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
+    Vector2 AnchorPointIn(const Rect& parentRect) const;
     float Extent(Axis axis) const;
     float AnchorSpan(Axis axis) const;
 

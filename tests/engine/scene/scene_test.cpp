@@ -176,6 +176,14 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
 
     child->SetParent({}, Keep::Local);
     EXPECT_LT(Distance(child->transform().position(), Vector3(0, 0, 2)), 1e-4f);
+    EXPECT_EQ(child->transform().parent(), nullptr);
+
+    // A grandchild's world values go up through whichever parent its parent has now.
+    const Ref<Object> grandchild = Object::Create("Grandchild", child);
+    grandchild->transform().SetLocalPosition({0, 0, 1});
+    child->SetParent(parent, Keep::Local);
+    EXPECT_EQ(grandchild->transform().parent()->parent(), &parent->transform());
+    EXPECT_LT(Distance(grandchild->transform().position(), Vector3(14, 0, 1)), 1e-4f);
 }
 
 } // namespace

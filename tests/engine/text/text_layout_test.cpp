@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace halvek {
 namespace {
@@ -96,6 +97,30 @@ TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
     EXPECT_EQ(std::set(first.begin(), first.end()).size(), shapes.size());
     for (std::size_t i = shapes.size(); i-- > 0;)
         ASSERT_EQ(&atlas.Find(FontFace::Korean, false, shapes[i]), first[i]) << i;
+}
+
+TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameAtlas) {
+    const auto place = [](const GlyphAtlas::Entry& entry) {
+        return std::tuple(entry.page, entry.uv.left, entry.uv.bottom, entry.uv.right, entry.uv.top);
+    };
+    const GlyphShape a{U'A', 20}, b{U'B', 20};
+    GlyphAtlas atlas;
+    GlyphAtlas::Remembered memory;
+    EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, a, memory)),
+              place(atlas.Find(FontFace::Korean, false, a)));
+    EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
+              place(atlas.Find(FontFace::Korean, false, b)));
+
+    // Enough large glyphs to fill more pages than the atlas keeps, so that it starts afresh; then `b` is
+    // stored elsewhere than before.
+    for (char32_t character = U'A'; character <= U'Z'; ++character) {
+        for (const int size : {256, 248, 240, 232, 224, 216})
+            atlas.Find(FontFace::Korean, false, {character, size, GlyphAtlas::kWidestOutline});
+    }
+    atlas.Trim();
+    atlas.Find(FontFace::Korean, false, {U'W', 60});
+    EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
+              place(atlas.Find(FontFace::Korean, false, b)));
 }
 
 } // namespace halvek
