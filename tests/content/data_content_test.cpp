@@ -139,6 +139,28 @@ TEST_F(DataContent, EachOfTheElevenRanksIsWorthMerging) {
     }
 }
 
+// Some curves grow ever more slowly and would turn down past some level, so a longer row must be retuned.
+TEST_F(DataContent, NoStatFallsFromOneLevelOrStageToTheNext) {
+    for (const auto& unit : AllUnits()) {
+        for (int level = 1; level < unit->maxLevel(); ++level) {
+            ASSERT_GE(unit->GetAttack(level + 1), unit->GetAttack(level)) << unit->Id() << ' ' << level;
+            ASSERT_GE(unit->GetHP(level + 1), unit->GetHP(level)) << unit->Id() << ' ' << level;
+        }
+    }
+    for (const auto& [id, tank] : HalvekTank::Table()) {
+        for (int level = 1; level < tank->MaxLv; ++level) {
+            ASSERT_GE(tank->GetLevelHP(level + 1), tank->GetLevelHP(level)) << id << ' ' << level;
+        }
+    }
+    constexpr int kLastStage = 2000;
+    for (const auto& [id, monster] : HalvekMonster::Table()) {
+        for (int stage = 1; stage < kLastStage; ++stage) {
+            ASSERT_GE(monster->GetHP(stage + 1), monster->GetHP(stage)) << id << ' ' << stage;
+            ASSERT_GE(monster->GetAttack(stage + 1), monster->GetAttack(stage)) << id << ' ' << stage;
+        }
+    }
+}
+
 TEST_F(DataContent, EveryHeroCanEvolveToTheLastGradeAndUpgradesOptionsThatExist) {
     std::set<std::pair<int, CharacterElement>> kinds;
     for (const auto& [id, hero] : HalvekCharHero::Table()) {

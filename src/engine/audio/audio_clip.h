@@ -30,6 +30,7 @@ public:
     bool isStreamed() const { return _isStreamed; }
     /// The whole of a clip that is not streamed, decoded on the first call if it was loaded without a device.
     /// Damage that only decoding finds is reported once, and the clip is then silent: no samples.
+    /// The first call changes the clip, shared as it is, so only the main thread may make it.
     std::span<const std::int16_t> samples() const;
     /// A decoder at the start of a streamed clip, which must outlive it.
     std::unique_ptr<OggDecoder> OpenStream() const;

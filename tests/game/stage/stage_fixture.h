@@ -91,7 +91,11 @@ protected:
         for (int slot = 0; slot < UserManager::MAX_TEAM_MEMBER_COUNT; ++slot) {
             UserManager::AddTeamMember(UserManager::teamNormal(), slot, GiveSoldier(rank));
         }
-        if (level > 1) UserManager::GetUnit(HalvekCharNormal::GetRankData(rank)->Key)->LevelUp(level - 1);
+        // Past the kind's highest level nothing would change, and a test would quietly play at level 1.
+        if (level > 1) {
+            EXPECT_TRUE(UserManager::GetUnit(HalvekCharNormal::GetRankData(rank)->Key)->LevelUp(level - 1))
+                << level;
+        }
     }
 };
 
