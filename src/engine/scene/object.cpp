@@ -181,6 +181,26 @@ std::unique_ptr<Object> Object::Release() {
     return self;
 }
 
+std::unique_ptr<Object> Object::Extract() {
+    const auto place = _parent->_children.begin() + siblingIndex();
+    std::unique_ptr<Object> self = std::move(*place);
+    _parent = nullptr;
+    _transform->_above = nullptr;
+    return self;
+}
+
+void Object::CloseGaps() {
+    _hasGaps = false;
+    std::erase(_children, nullptr);
+    _transform->OnChildrenChanged();
+}
+
+bool Object::IsInScene() const {
+    const Object* top = this;
+    while (top->_parent) top = top->_parent;
+    return top == &Scene::Root() || top == &Scene::Shelf();
+}
+
 void Object::NotifyParentOfChange() const {
     _parent->_transform->OnChildrenChanged();
 }
