@@ -79,9 +79,12 @@ bool Object::IsUnder(const Object& ancestor) const {
 }
 
 int Object::siblingIndex() const {
+    // A plain walk over the pointers: long lists of pooled clones are searched here often.
     const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
-                            siblings.begin());
+    const std::size_t count = siblings.size();
+    std::size_t index = 0;
+    while (index < count && siblings[index].get() != this) ++index;
+    return static_cast<int>(index);
 }
 
 void Object::SetSiblingIndex(int index) {
