@@ -135,6 +135,12 @@ std::uint64_t SpawnPool::SpawnSerial(const Object& instance) const {
     return clone ? clone->serial : 0;
 }
 
+const std::uint64_t* SpawnPool::SpawnSerialSlot(const Object& instance) const {
+    // A record is dropped only once its clone is destroyed, and the map does not move its entries.
+    const Clone* clone = FindClone(instance);
+    return clone ? &clone->serial : nullptr;
+}
+
 Ref<Object> SpawnPool::PrefabOf(const Object& instance) const {
     const Clone* clone = FindClone(instance);
     return clone ? clone->home->prefab : nullptr;

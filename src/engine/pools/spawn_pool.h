@@ -44,6 +44,9 @@ public:
     /// Tells one trip of a clone from the next: a number that no other spawn from this pool has, or 0 while
     /// it is not spawned.
     std::uint64_t SpawnSerial(const Object& instance) const;
+    /// Where the pool keeps that number for a clone, valid while both the clone and the pool live; null for
+    /// any other object. Spares a look-up to one that asks often.
+    const std::uint64_t* SpawnSerialSlot(const Object& instance) const;
 
     /// The template that a clone of this pool was made from; empty for any other object.
     Ref<Object> PrefabOf(const Object& instance) const;

@@ -79,9 +79,12 @@ bool Object::IsUnder(const Object& ancestor) const {
 }
 
 int Object::siblingIndex() const {
+    // A plain walk over the pointers: long lists of pooled clones are searched here often.
     const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
-                            siblings.begin());
+    const std::size_t count = siblings.size();
+    std::size_t index = 0;
+    while (index < count && siblings[index].get() != this) ++index;
+    return static_cast<int>(index);
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -179,6 +182,26 @@ std::unique_ptr<Object> Object::Release() {
     _parent = nullptr;
     _transform->_above = nullptr;
     return self;
+}
+
+std::unique_ptr<Object> Object::Extract() {
+    const auto place = _parent->_children.begin() + siblingIndex();
+    std::unique_ptr<Object> self = std::move(*place);
+    _parent = nullptr;
+    _transform->_above = nullptr;
+    return self;
+}
+
+void Object::CloseGaps() {
+    _hasGaps = false;
+    std::erase(_children, nullptr);
+    _transform->OnChildrenChanged();
+}
+
+bool Object::IsInScene() const {
+    const Object* top = this;
+    while (top->_parent) top = top->_parent;
+    return top == &Scene::Root() || top == &Scene::Shelf();
 }
 
 void Object::NotifyParentOfChange() const {

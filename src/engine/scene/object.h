@@ -222,6 +222,11 @@ private:
     static std::uint8_t PaintRoleOf(const Component& component);
     void Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release();
+    /// Takes the object from its parent but leaves an empty place there until `CloseGaps`.
+    std::unique_ptr<Object> Extract();
+    void CloseGaps();
+    /// Whether its line of parents reaches one of the scene's hidden roots.
+    bool IsInScene() const;
     void NotifyParentOfChange() const;
     void RefreshActive();
     void MarkActive(bool active, std::vector<Component*>& changed);
@@ -243,6 +248,7 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
+    bool _hasGaps = false;
 };
 
 } // namespace halvek

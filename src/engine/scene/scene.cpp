@@ -175,10 +175,22 @@ void Scene::RunDestructions() {
         for (const Ref<Object>& object : doomed) {
             if (object) object->Finish();
         }
+        // All leave their parents first, each parent closing its gaps in one pass, so that a long list of
+        // siblings is not shifted once for every one that goes. The trees then end in the order they were
+        // doomed; one under a tree already taken out goes with that tree.
+        std::vector<std::unique_ptr<Object>> released;
+        std::vector<Object*> gapped;
+        released.reserve(doomed.size());
         for (const Ref<Object>& object : doomed) {
-            if (!object) continue;
-            const std::unique_ptr<Object> owned = object->Release();
+            if (!object || !object->IsInScene()) continue;
+            Object& parent = *object->_parent;
+            released.push_back(object->Extract());
+            if (!std::exchange(parent._hasGaps, true)) gapped.push_back(&parent);
+        }
+        for (Object* parent : gapped) parent->CloseGaps();
+        for (std::unique_ptr<Object>& owned : released) {
             owned->Expire();
+            owned.reset();
         }
     }
 }

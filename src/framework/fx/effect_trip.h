@@ -12,20 +12,27 @@ public:
     EffectTrip() = default;
     explicit EffectTrip(Ref<ParticleSystem> effect)
         : _effect(effect), _pool(SpawnPool::Find(SpawnPoolUtil::kParticle)) {
-        if (_effect && _pool) _serial = _pool->SpawnSerial(_effect->object());
+        if (_effect && _pool) {
+            _serialSlot = _pool->SpawnSerialSlot(_effect->object());
+            _serial = _serialSlot ? *_serialSlot : 0;
+        }
     }
 
     bool IsUnderWay() const {
-        return _effect && (!_pool || _pool->SpawnSerial(_effect->object()) == _serial);
+        // The slot is read only while the effect and the pool are both alive, as long as it stays valid.
+        return _effect && (!_pool || (_serialSlot ? *_serialSlot : 0) == _serial);
     }
     const Ref<ParticleSystem>& effect() const { return _effect; }
 
-    bool operator==(const EffectTrip&) const = default;
+    bool operator==(const EffectTrip& other) const {
+        return _effect == other._effect && _pool == other._pool && _serial == other._serial;
+    }
 
 private:
     Ref<ParticleSystem> _effect;
     Ref<SpawnPool> _pool;
     std::uint64_t _serial = 0;
+    const std::uint64_t* _serialSlot = nullptr;
 };
 
 } // namespace halvek

@@ -61,13 +61,19 @@ TEST_F(SpawnPoolTest, ClonesAnInactiveTemplateBuiltAtRunTimeAndReusesTheClone) {
     EXPECT_EQ(probe->spawnedAt, Vector3(1, 2, 3));
     EXPECT_EQ(pool->PrefabOf(probe->object()), prefab);
     const auto firstTrip = pool->SpawnSerial(probe->object());
+    const std::uint64_t* slot = pool->SpawnSerialSlot(probe->object());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, firstTrip);
+    EXPECT_EQ(pool->SpawnSerialSlot(*prefab), nullptr);
 
     EXPECT_TRUE(pool->Despawn(probe->object()));
+    EXPECT_EQ(*slot, 0u);
     EXPECT_FALSE(pool->Despawn(probe->object()));
     EXPECT_FALSE(pool->Despawn(*prefab));
     EXPECT_EQ(pool->WaitingCount("Thing"), 1);
     EXPECT_EQ(pool->Spawn("Thing"), &probe->object());
     EXPECT_NE(pool->SpawnSerial(probe->object()), firstTrip);
+    EXPECT_EQ(*slot, pool->SpawnSerial(probe->object()));
     EXPECT_EQ(probe->log, "create enable spawned despawned disable enable spawned ");
     EXPECT_FALSE(pool->Spawn("Unknown"));
 }

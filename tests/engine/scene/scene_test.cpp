@@ -114,6 +114,21 @@ TEST_F(SceneTest, AChildThatHasHadItsLastCallbacksCannotEscapeDestruction) {
     EXPECT_FALSE(b);
 }
 
+TEST_F(SceneTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
+    const Ref<Object> row = Build(
+        R"({"children": {"a": {}, "b": {"children": {"x": {}}}, "c": {}, "d": {"children": {"y": {}}}, "e": {}}})",
+        "row");
+    const Ref<Object> b = row->Find("b"), x = row->Find("b/x"), d = row->Find("d"), y = row->Find("d/y");
+    // A child before its parent, and a parent before its child.
+    for (Object* doomed : {x.Get(), b.Get(), d.Get(), y.Get(), row->Find("e").Get()}) doomed->Destroy();
+    RunFrames();
+    EXPECT_FALSE(b || x || d || y);
+    std::vector<std::string> left;
+    for (Object& child : row->children()) left.push_back(child.name());
+    EXPECT_THAT(left, ElementsAre("a", "c"));
+    EXPECT_EQ(row->Find("c")->siblingIndex(), 1);
+}
+
 TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
     Make("bad")->onCall = [](const std::string& call) {
         if (call == "fixed") throw std::runtime_error("oops");

@@ -55,7 +55,12 @@ Vector2 BulletSprite::Pointing(const View& view, const Vector3& position) const 
 void BulletSprite::Draw(DrawList& list) {
     const Sprite* sprite = _sprite.Get().get();
     if (!sprite) return;
-    const Ref<BulletBase> bullet = object().GetComponentInParent<BulletBase>();
+    // Looked for again only once the bullet is gone or the sprite has another parent.
+    if (!_bullet || _bulletHolder != object().parent()) {
+        _bullet = object().GetComponentInParent<BulletBase>();
+        _bulletHolder = object().parent();
+    }
+    const BulletBase* bullet = _bullet.Get();
     const float size =
         bullet ? _size * bullet->Property().Scale * bullet->Property().BulletEffectScale : _size;
     const Vector3 position = transform().position();

@@ -7,6 +7,7 @@
 
 namespace halvek {
 
+class BulletBase;
 struct View;
 
 /// Draws a bullet: a sprite that faces the camera and points the way it flies, or spins, over a shadow on the
@@ -36,6 +37,9 @@ private:
     float _spin = 0.0f;
 
     double _launchTime = 0.0;
+    Ref<BulletBase> _bullet;
+    /// The parent the bullet was found from.
+    const Object* _bulletHolder = nullptr;
     std::optional<Vector3> _lastPosition;
     Vector3 _lastMove{};
 };
