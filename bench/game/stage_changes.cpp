@@ -34,7 +34,7 @@ private:
     void Draw() {
         const DrawList& list = _painter.Paint();
         if (HasNewPixels(list))
-            _device.Capture(list, SimulatedGame::kScreenWidth, SimulatedGame::kScreenHeight);
+            _device.Paint(list, SimulatedGame::kScreenWidth, SimulatedGame::kScreenHeight);
     }
 
     bool HasNewPixels(const DrawList& list) {

@@ -65,7 +65,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 void Texture::SetRepeats(bool repeats) {
     if (repeats == _repeats) return;
     _repeats = repeats;
-    ++_revision;
+    _changes.clear();
+    _changesFrom = ++_revision;
 }
 
 std::vector<std::uint8_t> Texture::ReadPixels() const {
@@ -103,7 +104,24 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* row
     for (int row = 0; row < height; ++row) {
         std::copy_n(rows + row * pitch, width, _bitmap.pixels.begin() + (y + row) * Width() + x);
     }
-    ++_revision;
+    // Enough for the glyphs that a busy frame adds; a copy further behind is taken afresh.
+    constexpr std::size_t kKeptChanges = 64;
+    if (_changes.size() == kKeptChanges) {
+        _changes.clear();
+        _changesFrom = _revision;
+    }
+    _changes.push_back({x, y, width, height, ++_revision});
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    if (!_encoded.empty()) return {};
+    return _bitmap.pixels;
+}
+
+std::optional<std::span<const Texture::Change>> Texture::ChangesSince(unsigned revision) const {
+    if (revision < _changesFrom || revision > _revision) return std::nullopt;
+    const auto newer = std::ranges::upper_bound(_changes, revision, {}, &Change::revision);
+    return std::span(newer, _changes.end());
 }
 
 } // namespace halvek

@@ -3,6 +3,9 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace halvek {
 
@@ -62,7 +65,22 @@ public:
     /// Copies a block of rows, `pitch` bytes apart, into a coverage texture.
     void Write(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
 
+    /// The pixels of a texture made in memory, top row first, without a copy; empty for one over a file.
+    std::span<const std::uint8_t> Pixels() const;
+
     unsigned Revision() const { return _revision; }
+
+    /// A block that `Write` changed, and the revision that it made.
+    struct Change {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        unsigned revision = 0;
+    };
+    /// The blocks written since a copy of `revision` was taken, oldest first, so that a device can fetch
+    /// just those. None when not all of them are known: then the copy must be taken afresh.
+    std::optional<std::span<const Change>> ChangesSince(unsigned revision) const;
     std::unique_ptr<DeviceCopy>& OnDevice() const { return _deviceCopy; }
 
 private:
@@ -74,6 +92,9 @@ private:
     Format _format = Format::Rgba;
     bool _repeats = false;
     unsigned _revision = 1;
+    /// Every revision after `_changesFrom` was made by one of these.
+    std::vector<Change> _changes;
+    unsigned _changesFrom = 1;
     mutable std::unique_ptr<DeviceCopy> _deviceCopy;
     /// Last, so that its thread has ended before the bytes that it reads are freed.
     mutable std::shared_ptr<Decoding> _decoding;

@@ -38,12 +38,31 @@ void UploadColors(const Texture& texture) {
 }
 
 void UploadCoverage(const Texture& texture) {
+    const std::span<const std::uint8_t> pixels = texture.Pixels();
+    const std::vector<std::uint8_t> decoded =
+        pixels.empty() ? texture.ReadPixels() : std::vector<std::uint8_t>();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 texture.ReadPixels().data());
+                 pixels.empty() ? decoded.data() : pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
+}
+
+/// Only the blocks written since the copy was made, as a glyph page gains a few glyphs at a time. False
+/// when the copy must be made afresh.
+bool UploadChanges(const Texture& texture, unsigned copied) {
+    const std::span<const std::uint8_t> pixels = texture.Pixels();
+    if (texture.PixelFormat() != Texture::Format::Coverage || pixels.empty()) return false;
+    const std::optional<std::span<const Texture::Change>> changes = texture.ChangesSince(copied);
+    if (!changes) return false;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    for (const Texture::Change& change : *changes) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RED,
+                        GL_UNSIGNED_BYTE, pixels.data() + change.y * texture.Width() + change.x);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return true;
 }
 
 void Upload(const Texture& texture) {
@@ -78,28 +97,6 @@ void DescribeVertices() {
     for (GLuint attribute = 0; attribute <= 4; ++attribute) glEnableVertexAttribArray(attribute);
 }
 
-/// A picture-sized framebuffer that is drawn into for as long as it lives.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        glGenRenderbuffers(1, &_colors);
-        glBindRenderbuffer(GL_RENDERBUFFER, _colors);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
-    }
-
-    ~OffscreenTarget() {
-        glDeleteFramebuffers(1, &_framebuffer);
-        glDeleteRenderbuffers(1, &_colors);
-    }
-
-private:
-    GLuint _framebuffer = 0;
-    GLuint _colors = 0;
-};
-
 void FlipRows(Bitmap& bitmap) {
     const auto row = [&](int y) { return bitmap.pixels.begin() + y * bitmap.width * Bitmap::kChannels; };
     for (int y = 0; y < bitmap.height / 2; ++y)
@@ -107,6 +104,37 @@ void FlipRows(Bitmap& bitmap) {
 }
 
 } // namespace
+
+/// A picture-sized framebuffer that is drawn into for as long as it lives.
+class GlDevice::OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) : width(width), height(height) {
+        glGenRenderbuffers(1, &_colors);
+        glBindRenderbuffer(GL_RENDERBUFFER, _colors);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &_framebuffer);
+        Bind();
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
+    }
+
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(1, &_colors);
+    }
+
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer); }
+
+    const int width;
+    const int height;
+
+private:
+    GLuint _framebuffer = 0;
+    GLuint _colors = 0;
+};
 
 GlDevice::GlDevice(Batches batches)
     : _splitsBatches(batches == Batches::SplitOnSoftware && IsSoftwareDriver()) {
@@ -126,6 +154,7 @@ GlDevice::GlDevice(Batches batches)
 }
 
 GlDevice::~GlDevice() {
+    _target.reset();
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -167,16 +196,33 @@ void GlDevice::PaintSplit(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 Bitmap GlDevice::Capture(const DrawList& list, int width, int height) {
-    const OffscreenTarget target(width, height);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("the graphics driver cannot make a picture of that size");
-    }
-    Paint(list, {0, 0, width, height});
+    PaintIntoTarget(list, width, height);
 
     Bitmap picture{width, height, std::vector<std::uint8_t>(width * height * Bitmap::kChannels)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     FlipRows(picture);
     return picture;
+}
+
+void GlDevice::PaintOffscreen(const DrawList& list, int width, int height) {
+    PaintIntoTarget(list, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+}
+
+// Leaves the target bound, for the caller to read from before it binds the window's own again.
+void GlDevice::PaintIntoTarget(const DrawList& list, int width, int height) {
+    if (!_target || _target->width != width || _target->height != height) {
+        _target.reset();
+        _target = std::make_unique<OffscreenTarget>(width, height);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            _target.reset();
+            throw std::runtime_error("the graphics driver cannot make a picture of that size");
+        }
+    }
+    _target->Bind();
+    Paint(list, {0, 0, width, height});
 }
 
 void GlDevice::Bind(const Texture& texture, std::size_t unit) {
@@ -187,7 +233,7 @@ void GlDevice::Bind(const Texture& texture, std::size_t unit) {
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    if (copy->revision != texture.Revision()) Upload(texture);
+    if (copy->revision != texture.Revision() && !UploadChanges(texture, copy->revision)) Upload(texture);
     copy->revision = texture.Revision();
 }
 

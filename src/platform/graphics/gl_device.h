@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics_device.h"
 #include "platform/graphics/gl_program.h"
@@ -19,10 +21,17 @@ public:
     /// Paints into `area` of the window, and the bars around it.
     void Paint(const DrawList& list, const PixelRect& area);
 
+    /// Paints a picture of that size into a framebuffer that the device keeps, as a frame of a window would
+    /// be painted, and reads nothing back.
+    void PaintOffscreen(const DrawList& list, int width, int height);
+
     void Prepare(const Texture& texture) override { Bind(texture, 0); }
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
+    class OffscreenTarget;
+
+    void PaintIntoTarget(const DrawList& list, int width, int height);
     void PaintWhole(const DrawList& list, const DrawList::Batch& batch);
     void PaintSplit(const DrawList& list, const DrawList::Batch& batch);
     void Bind(const Texture& texture, std::size_t unit);
@@ -33,6 +42,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::array<std::optional<GlProgram>, DrawList::kTexturesPerBatch> _programs;
+    std::unique_ptr<OffscreenTarget> _target;
     /// Textures can outlive the context; by this they know whether their copy still exists.
     std::shared_ptr<const bool> _lifetime = std::make_shared<bool>();
 };

@@ -13,6 +13,8 @@ public:
 
     void Prepare(const Texture& texture) override { Started().Prepare(texture); }
     Bitmap Capture(const DrawList& list, int width, int height) override;
+    /// Paints as a frame would be, without a picture to show for it.
+    void Paint(const DrawList& list, int width, int height) { Started().PaintOffscreen(list, width, height); }
 
 private:
     GlDevice& Started();

@@ -176,6 +176,31 @@ TEST_F(DrawingTest, TextHasCrispEdgesAndItsOutlineAtAnyWindowSize) {
     }
 }
 
+// The device fetches only the blocks written since its copy, unless there were too many to keep.
+TEST_F(DrawingTest, BlocksWrittenIntoADrawnTextureShowBesideWhatWasThere) {
+    constexpr int kSide = 64;
+    const auto page = std::make_shared<Texture>(kSide, kSide, "Page");
+    const std::vector<std::uint8_t> white(kSide * kSide, 255);
+    page->Write(0, 0, kSide / 2, kSide, white.data(), kSide);
+    Square({0, 0, 0}, page)->SetSize(Vector2(40));
+    Capture();
+    EXPECT_THAT(At(-10, -10), IsColor(255, 255, 255));
+    EXPECT_THAT(At(10, 10), IsColor(0, 0, 0));
+    EXPECT_THAT(At(10, -10), IsColor(0, 0, 0));
+
+    for (const int writes : {1, 100}) {
+        const int row = writes == 1 ? 0 : kSide / 2;
+        page->Write(kSide / 2, row, kSide / 2, kSide / 2, white.data(), kSide);
+        for (int i = 1; i < writes; ++i) page->Write(0, 0, kSide / 2, kSide, white.data(), kSide);
+        Capture();
+        int whiteOnTheRight = 0;
+        for (const int y : {-10, 10}) whiteOnTheRight += At(10, y)[0] == 255;
+        EXPECT_EQ(whiteOnTheRight, writes == 1 ? 1 : 2) << writes;
+        EXPECT_THAT(At(-10, -10), IsColor(255, 255, 255));
+        EXPECT_THAT(At(-10, 10), IsColor(255, 255, 255));
+    }
+}
+
 TEST_F(DrawingTest, ATrailCoversItsLastMomentsAndIsGoneAfterPooling) {
     const Ref<Object> bullet =
         Build(R"({"TrailRenderer": {"time": 0.1, "startWidth": 8, "endWidth": 8, "endColor": "#ffffff"}})");
