@@ -81,6 +81,7 @@ public:
     /// The blocks written since a copy of `revision` was taken, oldest first, so that a device can fetch
     /// just those. None when not all of them are known: then the copy must be taken afresh.
     std::optional<std::span<const Change>> ChangesSince(unsigned revision) const;
+
     std::unique_ptr<DeviceCopy>& OnDevice() const { return _deviceCopy; }
 
 private:

@@ -211,7 +211,8 @@ void GlDevice::PaintOffscreen(const DrawList& list, int width, int height) {
     glFlush();
 }
 
-// Leaves the target bound, for the caller to read from before it binds the window's own again.
+// Leaves the target bound when it succeeds, for the caller to read from before it binds the window's own
+// again.
 void GlDevice::PaintIntoTarget(const DrawList& list, int width, int height) {
     if (!_target || _target->width != width || _target->height != height) {
         _target.reset();
@@ -222,7 +223,12 @@ void GlDevice::PaintIntoTarget(const DrawList& list, int width, int height) {
         }
     }
     _target->Bind();
-    Paint(list, {0, 0, width, height});
+    try {
+        Paint(list, {0, 0, width, height});
+    } catch (...) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        throw;
+    }
 }
 
 void GlDevice::Bind(const Texture& texture, std::size_t unit) {

@@ -1,5 +1,7 @@
 #include "ui/hud/ui_tank_hp.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -45,13 +47,15 @@ void UITankHp::OnCoreMaxHpChanged(const ObEncInt& value) {
 }
 
 void UITankHp::ApplyChanged() {
-    const auto current = static_cast<float>(m_iCurHp);
+    // The blow that wrecks the tank takes more than it had left, and a wreck reads as empty.
+    const int shown = std::max(m_iCurHp, 0);
+    const auto current = static_cast<float>(shown);
     const auto maximum = static_cast<float>(m_iMaxHp);
     if (m_sliderHp) {
         m_sliderHp->SetRange(0.0f, maximum);
         m_sliderHp->SetValue(current);
     }
-    if (m_txtHp) m_txtHp->SetText(Format("{0} / {1}", m_iCurHp, m_iMaxHp));
+    if (m_txtHp) m_txtHp->SetText(Format("{0} / {1}", shown, m_iMaxHp));
     if (m_txtHpRatio) m_txtHpRatio->SetText(Format("({0:0.##%})", m_iMaxHp > 0 ? current / maximum : 0.0f));
 }
 

@@ -52,7 +52,7 @@ TEST_F(HudTest, TheMeterPlacesEachUnitByItsShareOfTheLeaders) {
     EXPECT_FALSE(IsShown("Meter"));
 }
 
-TEST_F(HudTest, TheTankReadsItsShareOfHealthAndNoneOfAMaximumOfZero) {
+TEST_F(HudTest, TheTankReadsItsShareOfHealthNoneOfAMaximumOfZeroAndNothingBelowEmpty) {
     Show(R"({"Deck": {"base": "Screens/Hud/Deck", "children": {"Sleep": null}}})");
     // Hidden, so that it takes no part in a battle.
     const Ref<Object> body = Object::Create("Tank");
@@ -63,6 +63,11 @@ TEST_F(HudTest, TheTankReadsItsShareOfHealthAndNoneOfAMaximumOfZero) {
     GameCore::onCoreChanged.Call(core);
     EXPECT_EQ(TextAt("Numbers/Hp"), "4 / 1000");
     EXPECT_EQ(TextAt("Numbers/Ratio"), "(0.4%)");
+
+    // The blow that wrecks the tank takes more than it had left.
+    core->Hp().SetValue(-7976);
+    EXPECT_EQ(TextAt("Numbers/Hp"), "0 / 1000");
+    EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
 
     core->MaxHp().SetValue(0);
     EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
