@@ -1,5 +1,7 @@
 #include "game/battle/game_controller.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "framework/fx/game_resource_pool_loader.h"
 #include "framework/fx/spawn_pool_util.h"
@@ -155,7 +157,9 @@ void GameController::DespawnObject(std::string_view poolName, Ref<Transform> tf,
 
 Routine GameController::ProcessDespawnObject(std::string poolName, Ref<Transform> tf, float delayTime) {
     co_yield WaitFixedSeconds(delayTime);
-    std::erase_if(_despawningObjects, [&](const PendingDespawn& pending) { return pending.tf == tf; });
+    // The waits mostly end in the order they began, so the entry is found near the front.
+    const auto pending = std::ranges::find(_despawningObjects, tf, &PendingDespawn::tf);
+    if (pending != _despawningObjects.end()) _despawningObjects.erase(pending);
     if (tf) SpawnPoolUtil::Despawn(poolName, *tf);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "foundation/events/event_ex.h"
 #include "framework/core/static_mono_behaviour.h"
 #include "game/battle/collision_layer.h"
@@ -99,7 +101,8 @@ private:
     Ref<Camera> _gameUiCamera;
     bool _resultState = false;
     bool _autoPlayModeEnabled = false;
-    std::vector<PendingDespawn> _despawningObjects;
+    /// Oldest first; a deque, because the front is where entries leave.
+    std::deque<PendingDespawn> _despawningObjects;
     /// In single precision a sum of steps would stand still after six days.
     EncDouble _playTime;
     ActiveTimer _bossLootTimer{TimerUpdateType::FixedUpdate};
