@@ -19,9 +19,9 @@ Ref<SpawnPool> FirstPoolNamed(std::string_view name, const std::vector<Ref<Spawn
     return {};
 }
 
-template <class T>
-void DropDestroyed(std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& entry) { return !entry; });
+template <class List>
+void DropDestroyed(List& list) {
+    std::erase_if(list, [](const auto& entry) { return !entry; });
 }
 
 } // namespace
@@ -100,7 +100,7 @@ bool SpawnPool::Despawn(Object& instance) {
 Object& SpawnPool::TakeClone(PrefabPool& home) {
     while (!home.waiting.empty()) {
         const Ref<Object> instance = home.waiting.front();
-        home.waiting.erase(home.waiting.begin());
+        home.waiting.pop_front();
         // A clone left under another object is destroyed with it.
         if (instance && !instance->isDoomed()) return *instance;
     }
@@ -147,7 +147,7 @@ Ref<Object> SpawnPool::PrefabOf(const Object& instance) const {
 }
 
 std::vector<Ref<Object>> SpawnPool::Spawned() const {
-    std::vector<Ref<Object>> spawned = _spawned;
+    std::vector<Ref<Object>> spawned(_spawned.begin(), _spawned.end());
     DropDestroyed(spawned);
     return spawned;
 }

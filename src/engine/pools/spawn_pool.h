@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     struct PrefabPool {
         Ref<Object> prefab;
         /// Longest waiting first, so that a clone rests as long as it can before its next trip.
-        std::vector<Ref<Object>> waiting;
+        std::deque<Ref<Object>> waiting;
     };
 
     struct Clone {
@@ -84,7 +85,9 @@ private:
     std::string _poolName;
     std::unordered_map<std::string, PrefabPool> _prefabPools;
     std::unordered_map<const Object*, Clone> _clones;
-    std::vector<Ref<Object>> _spawned;
+    /// In the order of spawning. Clones mostly come back in that order too, so they leave near the front,
+    /// where a deque lets them go without moving the rest.
+    std::deque<Ref<Object>> _spawned;
     std::uint64_t _lastSerial = 0;
     /// The record's size after it was last rid of destroyed clones.
     std::size_t _clonesKept = 0;
