@@ -29,6 +29,15 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
+    /// Lets go of the loaded asset, here and in the store of loaded assets, so that the next use loads it
+    /// again. One given ready loaded has nothing to be loaded from, and is kept.
+    void Unload() {
+        if (_path.empty()) return;
+        _loaded.reset();
+        _pending = true;
+        Resources::Unload<T>(_path);
+    }
+
     /// Whether an asset is named; this does not load it.
     explicit operator bool() const { return _pending || _loaded; }
 

@@ -103,6 +103,10 @@ std::shared_ptr<void> Resources::LoadCached(const std::type_info& kind, const st
     return asset;
 }
 
+void Resources::Forget(const std::type_info& kind, const std::string& path) {
+    Store().assets.erase({kind, path});
+}
+
 void Resources::Defer(Handler<void()> work) {
     Store().deferred.push_back(std::move(work));
 }

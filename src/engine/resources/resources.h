@@ -45,6 +45,13 @@ public:
         return std::static_pointer_cast<T>(LoadCached(typeid(T), path, loader));
     }
 
+    /// Forgets the asset loaded from `path`, so that the next request loads it afresh. Those who hold it keep
+    /// theirs.
+    template <class T>
+    static void Unload(const std::string& path) {
+        Forget(typeid(T), path);
+    }
+
     /// Loads in a later frame, a few assets a frame, so that no frame takes the whole cost.
     template <class T>
     static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string path) {
@@ -68,6 +75,7 @@ private:
     using Loader = std::shared_ptr<void> (*)(const std::string& path);
     static std::shared_ptr<void> LoadCached(const std::type_info& kind, const std::string& path,
                                             Loader loader);
+    static void Forget(const std::type_info& kind, const std::string& path);
     static void RunDeferred();
 };
 

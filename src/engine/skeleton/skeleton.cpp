@@ -8,6 +8,9 @@ namespace halvek {
 Skeleton::Skeleton(std::shared_ptr<SkeletonData> data) : _data(std::move(data)) {
     if (!_data) throw std::invalid_argument("a skeleton needs data");
     _defaultSkin = _data->DefaultSkin();
+    // Sized once, since every clone of a monster has a skeleton of its own.
+    bones.reserve(_data->bones.size());
+    slots.reserve(_data->slots.size());
     for (const BoneData& bone : _data->bones) bones.emplace_back().data = &bone;
     for (const SlotData& slot : _data->slots) slots.emplace_back().data = &slot;
     drawOrder.resize(slots.size());

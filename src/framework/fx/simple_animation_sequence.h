@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,14 +58,14 @@ public:
                   float delay = 0.0f, std::optional<float> easeOvershootOrAmplitude = {},
                   std::optional<float> easePeriod = {}, SimpleTweenEvent onCompletEvent = {}) {
         GrowTo(index + 1);
-        *TweenList.at(index) = {startValue,
-                                endValue,
-                                duration,
-                                ease,
-                                delay,
-                                easeOvershootOrAmplitude.value_or(kDefaultEaseAmplitude),
-                                easePeriod.value_or(kDefaultEasePeriod),
-                                std::move(onCompletEvent)};
+        TweenList.at(index) = {startValue,
+                               endValue,
+                               duration,
+                               ease,
+                               delay,
+                               easeOvershootOrAmplitude.value_or(kDefaultEaseAmplitude),
+                               easePeriod.value_or(kDefaultEasePeriod),
+                               std::move(onCompletEvent)};
     }
 
     bool IsComplete() const { return TweenIndex >= TweenLength; }
@@ -78,7 +77,8 @@ public:
         _elapsedTime += _isFixedUpdate ? Time::fixedDeltaTime() : Time::deltaTime();
 
         while (!IsComplete()) {
-            const SimpleAnimationTween<T>& tween = *TweenList.at(TweenIndex);
+            // A copy, since a callback may add segments and so move the list.
+            const SimpleAnimationTween<T> tween = TweenList.at(TweenIndex);
             const float end = tween.Duration + tween.Delay;
             if (_elapsedTime < end) {
                 return _updateProperty(tween.FractionAt(_prevElapsedTime), tween.FractionAt(_elapsedTime),
@@ -93,18 +93,17 @@ public:
 
     int TweenIndex = 0;
     int TweenLength = 0;
-    /// Held by pointer, since a callback may add segments while one is in use.
-    std::vector<std::unique_ptr<SimpleAnimationTween<T>>> TweenList;
+    /// Held side by side, as every clone of a monster has eight sequences; the callbacks get copies.
+    std::vector<SimpleAnimationTween<T>> TweenList;
 
 private:
     void GrowTo(int count) {
-        while (std::ssize(TweenList) < count)
-            TweenList.push_back(std::make_unique<SimpleAnimationTween<T>>());
+        if (std::ssize(TweenList) < count) TweenList.resize(count);
     }
 
-    /// Takes a copy, as the callbacks may refill the segment. Returns false when they have started the
+    /// Given a copy, as the callbacks may refill the segment. Returns false when they have started the
     /// sequence over; the new play then begins with the next step.
-    bool Finish(const SimpleAnimationTween<T> tween) {
+    bool Finish(const SimpleAnimationTween<T>& tween) {
         const unsigned play = _playCount;
         const float previous = tween.FractionAt(_prevElapsedTime);
         tween.OnComplete();

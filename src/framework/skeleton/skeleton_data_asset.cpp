@@ -40,8 +40,9 @@ std::shared_ptr<SkeletonData> SkeletonDataAsset::GetSkeletonData(bool quiet) {
         return nullptr;
     };
     if (!atlasAsset.Get()) return fail("Atlas not set for SkeletonData asset: " + name);
-    if (!skeletonJSON.Get()) return fail("Skeleton JSON file not set for SkeletonData asset: " + name);
+    // The file has been let go of once it was read.
     if (skeletonData) return skeletonData;
+    if (!skeletonJSON.Get()) return fail("Skeleton JSON file not set for SkeletonData asset: " + name);
 
     const std::string unreadable = "Error reading skeleton JSON file for SkeletonData asset: " + name + "\n";
     try {
@@ -52,6 +53,7 @@ std::shared_ptr<SkeletonData> SkeletonDataAsset::GetSkeletonData(bool quiet) {
     stateData = std::make_shared<AnimationStateData>(skeletonData);
     stateData->defaultMix = defaultMix;
     if (skeletonData) {
+        skeletonJSON.Unload();
         FillMixTable(quiet);
     } else if (!quiet) {
         Errors::Report(unreadable + "not a skeleton file");

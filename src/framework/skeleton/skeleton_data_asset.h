@@ -16,8 +16,9 @@ public:
     static bool Exists(const std::string& path);
     static std::shared_ptr<SkeletonDataAsset> Load(const std::string& path);
 
-    /// Reads the file at the first request. None when the asset is incomplete or its file is damaged, which
-    /// is reported unless `quiet`.
+    /// Reads the file at the first request, and then lets go of its bytes: the skeleton data holds all that
+    /// the figure needs. None when the asset is incomplete or its file is damaged, which is reported unless
+    /// `quiet`.
     std::shared_ptr<SkeletonData> GetSkeletonData(bool quiet);
     std::shared_ptr<AnimationStateData> GetAnimationStateData();
 

@@ -345,7 +345,7 @@ void MonsterAnimator::SetTimeScale(float scale) {
     if (scale <= 0.0f) return;
     SimpleAnimationSequence<Vector3>& lunge = _positionOffsetAnimation;
     for (int i = lunge.TweenIndex; i < lunge.TweenLength; ++i)
-        lunge.TweenList[i]->Duration *= _timeScale / scale;
+        lunge.TweenList[i].Duration *= _timeScale / scale;
     if (TrackEntry* entry = GetCurrentAnimationState()) entry->timeScale *= scale / _timeScale;
     _timeScale = scale;
 }

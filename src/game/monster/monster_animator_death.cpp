@@ -120,7 +120,7 @@ void MonsterAnimator::BlinkBoss(float duration) {
         _colorAnimation.SetTween(count++, kUnlit, kDeathRed, kHalf, EaseType::Linear);
         _colorAnimation.SetTween(count++, kDeathRed, kUnlit, kHalf, EaseType::Linear);
     }
-    if (count > 0) _colorAnimation.TweenList[count - 1]->OnComplete = {this, &MonsterAnimator::FadeBoss};
+    if (count > 0) _colorAnimation.TweenList[count - 1].OnComplete = {this, &MonsterAnimator::FadeBoss};
     _colorAnimation.InitTween(count);
 }
 

@@ -52,5 +52,19 @@ TEST_F(SimpleAnimationSequenceTest, ACompletionCallbackMayStartANewPlay) {
     EXPECT_EQ(Step(), "7:0.00-0.50 ");
 }
 
+TEST_F(SimpleAnimationSequenceTest, AnUpdateMayAddSegmentsWhileItsOwnPlays) {
+    SimpleAnimationSequence<int> growing;
+    const auto growAndRecord = [&](float, float current, const SimpleAnimationTween<int>& tween) {
+        for (int i = 1; i < 40; ++i) growing.SetTween(i, 0, 9, 0.04f, EaseType::Linear);
+        log += fmt::format("{}:{:.2f} ", tween.EndValue, current);
+    };
+    growing = SimpleAnimationSequence<int>(growAndRecord, true, 1);
+    growing.SetTween(0, 0, 5, 0.04f, EaseType::Linear);
+    growing.InitTween(2);
+    growing.Update();
+    growing.Update();
+    EXPECT_EQ(log, "5:0.50 5:1.00 9:0.00 ");
+}
+
 } // namespace
 } // namespace halvek

@@ -149,7 +149,7 @@ TEST_F(CompactSkeletonTest, KeyReductionDropsTheInsideOfEachRunWithTheCurveBefor
     EXPECT_THAT(static_cast<AttachmentTimeline&>(*timelines[4]).attachmentNames, ElementsAre("a", "a", "b"));
 }
 
-TEST_F(CompactSkeletonTest, AnAssetScalesOnlyJsonAndCachesUntilReset) {
+TEST_F(CompactSkeletonTest, AnAssetScalesOnlyJsonAndKeepsTheDataButNotTheFileUntilReset) {
     const std::string fields = R"(, "scale": 2, "defaultMix": 0.5, "fromAnimation": ["", "Move"],
                                   "toAnimation": ["Move", "Attack"], "duration": [9, 0.25])";
     PutTestFigure("Json", kTestSkeleton, fields);
@@ -157,14 +157,20 @@ TEST_F(CompactSkeletonTest, AnAssetScalesOnlyJsonAndCachesUntilReset) {
     EXPECT_EQ(Resources::Load<SkeletonDataAsset>("Json")->GetSkeletonData(false)->bones[1].y, 60);
 
     const auto asset = Resources::Load<SkeletonDataAsset>("Compact");
+    const std::weak_ptr<TextAsset> file = asset->skeletonJSON.Get();
     const auto mixes = asset->GetAnimationStateData();
     const auto data = asset->GetSkeletonData(false);
+    EXPECT_TRUE(file.expired());
+    EXPECT_EQ(asset->GetSkeletonData(false), data);
     EXPECT_EQ(data, mixes->Data());
     EXPECT_EQ(data->bones[1].y, 30);
     EXPECT_EQ(mixes->GetMix(*data->animations[0], *data->animations[1]), 0.25f);
     EXPECT_EQ(mixes->GetMix(*data->animations[1], *data->animations[0]), 0.5f);
     asset->Reset();
-    EXPECT_NE(asset->GetSkeletonData(false), data);
+    const auto again = asset->GetSkeletonData(false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, data);
+    EXPECT_EQ(again->bones[1].y, 30);
 }
 
 TEST_F(CompactSkeletonTest, AnAssetNamesItselfWhenItsFileIsDamaged) {
