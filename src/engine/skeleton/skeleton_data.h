@@ -45,7 +45,7 @@ public:
     const std::string& Name() const { return _name; }
     const std::vector<Entry>& Entries() const { return _entries; }
 
-    void Reserve(std::size_t count) { _entries.reserve(count); }
+    void ShrinkToFit() { _entries.shrink_to_fit(); }
     /// Replaces an attachment of the same slot and name.
     void AddAttachment(int slot, std::string name, std::unique_ptr<Attachment> attachment);
     const Attachment* GetAttachment(int slot, std::string_view name) const;

@@ -134,12 +134,12 @@ std::unique_ptr<RegionAttachment> ReadRegion(BinaryReader& s, const std::string&
     return region;
 }
 
-/// The lists are sized from their counts, as a figure's data stays for as long as the game runs.
+/// A figure's data stays for as long as the game runs, so its lists are trimmed to their size once read. They
+/// are not reserved from the counts, which a damaged file could make many times larger than itself.
 template <class Record, class ReadRecord>
 void ReadSection(BinaryReader& s, std::vector<Record>& records, ReadRecord read) {
-    const int count = ReadRecordCount(s);
-    records.reserve(records.size() + count);
-    for (int left = count; left > 0; --left) records.push_back(read());
+    for (int left = ReadRecordCount(s); left > 0; --left) records.push_back(read());
+    records.shrink_to_fit();
 }
 
 } // namespace
@@ -194,15 +194,14 @@ SlotData SkeletonAltBinaryReader::ReadSlot(BinaryReader& s, const SkeletonData& 
 Skin SkeletonAltBinaryReader::ReadSkin(BinaryReader& s, const SkeletonData& data,
                                        const AtlasAttachmentLoader& attachmentLoader) {
     Skin skin(s.ReadString());
-    const int count = ReadRecordCount(s);
-    skin.Reserve(count);
-    for (int left = count; left > 0; --left) {
+    for (int left = ReadRecordCount(s); left > 0; --left) {
         const int slot = ReadIndex(s, data.slots.size(), "slot");
         const std::string name = s.ReadString();
         if (CompactSkeleton::Entry{s.Read<std::uint8_t>()} == CompactSkeleton::Entry::Region) {
             skin.AddAttachment(slot, name, ReadRegion(s, name, attachmentLoader));
         }
     }
+    skin.ShrinkToFit();
     return skin;
 }
 
@@ -217,11 +216,10 @@ std::shared_ptr<Animation> SkeletonAltBinaryReader::ReadAnimation(BinaryReader& 
     auto animation = std::make_shared<Animation>();
     animation->name = s.ReadString();
     animation->duration = ReadFinite(s);
-    const int count = ReadRecordCount(s);
-    animation->timelines.reserve(count);
-    for (int left = count; left > 0; --left) {
+    for (int left = ReadRecordCount(s); left > 0; --left) {
         if (auto timeline = ReadTimeline(s, data)) animation->timelines.push_back(std::move(timeline));
     }
+    animation->timelines.shrink_to_fit();
     return animation;
 }
 
