@@ -50,7 +50,7 @@ void Object::SetActive(bool active) {
 
 std::vector<Ref<Object>> Object::CopyChildren() const {
     std::vector<Ref<Object>> copy;
-    copy.reserve(_children.size());
+    copy.reserve(Children().size());
     for (Object& child : children()) copy.push_back(child);
     return copy;
 }
@@ -79,17 +79,14 @@ bool Object::IsUnder(const Object& ancestor) const {
 }
 
 int Object::siblingIndex() const {
-    // A plain walk over the pointers: long lists of pooled clones are searched here often.
-    const auto& siblings = _parent->_children;
-    const std::size_t count = siblings.size();
-    std::size_t index = 0;
-    while (index < count && siblings[index].get() != this) ++index;
-    return static_cast<int>(index);
+    _parent->Children();
+    return static_cast<int>(Slot());
 }
 
 void Object::SetSiblingIndex(int index) {
+    const int current = siblingIndex();
     const auto first = _parent->_children.begin();
-    const auto from = first + siblingIndex();
+    const auto from = first + current;
     const auto to = first + Clamp(index, 0, _parent->children().size() - 1);
     if (from == to) return;
     if (from < to) {
@@ -168,6 +165,7 @@ std::uint8_t Object::PaintRoleOf(const Component& component) {
 
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
+    adopted._slot = static_cast<std::uint32_t>(_children.size() - 1);
     adopted._parent = this;
     adopted._transform->_above = _parent ? _transform : nullptr;
     adopted._transform->OnParentChanged();
@@ -175,27 +173,43 @@ void Object::Adopt(std::unique_ptr<Object> child) {
 }
 
 std::unique_ptr<Object> Object::Release() {
-    const auto place = _parent->_children.begin() + siblingIndex();
-    std::unique_ptr<Object> self = std::move(*place);
-    _parent->_children.erase(place);
-    NotifyParentOfChange();
-    _parent = nullptr;
-    _transform->_above = nullptr;
+    Object& parent = *_parent;
+    std::unique_ptr<Object> self = Extract();
+    // Closed at once when they would be half the list, so that a list nobody reads stays small.
+    if (parent._gaps * 2 > parent._children.size()) parent.CloseGaps();
+    parent.NotifyOfChildrenChange();
     return self;
 }
 
 std::unique_ptr<Object> Object::Extract() {
-    const auto place = _parent->_children.begin() + siblingIndex();
-    std::unique_ptr<Object> self = std::move(*place);
+    Object& parent = *_parent;
+    const std::size_t slot = Slot();
+    std::unique_ptr<Object> self = std::move(parent._children[slot]);
+    const auto place = static_cast<std::uint32_t>(slot);
+    parent._firstGap = parent._gaps == 0 ? place : std::min(parent._firstGap, place);
+    ++parent._gaps;
     _parent = nullptr;
     _transform->_above = nullptr;
     return self;
 }
 
-void Object::CloseGaps() {
-    _hasGaps = false;
-    std::erase(_children, nullptr);
-    _transform->OnChildrenChanged();
+std::size_t Object::Slot() const {
+    const auto& siblings = _parent->_children;
+    if (_slot < siblings.size() && siblings[_slot].get() == this) return _slot;
+    // A plain walk over the pointers, for a list that was reordered since.
+    const std::size_t count = siblings.size();
+    std::size_t index = 0;
+    while (index < count && siblings[index].get() != this) ++index;
+    _slot = static_cast<std::uint32_t>(index);
+    return index;
+}
+
+void Object::CloseGaps() const {
+    const auto first = _children.begin() + _firstGap;
+    _children.erase(std::remove(first, _children.end(), nullptr), _children.end());
+    for (std::size_t i = _firstGap; i < _children.size(); ++i)
+        _children[i]->_slot = static_cast<std::uint32_t>(i);
+    _gaps = 0;
 }
 
 bool Object::IsInScene() const {
@@ -205,7 +219,11 @@ bool Object::IsInScene() const {
 }
 
 void Object::NotifyParentOfChange() const {
-    _parent->_transform->OnChildrenChanged();
+    _parent->NotifyOfChildrenChange();
+}
+
+void Object::NotifyOfChildrenChange() const {
+    _transform->OnChildrenChanged();
 }
 
 void Object::RefreshActive() {

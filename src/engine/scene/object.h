@@ -91,7 +91,7 @@ public:
 
     /// Null at the top of the scene.
     Object* parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
-    OwnedRange<Object> children() const { return OwnedRange<Object>(_children); }
+    OwnedRange<Object> children() const { return OwnedRange<Object>(Children()); }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.
@@ -171,7 +171,7 @@ public:
     template <class T>
     Ref<T> GetComponentInChildren(Search search = Search::Active) const {
         if (const Ref<T> own = GetComponent<T>()) return own;
-        for (const auto& child : _children) {
+        for (const auto& child : Children()) {
             if (search == Search::Active && !child->_activeSelf) continue;
             if (const Ref<T> found = child->template GetComponentInChildren<T>(search)) return found;
         }
@@ -213,7 +213,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found, Search search) const {
         ForEachComponent<T>([&](T& component) { found.push_back(component); });
-        for (const auto& child : _children) {
+        for (const auto& child : Children()) {
             if (search == Search::All || child->_activeSelf) child->Collect(found, search);
         }
     }
@@ -222,12 +222,21 @@ private:
     static std::uint8_t PaintRoleOf(const Component& component);
     void Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release();
-    /// Takes the object from its parent but leaves an empty place there until `CloseGaps`.
+    /// Takes the object from its parent but leaves an empty place there, closed before the list is read.
     std::unique_ptr<Object> Extract();
-    void CloseGaps();
+    /// Where the object stands in its parent's list, empty places counted.
+    std::size_t Slot() const;
+    /// The children without empty places. Closing them only when the list is read spares a long list of
+    /// pooled clones from shifting once for every clone that leaves it.
+    const std::vector<std::unique_ptr<Object>>& Children() const {
+        if (_gaps > 0) CloseGaps();
+        return _children;
+    }
+    void CloseGaps() const;
     /// Whether its line of parents reaches one of the scene's hidden roots.
     bool IsInScene() const;
     void NotifyParentOfChange() const;
+    void NotifyOfChildrenChange() const;
     void RefreshActive();
     void MarkActive(bool active, std::vector<Component*>& changed);
     void Finish();
@@ -242,13 +251,17 @@ private:
     static constexpr std::size_t kNotedSlots = 64;
     std::uint64_t _rendererSlots = 0;
     std::uint64_t _widgetSlots = 0;
-    std::vector<std::unique_ptr<Object>> _children;
+    /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
+    mutable std::vector<std::unique_ptr<Object>> _children;
+    mutable std::uint32_t _gaps = 0;
+    mutable std::uint32_t _firstGap = 0;
+    /// Where it last stood in its parent's list: checked before it is trusted, and searched for if wrong.
+    mutable std::uint32_t _slot = 0;
     RenderLayer _layer = RenderLayer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
-    bool _hasGaps = false;
 };
 
 } // namespace halvek

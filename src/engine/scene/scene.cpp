@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/resources/templates.h"
 
@@ -180,14 +181,18 @@ void Scene::RunDestructions() {
         // doomed; one under a tree already taken out goes with that tree.
         std::vector<std::unique_ptr<Object>> released;
         std::vector<Object*> gapped;
+        std::unordered_set<Object*> listed;
         released.reserve(doomed.size());
         for (const Ref<Object>& object : doomed) {
             if (!object || !object->IsInScene()) continue;
             Object& parent = *object->_parent;
+            if (listed.insert(&parent).second) gapped.push_back(&parent);
             released.push_back(object->Extract());
-            if (!std::exchange(parent._hasGaps, true)) gapped.push_back(&parent);
         }
-        for (Object* parent : gapped) parent->CloseGaps();
+        for (Object* parent : gapped) {
+            parent->CloseGaps();
+            parent->NotifyOfChildrenChange();
+        }
         for (std::unique_ptr<Object>& owned : released) {
             owned->Expire();
             owned.reset();
@@ -199,7 +204,7 @@ void Scene::Clear() {
     State().requested.reset();
     State().name.clear();
     for (Object* root : {&Root(), &Shelf()}) {
-        while (!root->_children.empty()) {
+        while (!root->children().empty()) {
             for (Object& object : root->children()) Doom(object);
             RunDestructions();
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/math/random.h"
 #include "support/engine_test.h"
 
 namespace halvek {
@@ -127,6 +128,52 @@ TEST_F(SceneTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
     for (Object& child : row->children()) left.push_back(child.name());
     EXPECT_THAT(left, ElementsAre("a", "c"));
     EXPECT_EQ(row->Find("c")->siblingIndex(), 1);
+}
+
+TEST_F(SceneTest, ChildrenKeepTheirOrderThroughManyMovesBetweenLongLists) {
+    // Moves of every kind between two long lists, read only now and then, against lists kept alongside.
+    const Ref<Object> lists[] = {Object::Create("left"), Object::Create("right")};
+    std::vector<Ref<Object>> expected[2];
+    for (int i = 0; i < 300; ++i) expected[i % 2].push_back(Object::Create(std::to_string(i), lists[i % 2]));
+    const auto check = [&](int list) {
+        std::vector<Object*> found;
+        for (Object& child : lists[list]->children()) found.push_back(&child);
+        ASSERT_EQ(found.size(), expected[list].size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            ASSERT_EQ(found[i], expected[list][i].Get()) << "place " << i;
+            ASSERT_EQ(found[i]->siblingIndex(), static_cast<int>(i));
+        }
+    };
+    RandomGenerator draws(7);
+    for (int step = 0; step < 3000; ++step) {
+        const int from = draws.Range(0, 2);
+        std::vector<Ref<Object>>& own = expected[from];
+        if (own.empty()) continue;
+        const auto place = own.begin() + draws.Range(0, static_cast<int>(own.size()));
+        const Ref<Object> child = *place;
+        own.erase(place);
+        switch (draws.Range(0, 4)) {
+            case 0: // to the end of the other list
+            case 1:
+                child->SetParent(lists[1 - from]);
+                expected[1 - from].push_back(child);
+                break;
+            case 2: { // to another place in its own list
+                const int to = draws.Range(0, static_cast<int>(own.size()) + 1);
+                child->SetSiblingIndex(to);
+                own.insert(own.begin() + to, child);
+                break;
+            }
+            default: // to the end of its own list, by way of the top of the scene
+                child->SetParent({});
+                child->SetParent(lists[from]);
+                own.push_back(child);
+        }
+        if (step % 97 == 0) {
+            for (int list : {0, 1}) check(list);
+        }
+    }
+    for (int list : {0, 1}) check(list);
 }
 
 TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
