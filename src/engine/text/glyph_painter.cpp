@@ -17,6 +17,13 @@ constexpr float kUprightTolerance = 0.002f;
 constexpr int kLargestShiftedSize = 24;
 constexpr float kSmallestStretchedSize = 8.0f;
 
+/// `std::round` to the bit, zeros' signs, infinities and NaN included, but inline: for plain x86-64 the
+/// compiler leaves `std::round` a library call, made several times for every glyph.
+float Round(float value) {
+    const float whole = std::trunc(value);
+    return std::abs(value - whole) >= 0.5f ? whole + std::copysign(1.0f, value) : whole;
+}
+
 /// The next size up on a ladder with two rungs to each doubling.
 float StandardSizeFor(float pixels) {
     return std::exp2(std::ceil(std::log2(std::max(pixels, kSmallestStretchedSize)) * 2.0f) / 2.0f);
@@ -43,26 +50,21 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
 }
 
-void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop,
+void GlyphPainter::Paint(const TextLayout::Glyph& glyph, Color32 color, float outline, float drop,
                          GlyphAtlas::Remembered& memory) {
-    const float pixels = glyph.size * _scale;
-    if (glyph.character <= U' ' || !(pixels >= 1.0f)) return;
+    if (glyph.character <= U' ') return;
+    if (glyph.size != _sizing.size || outline != _sizing.outline) Measure(glyph.size, outline);
+    if (!_sizing.visible) return;
 
-    constexpr float largest = GlyphAtlas::kLargestPixelSize;
-    const bool exact = _exact && pixels <= largest;
-    GlyphShape shape{glyph.character,
-                     ToInt(std::round(exact ? pixels : std::min(StandardSizeFor(pixels), largest)))};
-    const float texelsPerUnit = exact ? _scale : shape.pixelSize / glyph.size;
-    shape.outline = ToInt(std::clamp<float>(std::round(outline * texelsPerUnit * GlyphShape::kSubpixels),
-                                            0.0f, GlyphAtlas::kWidestOutline));
-
+    const float texelsPerUnit = _sizing.texelsPerUnit;
+    GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels};
     Vector2 pen(glyph.pen.x, glyph.pen.y - drop);
-    if (exact) {
+    if (_sizing.exact) {
         const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
         const float steps = shape.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
-        const float x = std::round(wanted.x * steps) / steps;
+        const float x = Round(wanted.x * steps) / steps;
         shape.shift = ToInt((x - std::floor(x)) * GlyphShape::kSubpixels);
-        const Vector2 snapped(std::floor(x), std::round(wanted.y) - std::round(drop * _scale));
+        const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
         pen = (snapped - _originOnScreen) / _scale;
     }
 
@@ -71,7 +73,22 @@ void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Color& color, flo
     const Rect& bounds = entry.bounds;
     const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
                     bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
-    _list.AddRect(*entry.page, _localToWorld, rect, entry.uv, VertexColor(color));
+    _list.AddRect(*entry.page, _localToWorld, rect, entry.uv, color);
+}
+
+void GlyphPainter::Measure(float size, float outline) {
+    _sizing.size = size;
+    _sizing.outline = outline;
+    const float pixels = size * _scale;
+    _sizing.visible = pixels >= 1.0f;
+    if (!_sizing.visible) return;
+
+    constexpr float largest = GlyphAtlas::kLargestPixelSize;
+    _sizing.exact = _exact && pixels <= largest;
+    _sizing.pixelSize = ToInt(Round(_sizing.exact ? pixels : std::min(StandardSizeFor(pixels), largest)));
+    _sizing.texelsPerUnit = _sizing.exact ? _scale : _sizing.pixelSize / size;
+    _sizing.outlineSubpixels = ToInt(std::clamp<float>(
+        Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f, GlyphAtlas::kWidestOutline));
 }
 
 } // namespace halvek

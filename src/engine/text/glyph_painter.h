@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/math/color32.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
+
+#include <limits>
 
 namespace halvek {
 
@@ -19,18 +22,32 @@ public:
     /// Gives up pixel-exact glyphs, which a text that changes size would have rasterised anew every frame.
     void AllowStretch() { _exact = false; }
 
-    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units. `memory` is the
-    /// glyph's own, kept from the last time it was painted in the same way.
-    void Paint(const TextLayout::Glyph& glyph, const Color& color, float outline, float drop,
+    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units. `color` comes from
+    /// `VertexColor`. `memory` is the glyph's own, kept from the last time it was painted in the same way.
+    void Paint(const TextLayout::Glyph& glyph, Color32 color, float outline, float drop,
                GlyphAtlas::Remembered& memory);
 
 private:
+    /// What the glyphs of one size and outline share. A text has few sizes, so it is kept for the next glyph.
+    struct Sizing {
+        float size = std::numeric_limits<float>::quiet_NaN();
+        float outline = 0.0f;
+        bool visible = false;
+        bool exact = false;
+        int pixelSize = 0;
+        int outlineSubpixels = 0;
+        float texelsPerUnit = 0.0f;
+    };
+
+    void Measure(float size, float outline);
+
     DrawList& _list;
     const Matrix4& _localToWorld;
     FontFace _face;
     Vector2 _originOnScreen;
     float _scale = 0.0f;
     bool _exact = false;
+    Sizing _sizing;
 };
 
 } // namespace halvek

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/render/vertex.h"
 #include "engine/text/glyph_painter.h"
 #include "engine/text/line_breaker.h"
 #include "engine/text/rich_text.h"
@@ -134,23 +135,32 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         return _remembered[pass * count + glyph];
     };
 
+    // The body is drawn over the outline, which would show through a fading text unless it led the way.
+    const auto outlineColor = [&](float glyphAlpha) {
+        Color color = paint.outlineColor;
+        color.a *= paint.color.a * paint.color.a * glyphAlpha;
+        return VertexColor(color);
+    };
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
     const auto paintOutline = [&](Pass pass, float drop) {
+        const Color32 plain = outlineColor(1.0f);
         for (std::size_t i = 0; i < count; ++i) {
             const Glyph& glyph = _glyphs[i];
-            Color color = paint.outlineColor;
-            // The body is drawn over the outline, which would show through a fading text unless it led the
-            // way.
-            color.a *= paint.color.a * paint.color.a * (glyph.color ? glyph.color->a : 1.0f);
-            painter.Paint(glyph, color, paint.outlineWidth, drop, remembered(pass, i));
+            painter.Paint(glyph, glyph.color ? outlineColor(glyph.color->a) : plain, paint.outlineWidth, drop,
+                          remembered(pass, i));
         }
     };
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
     if (paint.outlineWidth > 0.0f) paintOutline(kOutline, 0.0f);
+    const Color32 plain = VertexColor(paint.color);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = _glyphs[i];
-        Color color = glyph.color.value_or(paint.color);
-        if (glyph.color) color.a *= paint.color.a;
+        Color32 color = plain;
+        if (glyph.color) {
+            Color own = *glyph.color;
+            own.a *= paint.color.a;
+            color = VertexColor(own);
+        }
         painter.Paint(glyph, color, 0.0f, 0.0f, remembered(kBody, i));
     }
 }
