@@ -20,7 +20,10 @@ public:
     float Scale() const { return _scale; }
 
     /// Gives up pixel-exact glyphs, which a text that changes size would have rasterised anew every frame.
-    void AllowStretch() { _exact = false; }
+    void AllowStretch() {
+        _exact = false;
+        _sizing = {};
+    }
 
     /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units. `color` comes from
     /// `VertexColor`. `memory` is the glyph's own, kept from the last time it was painted in the same way.
