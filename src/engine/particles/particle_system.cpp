@@ -109,6 +109,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
+    // The systems of a played-out effect mostly wait here for its return to the pool.
+    if (_particles.empty() && !_emitting) return;
     Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -125,6 +127,7 @@ ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
+    __builtin_prefetch(_particles.data());
     const bool turned = !worldSpace && gravityModifier != 0;
     const Vector3 fall = (turned ? glm::conjugate(transform().rotation()) * -kUp : -kUp) * seconds;
     const float speedKept = std::exp(-drag * seconds);
@@ -223,6 +226,11 @@ void ParticleSystem::PlaceOnShape(Particle& particle, float turn) {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (_particles.empty()) return;
+    // Each lies apart in memory; they are fetched while the emitter's place is worked out.
+    __builtin_prefetch(_particles.data());
+    __builtin_prefetch(sizeOverLife.data());
+    __builtin_prefetch(alphaOverLife.data());
+    __builtin_prefetch(colorOverLife.data());
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();

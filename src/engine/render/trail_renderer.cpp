@@ -14,6 +14,11 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
 }
 
 void TrailRenderer::LateUpdate() {
+    // Both ends of the trail are read, once the object's place has been worked out.
+    if (!_points.empty()) {
+        __builtin_prefetch(&_points.front());
+        __builtin_prefetch(&_points.back());
+    }
     if (emitting) Follow({transform().position(), Time::time()});
     Expire(Time::time() - time);
 }
@@ -41,10 +46,12 @@ void TrailRenderer::Expire(double oldest) {
 }
 
 void TrailRenderer::Draw(DrawList& list) {
-    if (_points.size() < 2 || time <= 0.0f) return;
+    if (IsBlank()) return;
     const Sprite* sprite = _sprite.Get().get();
     const UvRect uv = sprite ? sprite->uv : UvRect{};
     const std::size_t last = _points.size() - 1;
+    // Fetched while the quads are added.
+    for (const Point& point : _points) __builtin_prefetch(&point);
     const std::span<Vertex> quads = list.AddQuads(sprite ? *sprite->texture : *Texture::White(), last);
 
     // A trail younger than its time still tapers over its whole length.

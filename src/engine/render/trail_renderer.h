@@ -26,6 +26,7 @@ public:
     void Clear() { _points.clear(); }
 
     void Draw(DrawList& list) override;
+    bool IsBlank() const override { return _points.size() < 2 || time <= 0.0f; }
 
 protected:
     void OnEnable() override { Clear(); }
