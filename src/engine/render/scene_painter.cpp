@@ -12,6 +12,9 @@
 namespace halvek {
 namespace {
 
+/// How far ahead walks over objects and renderers start fetching them.
+constexpr int kFetchAhead = 4;
+
 /// What shows where no camera paints, and in the bars of a window of another shape.
 constexpr Color kBehindEverything{0.055f, 0.063f, 0.09f};
 
@@ -54,7 +57,6 @@ void ScenePainter::Collect(const Object& object) {
     });
     if (!descend) return;
     // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each.
-    constexpr int kFetchAhead = 4;
     const OwnedRange<Object> children = object.children();
     for (int i = 0; i < children.size(); ++i) {
         if (i + kFetchAhead < children.size()) children[i + kFetchAhead].Prefetch();
@@ -79,8 +81,11 @@ void ScenePainter::PaintView(const Camera& camera) {
     }
     std::ranges::sort(_visible, std::less());
 
-    for (const Place& place : _visible) {
-        Renderer& renderer = *_renderers[place.index()].renderer;
+    // The renderers lie apart in memory, and in the order of painting even more so.
+    for (std::size_t i = 0; i < _visible.size(); ++i) {
+        if (i + kFetchAhead < _visible.size())
+            __builtin_prefetch(_renderers[_visible[i + kFetchAhead].index()].renderer);
+        Renderer& renderer = *_renderers[_visible[i].index()].renderer;
         try {
             renderer.Draw(_list);
         } catch (...) {

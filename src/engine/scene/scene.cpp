@@ -129,7 +129,10 @@ void Scene::RunStep(Component::Step step) {
 
     // Those enabled during the walk join the next one, after their start.
     const std::size_t count = list.components.size();
+    // The components lie apart in memory, and each would keep the walk waiting for it.
+    constexpr std::size_t kFetchAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) __builtin_prefetch(list.components[i + kFetchAhead]);
         if (Component* component = list.components[i]) {
             component->Guarded([component] { (component->*kCallback)(); });
         }
