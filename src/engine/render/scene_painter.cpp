@@ -56,10 +56,12 @@ void ScenePainter::Collect(const Object& object) {
         if (renderer.DrawsDescendants()) descend = false;
     });
     if (!descend) return;
-    // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each.
+    // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each; an
+    // object's components lie apart from it, and are fetched once the object has arrived.
     const OwnedRange<Object> children = object.children();
     for (int i = 0; i < children.size(); ++i) {
-        if (i + kFetchAhead < children.size()) children[i + kFetchAhead].Prefetch();
+        if (i + 2 * kFetchAhead < children.size()) children[i + 2 * kFetchAhead].Prefetch();
+        if (i + kFetchAhead < children.size()) children[i + kFetchAhead].PrefetchComponents();
         Collect(children[i]);
     }
 }

@@ -139,6 +139,8 @@ public:
         __builtin_prefetch(&_activeInHierarchy);
         __builtin_prefetch(&_rendererSlots);
     }
+    /// The next step for such a walk, once what `Prefetch` fetched has arrived: the list of components.
+    void PrefetchComponents() const { __builtin_prefetch(_components.data()); }
 
     /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
     /// added meanwhile.
