@@ -79,6 +79,7 @@ bool Object::IsUnder(const Object& ancestor) const {
 }
 
 int Object::siblingIndex() const {
+    // The index counts no empty places, so they are closed first.
     _parent->Children();
     return static_cast<int>(Slot());
 }
