@@ -71,7 +71,7 @@ Animator::Pose Animator::CurrentPose() const {
 void Animator::Style(WidgetPainter& painter) const {
     const Pose pose = CurrentPose();
     painter.tint.a *= pose.alpha;
-    painter.Warp(Rectangle().LocalRect().center(), pose.scale, pose.angle, pose.shift);
+    painter.Warp(LocalRect(painter).center(), pose.scale, pose.angle, pose.shift);
 }
 
 void Animator::OnEnable() {

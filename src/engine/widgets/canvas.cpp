@@ -21,7 +21,8 @@ Rect WorldArea(const WidgetPainter& painter, const Rect& local) {
 
 bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, const Rect& window) {
     if (!rect.IsLaidOut()) return false;
-    const Rect local = rect.LocalRect();
+    painter.objectRect = rect.LocalRect();
+    const Rect& local = *painter.objectRect;
     return !WorldArea(painter, Rect::FromCenter(local.center(), local.size() + 2 * kRowOverhang))
                 .Overlaps(window);
 }
@@ -51,7 +52,8 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
 
     if (object.children().empty()) return;
     // Worked out once here rather than by each child, which would walk up the tree for it.
-    const std::optional<Rect> area = rect ? std::optional(rect->LocalRect()) : std::nullopt;
+    std::optional<Rect> area = painter.objectRect;
+    if (rect && !area) area = rect->LocalRect();
     clips = clips && rect;
     if (clips) {
         painter.PushClip(*area);
@@ -60,6 +62,7 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
         WidgetPainter below = painter;
+        below.objectRect.reset();
         const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr;
         below.localToWorld *= childRect ? childRect->LocalMatrixAt(childRect->LocalPositionIn(*area))
                                         : child.transform().LocalMatrix();

@@ -4,12 +4,17 @@
 
 namespace halvek {
 
+const Rect& Widget::LocalRect(const WidgetPainter& painter) const {
+    if (!painter.objectRect) painter.objectRect = Rectangle().LocalRect();
+    return *painter.objectRect;
+}
+
 void Graphic::Describe(Fields<Graphic>& fields) {
     HALVEK_FIELDS(fields, _color, _blocking);
 }
 
 void ColorFill::Draw(WidgetPainter& painter) {
-    painter.DrawRect(*Texture::White(), Rectangle().LocalRect(), {}, color());
+    painter.DrawRect(*Texture::White(), LocalRect(painter), {}, color());
 }
 
 } // namespace halvek

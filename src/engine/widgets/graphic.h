@@ -13,6 +13,8 @@ public:
 
     /// Throws when the object has a plain transform.
     RectTransform& Rectangle() const { return *Ref(RectTransform::Of(object())); }
+    /// The rectangle's `LocalRect()` while the object is drawn.
+    const Rect& LocalRect(const WidgetPainter& painter) const;
 
     /// Changes how the object and all below it are drawn. Places and touch areas stay as they are.
     virtual void Style(WidgetPainter& /*painter*/) const {}

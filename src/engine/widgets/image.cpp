@@ -15,7 +15,7 @@ void Image::Draw(WidgetPainter& painter) {
 
     const Sprite::Border& border = picture->border;
     const bool sliced = border.left + border.right + border.bottom + border.top > 0.0f;
-    Rect area = Rectangle().LocalRect();
+    Rect area = LocalRect(painter);
     if (!sliced && !_stretch) {
         const Vector2 scale = area.size() / picture->size;
         area = Rect::FromCenter(area.center(), picture->size * std::min(scale.x, scale.y));
@@ -62,7 +62,7 @@ void Image::DrawSliced(const WidgetPainter& painter, const Sprite& picture, cons
 }
 
 void RawImage::Draw(WidgetPainter& painter) {
-    if (_texture) painter.DrawRect(*_texture, Rectangle().LocalRect(), {}, color());
+    if (_texture) painter.DrawRect(*_texture, LocalRect(painter), {}, color());
 }
 
 } // namespace halvek

@@ -35,15 +35,18 @@ float Label::PreferredHeightAt(float width) const {
 }
 
 const TextLayout& Label::Layout() const {
-    const Rect box = Rectangle().LocalRect();
+    return LayoutIn(Rectangle().LocalRect());
+}
+
+const TextLayout& Label::LayoutIn(const Rect& box) const {
     if (std::exchange(_laidOutIn, box) != box) _layout = TextLayout(_text, MakeStyle(), box);
     return _layout;
 }
 
 void Label::Draw(WidgetPainter& painter) {
     if (_text.empty()) return;
-    Layout().Draw(painter.list, painter.localToWorld,
-                  {painter.Shade(color()), _outline, _outlineColor, _shadow});
+    LayoutIn(LocalRect(painter))
+        .Draw(painter.list, painter.localToWorld, {painter.Shade(color()), _outline, _outlineColor, _shadow});
 }
 
 TextStyle Label::MakeStyle() const {

@@ -31,6 +31,7 @@ public:
     void Draw(WidgetPainter& painter) override;
 
 private:
+    const TextLayout& LayoutIn(const Rect& box) const;
     TextStyle MakeStyle() const;
     void Invalidate();
 

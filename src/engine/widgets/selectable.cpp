@@ -25,7 +25,7 @@ void Selectable::Style(WidgetPainter& painter) const {
     const Look look = CurrentLook();
     painter.tint = painter.tint * (look.tint * colors.colorMultiplier).WithAlpha(look.tint.a);
     painter.greyness = std::max(painter.greyness, look.greyness);
-    if (look.scale != 1.0f) painter.Warp(Rectangle().LocalRect().center(), look.scale);
+    if (look.scale != 1.0f) painter.Warp(LocalRect(painter).center(), look.scale);
 }
 
 void Selectable::OnDisable() {

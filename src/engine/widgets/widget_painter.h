@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include <optional>
+
 namespace halvek {
 
 /// What a canvas hands down its tree while it draws: where an object lies, and how the objects above it want
@@ -13,6 +15,9 @@ struct WidgetPainter {
     Color tint = Color::White();
     /// From 0, which leaves colours alone, to 1, which drains them.
     float greyness = 0.0f;
+    /// The drawn object's `LocalRect()`, kept for its other widgets once one has asked for it: working it out
+    /// asks the parents and their layout groups again. Empty for each object the walk comes to.
+    mutable std::optional<Rect> objectRect;
 
     /// A colour as it appears here.
     Color Shade(Color color) const;
