@@ -50,26 +50,28 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
 }
 
-void GlyphPainter::Paint(const TextLayout::Glyph& glyph, Color32 color, float outline, float drop,
-                         GlyphAtlas::Remembered& memory) {
-    if (glyph.character <= U' ') return;
+bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
+    if (glyph.character <= U' ') return false;
     if (glyph.size != _sizing.size || outline != _sizing.outline) Measure(glyph.size, outline);
-    if (!_sizing.visible) return;
+    return _sizing.visible;
+}
 
-    const float texelsPerUnit = _sizing.texelsPerUnit;
-    GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels};
-    Vector2 pen(glyph.pen.x, glyph.pen.y - drop);
-    if (_sizing.exact) {
-        const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
-        const float steps = shape.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
-        const float x = Round(wanted.x * steps) / steps;
-        shape.shift = ToInt((x - std::floor(x)) * GlyphShape::kSubpixels);
-        const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
-        pen = (snapped - _originOnScreen) / _scale;
-    }
+GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, float drop) const {
+    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - drop}};
+    const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
+    const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
+    const float x = Round(wanted.x * steps) / steps;
+    const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
+    return {(snapped - _originOnScreen) / _scale, ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+}
 
+void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                         GlyphAtlas::Remembered& memory) {
+    const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
     const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(_face, glyph.bold, shape, memory);
     if (!entry.page) return;
+    const float texelsPerUnit = _sizing.texelsPerUnit;
+    const Vector2& pen = place.pen;
     const Rect& bounds = entry.bounds;
     const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
                     bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};

@@ -25,9 +25,21 @@ public:
         _sizing = {};
     }
 
-    /// Draws a glyph grown by `outline` and lowered by `drop`, both in the text's units. `color` comes from
-    /// `VertexColor`. `memory` is the glyph's own, kept from the last time it was painted in the same way.
-    void Paint(const TextLayout::Glyph& glyph, Color32 color, float outline, float drop,
+    /// Where a glyph is drawn, lowered by some drop; the same for every outline.
+    struct Placement {
+        Vector2 pen;
+        /// In `GlyphShape` subpixels.
+        int shift = 0;
+    };
+
+    /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
+    /// units.
+    bool Prepare(const TextLayout::Glyph& glyph, float outline);
+    /// Lowered by `drop`, in the text's units. For the glyph last prepared.
+    Placement Place(const TextLayout::Glyph& glyph, float drop) const;
+    /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
+    /// from the last time it was painted in the same way.
+    void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                GlyphAtlas::Remembered& memory);
 
 private:

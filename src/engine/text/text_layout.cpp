@@ -72,6 +72,13 @@ struct TextBlock {
     }
 };
 
+/// Room for the places of one text's glyphs while it is drawn.
+std::span<GlyphPainter::Placement> PlacesFor(std::size_t count) {
+    static std::vector<GlyphPainter::Placement> places;
+    if (places.size() < count) places.resize(count);
+    return std::span(places).first(count);
+}
+
 /// The share of the spare room that lies left of the text and above it.
 Vector2 SpareRoomShare(TextAnchor anchor) {
     const int cell = static_cast<int>(anchor);
@@ -141,27 +148,35 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         color.a *= paint.color.a * paint.color.a * glyphAlpha;
         return VertexColor(color);
     };
+    // The outline lies where the body does, so the body takes the places that the outline's pass found.
+    const bool outlined = paint.outlineWidth > 0.0f;
+    const std::span<GlyphPainter::Placement> places =
+        outlined ? PlacesFor(count) : std::span<GlyphPainter::Placement>();
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
     const auto paintOutline = [&](Pass pass, float drop) {
         const Color32 plain = outlineColor(1.0f);
         for (std::size_t i = 0; i < count; ++i) {
             const Glyph& glyph = _glyphs[i];
-            painter.Paint(glyph, glyph.color ? outlineColor(glyph.color->a) : plain, paint.outlineWidth, drop,
+            if (!painter.Prepare(glyph, paint.outlineWidth)) continue;
+            const GlyphPainter::Placement place = painter.Place(glyph, drop);
+            if (pass == kOutline) places[i] = place;
+            painter.Paint(glyph, place, glyph.color ? outlineColor(glyph.color->a) : plain,
                           remembered(pass, i));
         }
     };
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
-    if (paint.outlineWidth > 0.0f) paintOutline(kOutline, 0.0f);
+    if (outlined) paintOutline(kOutline, 0.0f);
     const Color32 plain = VertexColor(paint.color);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = _glyphs[i];
+        if (!painter.Prepare(glyph, 0.0f)) continue;
         Color32 color = plain;
         if (glyph.color) {
             Color own = *glyph.color;
             own.a *= paint.color.a;
             color = VertexColor(own);
         }
-        painter.Paint(glyph, color, 0.0f, 0.0f, remembered(kBody, i));
+        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, 0.0f), color, remembered(kBody, i));
     }
 }
 
