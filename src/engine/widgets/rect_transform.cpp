@@ -89,11 +89,24 @@ Vector2 RectTransform::AnchorPointIn(const Rect& area) const {
     return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
+// Both extents at once, so that the layout group is looked for once.
+Vector2 RectTransform::Size() const {
+    if (LayoutGroup* group = PlacingGroup()) {
+        group->EnsureArranged();
+        return _slot.size();
+    }
+    return {OwnExtent(kHorizontal), OwnExtent(kVertical)};
+}
+
 float RectTransform::Extent(Axis axis) const {
     if (LayoutGroup* group = PlacingGroup()) {
         group->EnsureArranged();
         return _slot.size()[axis];
     }
+    return OwnExtent(axis);
+}
+
+float RectTransform::OwnExtent(Axis axis) const {
     if (_fit[axis]) return axis == kHorizontal ? ContentWidth() : ContentHeightAt(Extent(kHorizontal));
     return AnchorSpan(axis) + _sizeDelta[axis];
 }

@@ -57,7 +57,7 @@ public:
     void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vector2 min, Vector2 max);
 
-    Vector2 Size() const { return {Extent(kHorizontal), Extent(kVertical)}; }
+    Vector2 Size() const;
     /// Keeps the anchors and the pivot's place.
     void SetSize(Vector2 size);
 
@@ -100,6 +100,8 @@ private:
     Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
     Vector2 AnchorPointIn(const Rect& parentRect) const;
     float Extent(Axis axis) const;
+    /// The extent when no layout group places it.
+    float OwnExtent(Axis axis) const;
     float AnchorSpan(Axis axis) const;
 
     void FindContent() const;
