@@ -56,9 +56,9 @@ Animator::Pose Animator::CurrentPose() const {
     if (_current.empty()) return {};
     const State& state = _states.at(_current);
     const double elapsed = Time::unscaledTime() - _startedAt;
-    const double duration = DurationOf(state);
-    const auto time =
-        static_cast<float>(state.loop && duration > 0.0 ? std::fmod(elapsed, duration) : elapsed);
+    // Only a loop needs its length.
+    const double duration = state.loop ? DurationOf(state) : 0.0;
+    const auto time = static_cast<float>(duration > 0.0 ? std::fmod(elapsed, duration) : elapsed);
     const auto sample = [&](const std::vector<Vector2>& keys, float rest) {
         return SampleTrack(keys, time, state.linear, rest);
     };
