@@ -78,17 +78,22 @@ void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place,
     _list.AddRect(*entry.page, _localToWorld, rect, entry.uv, color);
 }
 
+// The passes of a text alternate between outlines of one size, so the size is measured again only when it
+// changes.
 void GlyphPainter::Measure(float size, float outline) {
-    _sizing.size = size;
     _sizing.outline = outline;
-    const float pixels = size * _scale;
-    _sizing.visible = pixels >= 1.0f;
-    if (!_sizing.visible) return;
+    if (size != _sizing.size) {
+        _sizing.size = size;
+        const float pixels = size * _scale;
+        _sizing.visible = pixels >= 1.0f;
+        if (!_sizing.visible) return;
 
-    constexpr float largest = GlyphAtlas::kLargestPixelSize;
-    _sizing.exact = _exact && pixels <= largest;
-    _sizing.pixelSize = ToInt(Round(_sizing.exact ? pixels : std::min(StandardSizeFor(pixels), largest)));
-    _sizing.texelsPerUnit = _sizing.exact ? _scale : _sizing.pixelSize / size;
+        constexpr float largest = GlyphAtlas::kLargestPixelSize;
+        _sizing.exact = _exact && pixels <= largest;
+        _sizing.pixelSize = ToInt(Round(_sizing.exact ? pixels : std::min(StandardSizeFor(pixels), largest)));
+        _sizing.texelsPerUnit = _sizing.exact ? _scale : _sizing.pixelSize / size;
+    }
+    if (!_sizing.visible) return;
     _sizing.outlineSubpixels = ToInt(std::clamp<float>(
         Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f, GlyphAtlas::kWidestOutline));
 }
