@@ -42,6 +42,19 @@ TEST_F(CanvasDrawingTest, NineSliceKeepsItsCornersUntilTheyNoLongerFit) {
     EXPECT_NEAR(cornerWidth(), 4, 0.01);
 }
 
+// The walk hands each object's rectangle to its widgets; a child must not be given its parent's.
+TEST_F(CanvasDrawingTest, EachObjectsWidgetsDrawInItsOwnRectangle) {
+    Show(R"({"Outer": {"RectTransform": {"width": 100, "height": 50}, "ColorFill": {},
+                       "children": {"Inner": {"RectTransform": {"width": 20, "height": 10}, "ColorFill": {}}}}})");
+    const std::span<const Vertex> corners = painter.Paint().Vertices();
+    ASSERT_EQ(corners.size(), 8u);
+    const auto size = [&](std::size_t quad) {
+        return Vector2(corners[quad * 4 + 2].position - corners[quad * 4].position);
+    };
+    EXPECT_NEAR(size(1).x / size(0).x, 0.2f, 1e-5f);
+    EXPECT_NEAR(size(1).y / size(0).y, 0.2f, 1e-5f);
+}
+
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
     Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
                       "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");
