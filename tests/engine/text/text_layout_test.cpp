@@ -1,9 +1,11 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/utf8.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <set>
 #include <tuple>
@@ -80,6 +82,25 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
 
     EXPECT_EQ(ShowLines("1 <2> <size=x> <color=#12> <", 1000), "1 <2> <size=x> <color=#12> <");
     EXPECT_EQ(TextLayout("<b>", {.richText = false}, {}).Glyphs().size(), 3u);
+}
+
+// Drawn a third of a pixel off the grid, where each glyph is snapped to whole pixels.
+TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
+    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
+    const auto bodyCorners = [&](const TextPaint& paint) {
+        View view;
+        view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
+        view.viewport = {0, 0, 400, 400};
+        DrawList list;
+        list.BeginView(view);
+        layout.Draw(list, glm::translate(Matrix4(1.0f), Vector3(0.3f, 0.7f, 0.0f)), paint);
+        std::vector<Vector3> corners;
+        for (const Vertex& vertex : list.Vertices().last(8)) corners.push_back(vertex.position);
+        return corners;
+    };
+    const std::vector<Vector3> plain = bodyCorners({});
+    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f}), plain);
+    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
 }
 
 TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
