@@ -43,7 +43,9 @@ Routine WaitForEmitDespawn(Effect effect) {
     const ActiveTimer life(TimerUpdateType::Update, ParticleUtil::GetMaxLifeDuration(effect));
     // A trip that ends hides the clone, so the trip is looked at only once there is something to do. After
     // an early return the wait goes on harmlessly until the clone is hidden or its time is up.
-    while (effect && life.Active() && effect->object().activeInHierarchy()) co_yield NextFrame;
+    // Held apart from the system, so that each frame's look reaches the object alone.
+    const Ref<Object> body = effect ? &effect->object() : nullptr;
+    while (effect && life.Active() && body->activeInHierarchy()) co_yield NextFrame;
     if (!trip.IsUnderWay()) co_return;
     if (life.Active()) effect->Clear();
     ParticlePool().Despawn(effect->object());
