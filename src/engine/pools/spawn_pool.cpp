@@ -67,10 +67,12 @@ Ref<Object> SpawnPool::Spawn(const std::string& name, const Vector3& position, c
 }
 
 Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, const Quaternion& rotation) {
-    Object& instance = TakeClone(home);
-    Clone& clone = _clones.at(&instance);
+    const Stocked taken = TakeClone(home);
+    Object& instance = *taken.instance;
+    Clone& clone = *taken.clone;
     const std::uint64_t serial = clone.serial = ++_lastSerial;
-    _spawned.push_back(instance);
+    ForgetEndedTrips();
+    _spawned.push_back({instance, serial});
 
     if (instance.parent() != &object()) instance.SetParent(object());
     instance.transform().SetPosition(position);
@@ -84,35 +86,38 @@ Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, cons
 }
 
 bool SpawnPool::Despawn(Object& instance) {
-    if (!IsSpawned(instance)) return false;
-    Clone& clone = _clones.at(&instance);
+    Clone* const found = FindClone(instance);
+    if (!found || found->serial == 0) return false;
+    Clone& clone = *found;
+    const auto trip = std::ranges::lower_bound(_spawned, clone.serial, {}, &Trip::serial);
+    if (trip != _spawned.end() && trip->serial == clone.serial) trip->instance = nullptr;
+    while (!_spawned.empty() && !_spawned.front().instance) _spawned.pop_front();
     clone.serial = 0;
-    _spawned.erase(std::ranges::find(_spawned, instance.lifetime(), &Ref<Object>::lifetime));
 
     instance.ForEachComponent<PoolListener>(
         [&](PoolListener& listener) { Errors::Guard(instance.name(), [&] { listener.OnDespawned(); }); });
     instance.SetActive(false);
     // Only now, so that a spawn made by one of those callbacks gets another clone.
-    clone.home->waiting.push_back(instance);
+    clone.home->waiting.push_back({instance, &clone});
     return true;
 }
 
-Object& SpawnPool::TakeClone(PrefabPool& home) {
+SpawnPool::Stocked SpawnPool::TakeClone(PrefabPool& home) {
     while (!home.waiting.empty()) {
-        const Ref<Object> instance = home.waiting.front();
+        const Stocked stocked = home.waiting.front();
         home.waiting.pop_front();
         // A clone left under another object is destroyed with it.
-        if (instance && !instance->isDoomed()) return *instance;
+        if (stocked.instance && !stocked.instance->isDoomed()) return stocked;
     }
-    DropDestroyed(_spawned);
     return MakeClone(home);
 }
 
-Object& SpawnPool::MakeClone(PrefabPool& home) {
+SpawnPool::Stocked SpawnPool::MakeClone(PrefabPool& home) {
     ForgetDestroyedClones();
     Object& instance = *InstantiateInactive(*home.prefab, object());
-    _clones.insert_or_assign(&instance, Clone{instance.lifetime(), &home});
-    return instance;
+    // The map does not move its entries, and drops a record only once its clone is destroyed.
+    const auto record = _clones.insert_or_assign(&instance, Clone{instance.lifetime(), &home}).first;
+    return {instance, &record->second};
 }
 
 void SpawnPool::ForgetDestroyedClones() {
@@ -122,6 +127,14 @@ void SpawnPool::ForgetDestroyedClones() {
     if (_clones.size() < 2 * _clonesKept + kFewClones) return;
     std::erase_if(_clones, [](const auto& entry) { return !entry.second.lifetime.IsAlive(); });
     _clonesKept = _clones.size();
+}
+
+void SpawnPool::ForgetEndedTrips() {
+    // Swept as the record of clones is, so that the list stays in proportion to the clones out.
+    constexpr std::size_t kFewTrips = 64;
+    if (_spawned.size() < 2 * _tripsKept + kFewTrips) return;
+    std::erase_if(_spawned, [](const Trip& trip) { return !trip.instance; });
+    _tripsKept = _spawned.size();
 }
 
 const SpawnPool::Clone* SpawnPool::FindClone(const Object& instance) const {
@@ -147,8 +160,11 @@ Ref<Object> SpawnPool::PrefabOf(const Object& instance) const {
 }
 
 std::vector<Ref<Object>> SpawnPool::Spawned() const {
-    std::vector<Ref<Object>> spawned(_spawned.begin(), _spawned.end());
-    DropDestroyed(spawned);
+    std::vector<Ref<Object>> spawned;
+    spawned.reserve(_spawned.size());
+    for (const Trip& trip : _spawned) {
+        if (trip.instance) spawned.push_back(trip.instance);
+    }
     return spawned;
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/transform.h"
@@ -64,11 +65,7 @@ protected:
     void OnCreate() override;
 
 private:
-    struct PrefabPool {
-        Ref<Object> prefab;
-        /// Longest waiting first, so that a clone rests as long as it can before its next trip.
-        std::deque<Ref<Object>> waiting;
-    };
+    struct PrefabPool;
 
     struct Clone {
         Lifetime lifetime;
@@ -76,21 +73,45 @@ private:
         std::uint64_t serial = 0;
     };
 
+    /// A clone with its record, which lasts at least as long as the clone.
+    struct Stocked {
+        Ref<Object> instance;
+        Clone* clone = nullptr;
+    };
+
+    struct PrefabPool {
+        Ref<Object> prefab;
+        /// Longest waiting first, so that a clone rests as long as it can before its next trip.
+        std::deque<Stocked> waiting;
+    };
+
+    /// One spawn, in the list of them. Its clone is emptied out when the clone comes back.
+    struct Trip {
+        Ref<Object> instance;
+        std::uint64_t serial = 0;
+    };
+
     const Clone* FindClone(const Object& instance) const;
-    Object& MakeClone(PrefabPool& home);
+    Clone* FindClone(const Object& instance) {
+        return const_cast<Clone*>(std::as_const(*this).FindClone(instance));
+    }
+    Stocked MakeClone(PrefabPool& home);
     void ForgetDestroyedClones();
-    Object& TakeClone(PrefabPool& home);
+    void ForgetEndedTrips();
+    Stocked TakeClone(PrefabPool& home);
     Ref<Object> SpawnFrom(PrefabPool& home, const Vector3& position, const Quaternion& rotation);
 
     std::string _poolName;
     std::unordered_map<std::string, PrefabPool> _prefabPools;
     std::unordered_map<const Object*, Clone> _clones;
-    /// In the order of spawning. Clones mostly come back in that order too, so they leave near the front,
-    /// where a deque lets them go without moving the rest.
-    std::deque<Ref<Object>> _spawned;
+    /// In the order of spawning, and so of serials. A clone that comes back leaves a gap, which is dropped
+    /// at once at the front and otherwise at the next sweep, so that no return moves the rest.
+    std::deque<Trip> _spawned;
     std::uint64_t _lastSerial = 0;
     /// The record's size after it was last rid of destroyed clones.
     std::size_t _clonesKept = 0;
+    /// The list's size after it was last rid of gaps and destroyed clones.
+    std::size_t _tripsKept = 0;
 };
 
 } // namespace halvek

@@ -41,14 +41,14 @@ void ForEachPair(const Effect& particle, const Effect& prefab, Visit visit) {
 Routine WaitForEmitDespawn(Effect effect) {
     const EffectTrip trip(effect);
     const ActiveTimer life(TimerUpdateType::Update, ParticleUtil::GetMaxLifeDuration(effect));
-    while (trip.IsUnderWay() && life.Active()) {
-        if (!effect->object().activeInHierarchy()) {
-            effect->Clear();
-            break;
-        }
-        co_yield NextFrame;
-    }
-    if (trip.IsUnderWay()) ParticlePool().Despawn(effect->object());
+    // A trip that ends hides the clone, so the trip is looked at only once there is something to do. After
+    // an early return the wait goes on harmlessly until the clone is hidden or its time is up.
+    // Held apart from the system, so that each frame's look reaches the object alone.
+    const Ref<Object> body = effect ? &effect->object() : nullptr;
+    while (effect && life.Active() && body->activeInHierarchy()) co_yield NextFrame;
+    if (!trip.IsUnderWay()) co_return;
+    if (life.Active()) effect->Clear();
+    ParticlePool().Despawn(effect->object());
 }
 
 Effect SpawnEffect(const ParticleSystem& prefab, const Vector3& pos, const Quaternion& rot,

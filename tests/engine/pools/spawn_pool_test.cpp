@@ -145,6 +145,24 @@ TEST_F(SpawnPoolTest, TheRecordOfClonesDoesNotGrowWithTheClonesDestroyed) {
     EXPECT_LE(pool->RecordedClones(), 200);
 }
 
+TEST_F(SpawnPoolTest, ClonesReturnedOutOfOrderLeaveTheRestOldestFirst) {
+    // Enough trips that the list of them is swept of returned clones more than once.
+    std::vector<Ref<Object>> out;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Ref<Object>> fresh;
+        for (int i = 0; i < 60; ++i) fresh.push_back(SpawnProbe()->object());
+        for (int i = 59; i >= 0; --i) {
+            if (i % 3 != 0) {
+                EXPECT_TRUE(pool->Despawn(*fresh[i]));
+            }
+        }
+        for (int i = 0; i < 60; i += 3) out.push_back(fresh[i]);
+    }
+    EXPECT_THAT(pool->Spawned(), testing::ElementsAreArray(out));
+    for (const Ref<Object>& clone : out) EXPECT_TRUE(pool->Despawn(*clone));
+    EXPECT_THAT(pool->Spawned(), testing::IsEmpty());
+}
+
 TEST_F(SpawnPoolTest, TheFirstPoolOfANameWins) {
     Build(R"({"SpawnPool": {"poolName": "Things"}})");
     EXPECT_EQ(SpawnPool::Find("Things"), pool);

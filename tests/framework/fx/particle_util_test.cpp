@@ -63,6 +63,11 @@ TEST_F(ParticleUtilTest, SelfDespawnSparesTheNextTripOfTheSameClone) {
     ParticleUtil::Despawn(effect);
     EXPECT_EQ(effect->object().parent(), &pool->object());
     EXPECT_EQ(SpawnSpark(false), effect);
+    // The first trip's wait sees the clone hidden, but it is the second trip's.
+    host->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(pool->IsSpawned(effect->object()));
+    host->SetActive(true);
     RunSeconds(1);
     EXPECT_THAT(SpawnPoolUtil::GetActiveObjects<ParticleSystem>("Particle"), testing::ElementsAre(effect));
     EXPECT_EQ(effect->transform().worldScale(), Vector3(1));
