@@ -2,10 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <tuple>
 
 namespace halvek {
+namespace {
+
+/// How far ahead the walk asks for a transform, and half as far as it asks for the targetable before it.
+constexpr std::size_t kFetchAhead = 4;
+
+/// Each candidate's world position is two fetches from memory away, which the walk overlaps by asking early.
+void FetchAhead(CollisionManager::Results found, std::size_t at) {
+    if (at + 2 * kFetchAhead < found.size()) __builtin_prefetch(found[at + 2 * kFetchAhead].Targetable.Get());
+    if (at + kFetchAhead < found.size()) {
+        const Transform& ahead = found[at + kFetchAhead].Targetable->transform();
+        __builtin_prefetch(&ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(&ahead + 1) - 1);
+    }
+}
+
+} // namespace
 
 void TargetTracker::Describe(Fields<TargetTracker>& fields) {
     HALVEK_FIELDS(fields, NumberOfTargets, TargetLayers, SortingStyle, Range, PerimeterShape,
@@ -54,21 +69,32 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     if (found.empty()) return {};
     if (SortingStyle == SortingStyles::None) return found.front().Targetable;
 
-    // A stable sort puts first the earliest of the smallest keys.
+    // A stable sort puts first the earliest of the smallest keys. A key is the root of a square, which never
+    // falls as the square grows, so the root is only taken of a square that beats the best one so far.
+    const bool nearest = SortingStyle == SortingStyles::Nearest;
     const Vector3 origin = transform().position();
     Ref<Targetable> first = found.front().Targetable;
-    float firstKey = SortKey(*first, origin);
-    for (const CollisionInfo& info : std::span(found).subspan(1)) {
-        const float key = SortKey(*info.Targetable, origin);
-        if (std::isnan(key) || std::isnan(firstKey)) return Targets().front();
-        if (key < firstKey) std::tie(first, firstKey) = std::pair(info.Targetable, key);
+    float firstSquare = SqrDistance(*first, origin);
+    float firstKey = KeyOf(firstSquare);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        FetchAhead(found, i);
+        const CollisionInfo& info = found[i];
+        const float square = SqrDistance(*info.Targetable, origin);
+        if (std::isnan(square) || std::isnan(firstSquare)) return Targets().front();
+        if (nearest ? square >= firstSquare : square <= firstSquare) continue;
+        if (const float key = KeyOf(square); key < firstKey)
+            std::tie(first, firstSquare, firstKey) = std::tuple(info.Targetable, square, key);
     }
     return first;
 }
 
-float TargetTracker::SortKey(const Targetable& target, const Vector3& origin) const {
+float TargetTracker::SqrDistance(const Targetable& target, const Vector3& origin) {
+    return SqrLength(target.transform().position() - origin);
+}
+
+float TargetTracker::KeyOf(float sqrDistance) const {
     const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
-    return sign * Distance(target.transform().position(), origin);
+    return sign * std::sqrt(sqrDistance);
 }
 
 void TargetTracker::Sort(TargetList& targets) const {
@@ -77,7 +103,8 @@ void TargetTracker::Sort(TargetList& targets) const {
     const Vector3 origin = transform().position();
     std::vector<Ranked> ranked;
     ranked.reserve(targets.size());
-    for (const Ref<Targetable>& target : targets) ranked.emplace_back(SortKey(*target, origin), target);
+    for (const Ref<Targetable>& target : targets)
+        ranked.emplace_back(KeyOf(SqrDistance(*target, origin)), target);
     std::ranges::stable_sort(ranked, {}, &Ranked::first);
     std::ranges::transform(ranked, targets.begin(), &Ranked::second);
 }

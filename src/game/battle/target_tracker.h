@@ -38,8 +38,9 @@ private:
     bool IsUsable() const;
     CollisionManager::Results Query(int maxCount) const;
     void Sort(TargetList& targets) const;
-    /// What the sort orders by, smallest first.
-    float SortKey(const Targetable& target, const Vector3& origin) const;
+    static float SqrDistance(const Targetable& target, const Vector3& origin);
+    /// What the sort orders by, smallest first: the distance, or less it.
+    float KeyOf(float sqrDistance) const;
 };
 
 HALVEK_ENUM(TargetTracker::SortingStyles, None, Nearest, Farthest);

@@ -173,5 +173,25 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
     }
 }
 
+TEST_F(CollisionTest, ATrackersFirstTargetKeepsTheEarlierOfTwoWhoseDistancesRoundAlike) {
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({50, 0, 50});
+    tracker->Range = Vector3(50);
+    tracker->TargetLayers = {Enemy};
+    tracker->NumberOfTargets = -1;
+
+    // Each pair's squared distances differ by a step that the root loses: the later one must not win.
+    const Ref<Dummy> nearFirst = Place(55, 50.00146484375f);
+    Place(55, 50);
+    const Ref<Dummy> farFirst = Place(10, 50);
+    Place(10, 50.0117f);
+    for (const auto& [style, expected] : {std::pair(TargetTracker::SortingStyles::Nearest, nearFirst),
+                                          std::pair(TargetTracker::SortingStyles::Farthest, farFirst)}) {
+        tracker->SortingStyle = style;
+        EXPECT_TRUE(tracker->Targets().front() == expected->targetable);
+        EXPECT_TRUE(tracker->FirstTarget() == expected->targetable);
+    }
+}
+
 } // namespace
 } // namespace halvek
