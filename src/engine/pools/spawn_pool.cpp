@@ -86,19 +86,18 @@ Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, cons
 }
 
 bool SpawnPool::Despawn(Object& instance) {
-    Clone* const found = FindClone(instance);
-    if (!found || found->serial == 0) return false;
-    Clone& clone = *found;
-    const auto trip = std::ranges::lower_bound(_spawned, clone.serial, {}, &Trip::serial);
-    if (trip != _spawned.end() && trip->serial == clone.serial) trip->instance = nullptr;
+    Clone* const clone = FindClone(instance);
+    if (!clone || clone->serial == 0) return false;
+    const auto trip = std::ranges::lower_bound(_spawned, clone->serial, {}, &Trip::serial);
+    if (trip != _spawned.end() && trip->serial == clone->serial) trip->instance = nullptr;
     while (!_spawned.empty() && !_spawned.front().instance) _spawned.pop_front();
-    clone.serial = 0;
+    clone->serial = 0;
 
     instance.ForEachComponent<PoolListener>(
         [&](PoolListener& listener) { Errors::Guard(instance.name(), [&] { listener.OnDespawned(); }); });
     instance.SetActive(false);
     // Only now, so that a spawn made by one of those callbacks gets another clone.
-    clone.home->waiting.push_back({instance, &clone});
+    clone->home->waiting.push_back({instance, clone});
     return true;
 }
 

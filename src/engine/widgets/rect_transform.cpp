@@ -107,7 +107,7 @@ float RectTransform::Extent(Axis axis) const {
 }
 
 float RectTransform::OwnExtent(Axis axis) const {
-    if (_fit[axis]) return axis == kHorizontal ? ContentWidth() : ContentHeightAt(Extent(kHorizontal));
+    if (_fit[axis]) return axis == kHorizontal ? ContentWidth() : ContentHeightAt(OwnExtent(kHorizontal));
     return AnchorSpan(axis) + _sizeDelta[axis];
 }
 
