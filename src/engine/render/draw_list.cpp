@@ -20,6 +20,14 @@ PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     return {left, bottom, right - left, top - bottom};
 }
 
+/// Makes room for `count` elements after the `used` ones and returns them as they were left.
+template <class T>
+std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) {
+    if (list.size() - used < count) list.resize(std::max(used + count, 2 * list.size()));
+    used += count;
+    return std::span(list).subspan(used - count, count);
+}
+
 } // namespace
 
 void DrawList::Reset(const Color& background) {
@@ -27,8 +35,8 @@ void DrawList::Reset(const Color& background) {
     _views.clear();
     _clips.clear();
     _batches.clear();
-    _vertices.clear();
-    _indices.clear();
+    _vertexCount = 0;
+    _indexCount = 0;
 }
 
 void DrawList::BeginView(const View& view) {
@@ -38,10 +46,10 @@ void DrawList::BeginView(const View& view) {
 }
 
 std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
-    auto first = static_cast<std::uint32_t>(_vertices.size());
+    auto first = static_cast<std::uint32_t>(_vertexCount);
     const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kQuadIndices.size());
-    auto index = _indices.end() - count * kQuadIndices.size();
-    for (; index != _indices.end(); first += 4) {
+    const std::span<std::uint32_t> indices = LastIndices(count * kQuadIndices.size());
+    for (auto index = indices.begin(); index != indices.end(); first += 4) {
         for (const std::uint32_t corner : kQuadIndices) *index++ = first + corner;
     }
     return vertices;
@@ -49,9 +57,9 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
 
 std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
                                          std::span<const int> indices) {
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
     const std::span<Vertex> vertices = AddVertices(texture, vertexCount, indices.size());
-    std::ranges::transform(indices, _indices.end() - indices.size(),
+    std::ranges::transform(indices, LastIndices(indices.size()).begin(),
                            [=](int index) { return first + index; });
     return vertices;
 }
@@ -92,9 +100,10 @@ std::span<Vertex> DrawList::AddVertices(const Texture& texture, std::size_t coun
     Vertex blank;
     blank.textureSlot = SlotFor(texture);
     _batches.back().indexCount += indexCount;
-    _indices.resize(_indices.size() + indexCount);
-    _vertices.insert(_vertices.end(), count, blank);
-    return std::span(_vertices).last(count);
+    Extend(_indices, _indexCount, indexCount);
+    const std::span<Vertex> vertices = Extend(_vertices, _vertexCount, count);
+    std::ranges::fill(vertices, blank);
+    return vertices;
 }
 
 std::uint32_t DrawList::SlotFor(const Texture& texture) {
@@ -109,7 +118,7 @@ std::uint32_t DrawList::SlotFor(const Texture& texture) {
             return static_cast<std::uint32_t>(batch.textureCount++);
         }
     }
-    _batches.push_back({view, _clips.back(), {&texture}, 1, _indices.size(), 0});
+    _batches.push_back({view, _clips.back(), {&texture}, 1, _indexCount, 0});
     return 0;
 }
 

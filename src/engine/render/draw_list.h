@@ -82,11 +82,15 @@ public:
     Color Background() const { return _background; }
     std::span<const View> Views() const { return _views; }
     std::span<const Batch> Batches() const { return _batches; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
+    std::span<const std::uint32_t> Indices() const { return std::span(_indices).first(_indexCount); }
 
 private:
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
+    /// The indices of the last addition, to be filled in.
+    std::span<std::uint32_t> LastIndices(std::size_t count) {
+        return std::span(_indices).subspan(_indexCount - count, count);
+    }
     std::uint32_t SlotFor(const Texture& texture);
 
     Color _background;
@@ -94,8 +98,12 @@ private:
     std::vector<View> _views;
     std::vector<PixelRect> _clips;
     std::vector<Batch> _batches;
+    /// Never shrink: an addition reuses the room of earlier frames, where growing a list would first fill in
+    /// each new element only for it to be overwritten. The counts say how much is in use.
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    std::size_t _vertexCount = 0;
+    std::size_t _indexCount = 0;
 };
 
 } // namespace halvek
