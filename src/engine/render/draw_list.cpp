@@ -43,6 +43,7 @@ void DrawList::BeginView(const View& view) {
     _views.push_back(view);
     _clips.assign(1, view.viewport);
     _opacity = 1.0f;
+    ForgetLastTexture();
 }
 
 std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
@@ -81,10 +82,12 @@ void DrawList::PushClip(const Vector3& corner, const Vector3& oppositeCorner) {
     const std::optional<Vector2> first = ToPixels(corner);
     const std::optional<Vector2> second = ToPixels(oppositeCorner);
     _clips.push_back(first && second ? ClipWithin(_clips.back(), *first, *second) : PixelRect{});
+    ForgetLastTexture();
 }
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+    ForgetLastTexture();
 }
 
 std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
@@ -107,6 +110,14 @@ std::span<Vertex> DrawList::AddVertices(const Texture& texture, std::size_t coun
 }
 
 std::uint32_t DrawList::SlotFor(const Texture& texture) {
+    if (&texture != _lastTexture) {
+        _lastSlot = FindSlot(texture);
+        _lastTexture = &texture;
+    }
+    return _lastSlot;
+}
+
+std::uint32_t DrawList::FindSlot(const Texture& texture) {
     const std::size_t view = _views.size() - 1;
     if (!_batches.empty() && _batches.back().view == view && _batches.back().clip == _clips.back()) {
         Batch& batch = _batches.back();

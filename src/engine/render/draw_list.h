@@ -92,6 +92,10 @@ private:
         return std::span(_indices).subspan(_indexCount - count, count);
     }
     std::uint32_t SlotFor(const Texture& texture);
+    std::uint32_t FindSlot(const Texture& texture);
+    /// Forgets the texture of the last addition, once the view or clip rectangle that its batch was for
+    /// changes.
+    void ForgetLastTexture() { _lastTexture = nullptr; }
 
     Color _background;
     float _opacity = 1.0f;
@@ -104,6 +108,10 @@ private:
     std::vector<std::uint32_t> _indices;
     std::size_t _vertexCount = 0;
     std::size_t _indexCount = 0;
+    /// Runs of additions mostly share a texture, a glyph page or a particle's picture, and then also its slot
+    /// in the last batch.
+    const Texture* _lastTexture = nullptr;
+    std::uint32_t _lastSlot = 0;
 };
 
 } // namespace halvek

@@ -1,0 +1,54 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace halvek {
+namespace {
+
+std::shared_ptr<Texture> PlainTexture() {
+    return std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}});
+}
+
+/// A view of one world unit to a pixel over a screen of 100 by 100, the origin in its bottom left corner.
+View PixelView() {
+    View view;
+    view.worldToClip = Matrix4(2.0f / 100, 0, 0, 0, 0, 2.0f / 100, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1);
+    view.viewport = {0, 0, 100, 100};
+    return view;
+}
+
+// Each change below alters what the next addition's batch is for, though it draws with the texture just used.
+TEST(DrawListTest, StartsAnotherBatchForTheSameTextureWhenTheViewOrClipChanges) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    const std::shared_ptr<Texture> other = PlainTexture();
+    DrawList list;
+    list.Reset({});
+    list.BeginView(PixelView());
+    list.AddQuads(*texture, 1);
+
+    list.PushClip({10, 10, 0}, {30, 30, 0});
+    list.AddQuads(*texture, 1);
+    list.PopClip();
+    list.AddQuads(*texture, 1);
+    list.BeginView(PixelView());
+    list.AddQuads(*texture, 1);
+
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_EQ(batches[1].clip, (PixelRect{10, 10, 20, 20}));
+    EXPECT_EQ(batches[2].clip, (PixelRect{0, 0, 100, 100}));
+    EXPECT_EQ(batches[3].view, 1u);
+    for (std::size_t i = 0; i < batches.size(); ++i) EXPECT_EQ(batches[i].firstIndex, 6 * i);
+
+    // Within one batch a texture keeps its slot however the additions alternate.
+    list.AddQuads(*other, 1);
+    EXPECT_EQ(list.AddQuads(*texture, 1)[0].textureSlot, 0u);
+    EXPECT_EQ(list.AddQuads(*other, 1)[3].textureSlot, 1u);
+}
+
+} // namespace
+} // namespace halvek
