@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <limits>
 
 namespace halvek {
 namespace {
 
 /// How far ahead walks over objects and renderers start fetching them.
 constexpr int kFetchAhead = 4;
+
+/// Every value that a layer can hold.
+constexpr std::size_t kLayerCount =
+    std::size_t{std::numeric_limits<std::underlying_type_t<RenderLayer>>::max()} + 1;
 
 /// What shows where no camera paints, and in the bars of a window of another shape.
 constexpr Color kBehindEverything{0.055f, 0.063f, 0.09f};
@@ -74,10 +80,14 @@ void ScenePainter::PaintView(const Camera& camera) {
 
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
+    // Asked once a layer rather than once a renderer.
+    std::bitset<kLayerCount> seen;
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) seen[layer] = camera.Sees(RenderLayer(layer));
+
     _visible.clear();
     for (std::uint32_t index = 0; index < _renderers.size(); ++index) {
         const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
-        if (!camera.Sees(layer)) continue;
+        if (!seen[static_cast<std::uint8_t>(layer)]) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
         if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
     }
