@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <bit>
+#include <cstdint>
+
 namespace halvek {
 namespace {
 
@@ -12,8 +15,13 @@ Vector3 Unscale(const Vector3& value, const Vector3& scale) {
 }
 
 /// True of most parents, the pools among them, and then the costly part of a conversion can be skipped.
+/// Tested on the bits in one go, which says the same: only the two zeros equal 0, and one pattern equals 1.
 bool OnlyShifts(const Quaternion& rotation, const Vector3& scale) {
-    return rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && scale == Vector3(1.0f);
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
+    const std::uint32_t turned = (bits(rotation.x) | bits(rotation.y) | bits(rotation.z)) << 1;
+    const std::uint32_t stretched = (bits(scale.x) ^ kOne) | (bits(scale.y) ^ kOne) | (bits(scale.z) ^ kOne);
+    return (turned | stretched) == 0;
 }
 
 } // namespace
