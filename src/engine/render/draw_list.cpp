@@ -6,7 +6,8 @@
 namespace halvek {
 namespace {
 
-constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+/// Two triangles a quad, both turning the same way from its bottom left corner.
+constexpr std::size_t kIndicesPerQuad = 6;
 
 /// The pixels of `outer` whose centres lie between two corners.
 PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
@@ -48,10 +49,17 @@ void DrawList::BeginView(const View& view) {
 
 std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
     auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kQuadIndices.size());
-    const std::span<std::uint32_t> indices = LastIndices(count * kQuadIndices.size());
-    for (auto index = indices.begin(); index != indices.end(); first += 4) {
-        for (const std::uint32_t corner : kQuadIndices) *index++ = first + corner;
+    const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kIndicesPerQuad);
+    std::uint32_t* index = LastIndices(count * kIndicesPerQuad).data();
+    // Written out rather than looked up in a table, which costs a loop of its own for every quad.
+    for (const std::uint32_t* end = index + count * kIndicesPerQuad; index != end; index += kIndicesPerQuad) {
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first;
+        index[4] = first + 2;
+        index[5] = first + 3;
+        first += 4;
     }
     return vertices;
 }
