@@ -57,15 +57,21 @@ void TrailRenderer::Draw(DrawList& list) {
     // A trail younger than its time still tapers over its whole length.
     const double newest = Time::time();
     const double span = std::max(newest - _points.front().time, 1e-6);
+    // The vertices' colours are bytes, which could alias anything, so what every point shares is held here
+    // rather than read again for each one.
+    const std::span<const Point> points = _points;
+    const Vector3 sight = list.CurrentView().forward;
+    const float opacity = list.Opacity();
+    const float widthFrom = startWidth, widthTo = endWidth;
+    const Color colorFrom = startColor, colorTo = endColor;
+    const Blend blend = _blend;
     for (std::size_t i = 0; i <= last; ++i) {
-        const Point& point = _points[i];
+        const Point& point = points[i];
         const auto age = static_cast<float>((newest - point.time) / span);
-        const Vector3 heading =
-            _points[std::min(i + 1, last)].position - _points[i == 0 ? 0 : i - 1].position;
-        const Vector3 side = Normalized(glm::cross(list.CurrentView().forward, heading)) *
-                             (Lerp(startWidth, endWidth, age) * 0.5f);
-        const Color color = Lerp(startColor, endColor, age);
-        const Color32 packed = VertexColor(color.WithAlpha(color.a * list.Opacity()), _blend);
+        const Vector3 heading = points[std::min(i + 1, last)].position - points[i == 0 ? 0 : i - 1].position;
+        const Vector3 side = Normalized(glm::cross(sight, heading)) * (Lerp(widthFrom, widthTo, age) * 0.5f);
+        const Color color = Lerp(colorFrom, colorTo, age);
+        const Color32 packed = VertexColor(color.WithAlpha(color.a * opacity), blend);
         const float u = Lerp(uv.right, uv.left, age);
 
         const auto setEdge = [&](Vertex& lower, Vertex& upper) {
