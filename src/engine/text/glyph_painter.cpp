@@ -33,6 +33,8 @@ float StandardSizeFor(float pixels) {
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
     : _list(list), _localToWorld(localToWorld), _face(face) {
+    // Whatever a painter left unflushed, as one leaves it when a glyph fails to render, is not this text's.
+    Run().clear();
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -75,7 +77,36 @@ void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place,
     const Rect& bounds = entry.bounds;
     const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
                     bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
-    _list.AddRect(*entry.page, _localToWorld, rect, entry.uv, color);
+    if (entry.page != _runPage) {
+        Flush();
+        _runPage = entry.page;
+    }
+    Run().push_back({rect, entry.uv, color});
+}
+
+// The corners are worked out as `DrawList::AddRect` works them out, so that a run draws what its quads
+// added one by one would.
+void GlyphPainter::Flush() {
+    std::vector<Quad>& run = Run();
+    if (run.empty()) return;
+    const std::span<Vertex> vertices = _list.AddQuads(*_runPage, run.size());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const auto& [rect, uv, color] = run[i];
+        const Vector3 corner = TransformPoint(_localToWorld, {rect.x, rect.y, 0.0f});
+        const Vector3 across = Vector3(_localToWorld[0]) * rect.width;
+        const Vector3 up = Vector3(_localToWorld[1]) * rect.height;
+        Vertex* quad = &vertices[i * 4];
+        quad[0].Set(corner, {uv.left, uv.bottom}, color);
+        quad[1].Set(corner + up, {uv.left, uv.top}, color);
+        quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
+        quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
+    }
+    run.clear();
+}
+
+std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
+    static std::vector<Quad> run;
+    return run;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it
