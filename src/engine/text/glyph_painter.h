@@ -76,6 +76,9 @@ private:
     float _scale = 0.0f;
     bool _exact = false;
     Sizing _sizing;
+    // Looked up once a text rather than once a glyph.
+    GlyphAtlas& _atlas;
+    std::vector<Quad>& _run;
     const Texture* _runPage = nullptr;
 };
 
