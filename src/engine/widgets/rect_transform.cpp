@@ -118,9 +118,8 @@ float RectTransform::AnchorSpan(Axis axis) const {
 }
 
 // Looked up here and not told by the components, which are not created while their object is inactive.
-void RectTransform::FindContent() const {
-    const int count = object().components().size();
-    if (std::exchange(_componentsSeen, count) == count) return;
+void RectTransform::FindContentAmong(int componentCount) const {
+    _componentsSeen = componentCount;
     _group = GetComponent<LayoutGroup>();
     _content = _group ? Ref<ISizedContent>(_group) : GetComponent<ISizedContent>();
 }

@@ -104,7 +104,12 @@ private:
     float OwnExtent(Axis axis) const;
     float AnchorSpan(Axis axis) const;
 
-    void FindContent() const;
+    /// Inline, as a walk down the tree asks for every rectangle's parent, and the components rarely change.
+    void FindContent() const {
+        const int count = object().components().size();
+        if (count != _componentsSeen) FindContentAmong(count);
+    }
+    void FindContentAmong(int componentCount) const;
     LayoutGroup* PlacingGroup() const;
     float ContentWidth() const;
     float ContentHeightAt(float width) const;
