@@ -70,6 +70,13 @@ public:
     /// The local position under a parent whose rectangle has been worked out already, as a walk down the tree
     /// has it: `parentRect` must be the parent's `LocalRect()`.
     Vector3 LocalPositionIn(const Rect& parentRect) const;
+
+    struct Placement {
+        Vector3 localPosition;
+        Rect localRect;
+    };
+    /// `LocalPositionIn` and `LocalRect()` together, which looks for the parent's layout group once.
+    Placement PlacementIn(const Rect& parentRect) const;
     void SetLocalPosition(const Vector3& position) override;
 
     /// Whether the extent along an axis is that of the object's text or layout group.
@@ -99,6 +106,7 @@ private:
     Rect ParentRect() const;
     Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
     Vector2 AnchorPointIn(const Rect& parentRect) const;
+    Rect RectOfSize(Vector2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     float Extent(Axis axis) const;
     /// The extent when no layout group places it.
     float OwnExtent(Axis axis) const;
