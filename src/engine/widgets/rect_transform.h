@@ -77,6 +77,7 @@ public:
     };
     /// `LocalPositionIn` and `LocalRect()` together, which looks for the parent's layout group once.
     Placement PlacementIn(const Rect& parentRect) const;
+
     void SetLocalPosition(const Vector3& position) override;
 
     /// Whether the extent along an axis is that of the object's text or layout group.
