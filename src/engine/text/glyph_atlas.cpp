@@ -38,12 +38,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphS
     return entry->second;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape,
-                                          Remembered& memory) {
-    const GlyphShape& known = memory.shape;
-    if (memory.generation == _generation && known.character == shape.character &&
-        known.pixelSize == shape.pixelSize && known.outline == shape.outline && known.shift == shape.shift)
-        return memory.entry;
+const GlyphAtlas::Entry& GlyphAtlas::Remember(FontFace face, bool bold, const GlyphShape& shape,
+                                              Remembered& memory) {
     memory = {shape, _generation, Find(face, bold, shape)};
     return memory.entry;
 }

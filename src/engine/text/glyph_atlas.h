@@ -33,8 +33,16 @@ public:
     static GlyphAtlas& Shared();
 
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
-    /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled.
-    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
+    /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
+    /// because most glyphs of a frame find what they found the frame before.
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
+        const GlyphShape& known = memory.shape;
+        if (memory.generation == _generation && known.character == shape.character &&
+            known.pixelSize == shape.pixelSize && known.outline == shape.outline &&
+            known.shift == shape.shift)
+            return memory.entry;
+        return Remember(face, bold, shape, memory);
+    }
 
     /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.
     void Trim();
@@ -47,6 +55,7 @@ private:
         int used = 0;
     };
 
+    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
     Entry Store(const GlyphImage& image);
     Shelf& ShelfFor(int width, int height);
 

@@ -32,7 +32,9 @@ float StandardSizeFor(float pixels) {
 } // namespace
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
-    : _list(list), _localToWorld(localToWorld), _face(face) {
+    : _list(list), _localToWorld(localToWorld), _face(face), _atlas(GlyphAtlas::Shared()), _run(Run()) {
+    // Whatever a painter left unflushed, as one leaves it when a glyph fails to render, is not this text's.
+    _run.clear();
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -68,14 +70,42 @@ GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, floa
 void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                          GlyphAtlas::Remembered& memory) {
     const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
-    const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(_face, glyph.bold, shape, memory);
+    const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
     if (!entry.page) return;
     const float texelsPerUnit = _sizing.texelsPerUnit;
     const Vector2& pen = place.pen;
     const Rect& bounds = entry.bounds;
     const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
                     bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
-    _list.AddRect(*entry.page, _localToWorld, rect, entry.uv, color);
+    if (entry.page != _runPage) {
+        Flush();
+        _runPage = entry.page;
+    }
+    _run.push_back({rect, entry.uv, color});
+}
+
+// The corners are worked out as `DrawList::AddRect` works them out, so that a run draws what its quads
+// added one by one would.
+void GlyphPainter::Flush() {
+    if (_run.empty()) return;
+    const std::span<Vertex> vertices = _list.AddQuads(*_runPage, _run.size());
+    for (std::size_t i = 0; i < _run.size(); ++i) {
+        const auto& [rect, uv, color] = _run[i];
+        const Vector3 corner = TransformPoint(_localToWorld, {rect.x, rect.y, 0.0f});
+        const Vector3 across = Vector3(_localToWorld[0]) * rect.width;
+        const Vector3 up = Vector3(_localToWorld[1]) * rect.height;
+        Vertex* quad = &vertices[i * 4];
+        quad[0].Set(corner, {uv.left, uv.bottom}, color);
+        quad[1].Set(corner + up, {uv.left, uv.top}, color);
+        quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
+        quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
+    }
+    _run.clear();
+}
+
+std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
+    static std::vector<Quad> run;
+    return run;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it

@@ -5,6 +5,7 @@
 #include "engine/text/text_layout.h"
 
 #include <limits>
+#include <vector>
 
 namespace halvek {
 
@@ -38,9 +39,11 @@ public:
     /// Lowered by `drop`, in the text's units. For the glyph last prepared.
     Placement Place(const TextLayout::Glyph& glyph, float drop) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
-    /// from the last time it was painted in the same way.
+    /// from the last time it was painted in the same way. The quad may wait for `Flush`.
     void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                GlyphAtlas::Remembered& memory);
+    /// Adds the quads that are still waiting to the list. Call it before anything else is added.
+    void Flush();
 
 private:
     /// What the glyphs of one size and outline share. A text has few sizes, so it is kept for the next glyph.
@@ -54,6 +57,16 @@ private:
         float texelsPerUnit = 0.0f;
     };
 
+    /// A glyph's quad in the text's units, waiting to be added with those around it on the same page.
+    struct Quad {
+        Rect rect;
+        UvRect uv;
+        Color32 color;
+    };
+    /// A text's glyphs mostly share a page, and one addition for a run of them spares the list's work for
+    /// each quad. The run's room is kept from text to text; one painter paints at a time.
+    static std::vector<Quad>& Run();
+
     void Measure(float size, float outline);
 
     DrawList& _list;
@@ -63,6 +76,10 @@ private:
     float _scale = 0.0f;
     bool _exact = false;
     Sizing _sizing;
+    // Looked up once a text rather than once a glyph.
+    GlyphAtlas& _atlas;
+    std::vector<Quad>& _run;
+    const Texture* _runPage = nullptr;
 };
 
 } // namespace halvek

@@ -178,6 +178,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         }
         painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, 0.0f), color, remembered(kBody, i));
     }
+    painter.Flush();
 }
 
 } // namespace halvek

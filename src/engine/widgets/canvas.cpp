@@ -21,7 +21,7 @@ Rect WorldArea(const WidgetPainter& painter, const Rect& local) {
 
 bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, const Rect& window) {
     if (!rect.IsLaidOut()) return false;
-    painter.objectRect = rect.LocalRect();
+    if (!painter.objectRect) painter.objectRect = rect.LocalRect();
     const Rect& local = *painter.objectRect;
     return !WorldArea(painter, Rect::FromCenter(local.center(), local.size() + 2 * kRowOverhang))
                 .Overlaps(window);
@@ -63,9 +63,13 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
         if (!child.activeSelf()) continue;
         WidgetPainter below = painter;
         below.objectRect.reset();
-        const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr;
-        below.localToWorld *= childRect ? childRect->LocalMatrixAt(childRect->LocalPositionIn(*area))
-                                        : child.transform().LocalMatrix();
+        if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
+            const auto [position, local] = childRect->PlacementIn(*area);
+            below.localToWorld *= childRect->LocalMatrixAt(position);
+            below.objectRect = local;
+        } else {
+            below.localToWorld *= child.transform().LocalMatrix();
+        }
         DrawWidgetTree(child, below, window);
     }
     if (clips) painter.list.PopClip();

@@ -38,8 +38,7 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
-    return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
+    return RectOfSize(Size());
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -57,6 +56,16 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
         return {parentRect.min() + _slot.min() + _slot.size() * _pivot, depth};
     }
     return {AnchorPointIn(parentRect) + _anchoredPosition, depth};
+}
+
+RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
+    const float depth = Transform::localPosition().z;
+    if (LayoutGroup* group = PlacingGroup()) {
+        group->EnsureArranged();
+        return {{parentRect.min() + _slot.min() + _slot.size() * _pivot, depth}, RectOfSize(_slot.size())};
+    }
+    return {{AnchorPointIn(parentRect) + _anchoredPosition, depth},
+            RectOfSize({OwnExtent(kHorizontal), OwnExtent(kVertical)})};
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
@@ -118,9 +127,8 @@ float RectTransform::AnchorSpan(Axis axis) const {
 }
 
 // Looked up here and not told by the components, which are not created while their object is inactive.
-void RectTransform::FindContent() const {
-    const int count = object().components().size();
-    if (std::exchange(_componentsSeen, count) == count) return;
+void RectTransform::FindContentAmong(int componentCount) const {
+    _componentsSeen = componentCount;
     _group = GetComponent<LayoutGroup>();
     _content = _group ? Ref<ISizedContent>(_group) : GetComponent<ISizedContent>();
 }

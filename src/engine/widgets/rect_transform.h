@@ -70,6 +70,14 @@ public:
     /// The local position under a parent whose rectangle has been worked out already, as a walk down the tree
     /// has it: `parentRect` must be the parent's `LocalRect()`.
     Vector3 LocalPositionIn(const Rect& parentRect) const;
+
+    struct Placement {
+        Vector3 localPosition;
+        Rect localRect;
+    };
+    /// `LocalPositionIn` and `LocalRect()` together, which looks for the parent's layout group once.
+    Placement PlacementIn(const Rect& parentRect) const;
+
     void SetLocalPosition(const Vector3& position) override;
 
     /// Whether the extent along an axis is that of the object's text or layout group.
@@ -99,12 +107,18 @@ private:
     Rect ParentRect() const;
     Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
     Vector2 AnchorPointIn(const Rect& parentRect) const;
+    Rect RectOfSize(Vector2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     float Extent(Axis axis) const;
     /// The extent when no layout group places it.
     float OwnExtent(Axis axis) const;
     float AnchorSpan(Axis axis) const;
 
-    void FindContent() const;
+    /// Inline, as a walk down the tree asks for every rectangle's parent, and the components rarely change.
+    void FindContent() const {
+        const int count = object().components().size();
+        if (count != _componentsSeen) FindContentAmong(count);
+    }
+    void FindContentAmong(int componentCount) const;
     LayoutGroup* PlacingGroup() const;
     float ContentWidth() const;
     float ContentHeightAt(float width) const;

@@ -16,7 +16,8 @@ struct WidgetPainter {
     /// From 0, which leaves colours alone, to 1, which drains them.
     float greyness = 0.0f;
     /// The drawn object's `LocalRect()`, kept for its other widgets once one has asked for it: working it out
-    /// asks the parents and their layout groups again. Empty for each object the walk comes to.
+    /// asks the parents and their layout groups again. The walk fills it in where it places a rectangle in
+    /// its parent's, and leaves it empty elsewhere.
     mutable std::optional<Rect> objectRect;
 
     /// A colour as it appears here.

@@ -103,6 +103,34 @@ TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
     EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
 }
 
+// The glyphs of a text are added in runs that share an atlas page.
+TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
+    View view;
+    view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
+    view.viewport = {0, 0, 400, 400};
+    const auto pagesOfQuads = [&](std::string_view text) {
+        DrawList list;
+        list.BeginView(view);
+        TextLayout(text, {.size = 20}, {0, 0, 200, 80}).Draw(list, Matrix4(1.0f), {});
+        std::vector<const Texture*> pages;
+        const DrawList::Batch& batch = list.Batches().back();
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+            pages.push_back(batch.textures[list.Vertices()[i].textureSlot]);
+        return pages;
+    };
+    const Texture* first = pagesOfQuads("A").at(0);
+    // Large glyphs until the atlas starts a page, where a glyph of a size not yet seen then goes.
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    for (char32_t character = U'A'; atlas.Find(FontFace::Korean, false, {character, 256}).page == first;)
+        ++character;
+
+    const std::vector<const Texture*> pages = pagesOfQuads("A<size=40>B</size>A");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], first);
+    EXPECT_NE(pages[1], first);
+    EXPECT_EQ(pages[2], first);
+}
+
 TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
     // More shapes than the atlas remembers without its map, so that many share a place there.
     std::vector<GlyphShape> shapes;
