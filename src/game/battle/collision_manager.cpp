@@ -29,6 +29,11 @@ CollisionWorld* WorldOf(const CollisionManager::Instance& inst) {
 
 } // namespace
 
+CollisionInstance::CollisionInstance(CollisionLayer layer, CollisionWorld& world, const CollisionInfo& info)
+    : _layer(layer), _entity(info) {
+    world.Add(_entity);
+}
+
 void CollisionManager::Init(Vector2 posMin, Vector2 posMax, float segmentScale, int segmentShift) {
     Init(posMin.x, posMin.y, posMax.x, posMax.y, segmentScale, segmentShift);
 }
@@ -51,9 +56,10 @@ CollisionManager::Instance CollisionManager::CreateInstance(CollisionLayer layer
                                                             Ref<Targetable> targetable) {
     const Ref<CollisionWorld> world = GetWorld(layer);
     if (!world) return nullptr;
-    auto entity = world->Create({go, targetable, x, y, width, height});
-    entity->OnHitBoundaryEvent.Add(&OnHitBoundary);
-    return std::make_shared<CollisionInstance>(layer, std::move(entity));
+    auto instance = std::make_shared<CollisionInstance>(layer, *world,
+                                                        CollisionInfo{go, targetable, x, y, width, height});
+    instance->Entity().OnHitBoundaryEvent.Add(&OnHitBoundary);
+    return instance;
 }
 
 void CollisionManager::DeleteInstance(const Instance& inst) {

@@ -7,22 +7,25 @@ namespace halvek {
 /// An owner's handle on its box. Owners hold it by `shared_ptr`, and drop it when they leave the battle.
 class CollisionInstance {
 public:
-    CollisionInstance(CollisionLayer layer, std::unique_ptr<CollisionWorld::Entity> entity)
-        : _layer(layer), _entity(std::move(entity)) {}
+    /// Enters the box in `world`.
+    CollisionInstance(CollisionLayer layer, CollisionWorld& world, const CollisionInfo& info);
+    CollisionInstance(const CollisionInstance&) = delete;
 
     CollisionLayer Layer() const { return _layer; }
-    CollisionWorld::Entity& Entity() const { return *_entity; }
+    CollisionWorld::Entity& Entity() const { return _entity; }
 
-    void SetEnable(bool enable) { _entity->SetEnable(enable); }
-    bool IsEnable() const { return _entity->Enabled(); }
+    void SetEnable(bool enable) { _entity.SetEnable(enable); }
+    bool IsEnable() const { return _entity.Enabled(); }
 
-    CollisionBounds Bounds() const { return _entity->Info.Bounds; }
-    Vector2 Position() const { return {_entity->Info.X, _entity->Info.Y}; }
-    Vector2 Size() const { return {_entity->Info.Width, _entity->Info.Height}; }
+    CollisionBounds Bounds() const { return _entity.Info.Bounds; }
+    Vector2 Position() const { return {_entity.Info.X, _entity.Info.Y}; }
+    Vector2 Size() const { return {_entity.Info.Width, _entity.Info.Height}; }
 
 private:
     CollisionLayer _layer;
-    std::unique_ptr<CollisionWorld::Entity> _entity;
+    /// Held in the handle itself, which moving bullets reach every step, to spare them a second fetch from
+    /// memory. The handle is shared, so a const one still moves its box.
+    mutable CollisionWorld::Entity _entity;
 };
 
 namespace CollisionInstanceExtensions {

@@ -77,13 +77,11 @@ void CollisionWorld::Unlist(Entity& e) {
     ForEachSegment(e.Info.Bounds, [&](Segment& segment) { std::erase(segment.Entities, &e); });
 }
 
-std::unique_ptr<CollisionWorld::Entity> CollisionWorld::Create(const CollisionInfo& info) {
-    auto e = std::make_unique<Entity>(info);
-    e->_world = this;
-    e->Info.Bounds = GetSegmentBounds(info);
-    List(*e);
+void CollisionWorld::Add(Entity& e) {
+    e._world = this;
+    e.Info.Bounds = GetSegmentBounds(e.Info);
+    List(e);
     ++_entityCount;
-    return e;
 }
 
 void CollisionWorld::Destroy(Entity& e) {

@@ -72,7 +72,9 @@ public:
     CollisionWorld(float x0, float y0, float x1, float y1, float segmentScale, int segmentShift);
     CollisionWorld(const CollisionWorld&) = delete;
 
-    std::unique_ptr<Entity> Create(const CollisionInfo& info);
+    /// Lists a new entity where its info places it. Its owner keeps it, and it leaves the grid by itself when
+    /// it is freed.
+    void Add(Entity& e);
     void Destroy(Entity& e);
     void SetPosition(Entity& e, float x, float y);
 

@@ -152,15 +152,17 @@ private:
     std::vector<CollisionBoundaryDirection> m_ignoreBoundaries;
 
     std::int64_t _instanceId = 0;
-    BulletProperty _property;
+    // What every step of the flight reads lies together, ahead of the property's first fields, so that a
+    // step over hundreds of bullets fetches fewer lines of each.
     CollisionManager::Instance _collision;
     float _currentSpeed = 0.0f;
+    std::optional<ActiveTimer> _lifeTimer;
+    BulletProperty _property;
     Effect _bulletEffect;
     Effect _tailEffect;
     Ref<TrailRenderer> _tailTrail;
     Ref<BulletTargetableType> _targetableType;
     SequenceState _sequence;
-    std::optional<ActiveTimer> _lifeTimer;
 };
 
 /// One sub-bullet of a set.

@@ -59,6 +59,8 @@ struct BulletProperty {
     CollisionLayer Layer = CollisionLayer::Default;
     /// What it collides with.
     CollisionLayers TargetLayers;
+    /// Read by every step of the flight, as the target layers are, so the two lie together.
+    std::vector<BulletMoveSequenceItem> MoveSequence;
     /// What its explosion damages, when that differs.
     std::optional<CollisionLayers> DamageLayers;
     /// Carried only: it does not change the damage.
@@ -75,7 +77,6 @@ struct BulletProperty {
     bool CheckSkillImmune = false;
     int SkillDamageLabelType = 0;
     std::optional<float> LifeTime;
-    std::vector<BulletMoveSequenceItem> MoveSequence;
     std::optional<BulletFragment> Fragment;
     int HealDropPointIncrease = 0;
     Ref<GameCharacter> OwnerCharacter;
