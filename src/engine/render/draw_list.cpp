@@ -75,11 +75,14 @@ std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t ver
 
 void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,
                        const UvRect& uv, Color32 color) {
+    SetRect(AddQuads(texture, 1), localToWorld, rect, uv, color);
+}
+
+void DrawList::SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
+                       const UvRect& uv, Color32 color) {
     const Vector3 corner = TransformPoint(localToWorld, {rect.x, rect.y, 0.0f});
     const Vector3 across = Vector3(localToWorld[0]) * rect.width;
     const Vector3 up = Vector3(localToWorld[1]) * rect.height;
-
-    const std::span<Vertex> quad = AddQuads(texture, 1);
     quad[0].Set(corner, {uv.left, uv.bottom}, color);
     quad[1].Set(corner + up, {uv.left, uv.top}, color);
     quad[2].Set(corner + up + across, {uv.right, uv.top}, color);

@@ -67,6 +67,10 @@ public:
     /// Adds a rectangle of an object's xy plane. `color` comes from `VertexColor`.
     void AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
                  Color32 color);
+    /// Fills the four vertices of a quad from `AddQuads` as `AddRect` does, for a caller that adds several
+    /// rectangles of one texture at once.
+    static void SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
+                        const UvRect& uv, Color32 color);
 
     /// Until the matching `PopClip`, draws only inside the screen rectangle between two world points.
     void PushClip(const Vector3& corner, const Vector3& oppositeCorner);

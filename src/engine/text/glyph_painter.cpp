@@ -84,21 +84,12 @@ void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place,
     _run.push_back({rect, entry.uv, color});
 }
 
-// The corners are worked out as `DrawList::AddRect` works them out, so that a run draws what its quads
-// added one by one would.
 void GlyphPainter::Flush() {
     if (_run.empty()) return;
     const std::span<Vertex> vertices = _list.AddQuads(*_runPage, _run.size());
     for (std::size_t i = 0; i < _run.size(); ++i) {
         const auto& [rect, uv, color] = _run[i];
-        const Vector3 corner = TransformPoint(_localToWorld, {rect.x, rect.y, 0.0f});
-        const Vector3 across = Vector3(_localToWorld[0]) * rect.width;
-        const Vector3 up = Vector3(_localToWorld[1]) * rect.height;
-        Vertex* quad = &vertices[i * 4];
-        quad[0].Set(corner, {uv.left, uv.bottom}, color);
-        quad[1].Set(corner + up, {uv.left, uv.top}, color);
-        quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
-        quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
+        DrawList::SetRect(vertices.subspan(4 * i, 4), _localToWorld, rect, uv, color);
     }
     _run.clear();
 }

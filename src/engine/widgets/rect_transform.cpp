@@ -50,22 +50,23 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    return PositionIn(parentRect, PlacingGroup());
+}
+
+RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
+    LayoutGroup* group = PlacingGroup();
+    const Vector3 position = PositionIn(parentRect, group);
+    return {position,
+            RectOfSize(group ? _slot.size() : Vector2(OwnExtent(kHorizontal), OwnExtent(kVertical)))};
+}
+
+Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {
     const float depth = Transform::localPosition().z;
-    if (LayoutGroup* group = PlacingGroup()) {
+    if (group) {
         group->EnsureArranged();
         return {parentRect.min() + _slot.min() + _slot.size() * _pivot, depth};
     }
     return {AnchorPointIn(parentRect) + _anchoredPosition, depth};
-}
-
-RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
-    const float depth = Transform::localPosition().z;
-    if (LayoutGroup* group = PlacingGroup()) {
-        group->EnsureArranged();
-        return {{parentRect.min() + _slot.min() + _slot.size() * _pivot, depth}, RectOfSize(_slot.size())};
-    }
-    return {{AnchorPointIn(parentRect) + _anchoredPosition, depth},
-            RectOfSize({OwnExtent(kHorizontal), OwnExtent(kVertical)})};
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {

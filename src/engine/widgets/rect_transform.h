@@ -107,6 +107,8 @@ private:
     Rect ParentRect() const;
     Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
     Vector2 AnchorPointIn(const Rect& parentRect) const;
+    /// The local position under `parentRect`; `group` is the one that places the rectangle, if any.
+    Vector3 PositionIn(const Rect& parentRect, LayoutGroup* group) const;
     Rect RectOfSize(Vector2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     float Extent(Axis axis) const;
     /// The extent when no layout group places it.

@@ -31,7 +31,7 @@ CollisionWorld* WorldOf(const CollisionManager::Instance& inst) {
 
 CollisionInstance::CollisionInstance(CollisionLayer layer, CollisionWorld& world, const CollisionInfo& info)
     : _layer(layer), _entity(info) {
-    world.Add(_entity);
+    world.Create(_entity);
 }
 
 void CollisionManager::Init(Vector2 posMin, Vector2 posMax, float segmentScale, int segmentShift) {

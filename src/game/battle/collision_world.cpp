@@ -77,7 +77,7 @@ void CollisionWorld::Unlist(Entity& e) {
     ForEachSegment(e.Info.Bounds, [&](Segment& segment) { std::erase(segment.Entities, &e); });
 }
 
-void CollisionWorld::Add(Entity& e) {
+void CollisionWorld::Create(Entity& e) {
     e._world = this;
     e.Info.Bounds = GetSegmentBounds(e.Info);
     List(e);

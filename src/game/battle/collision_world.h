@@ -74,7 +74,7 @@ public:
 
     /// Lists a new entity where its info places it. Its owner keeps it, and it leaves the grid by itself when
     /// it is freed.
-    void Add(Entity& e);
+    void Create(Entity& e);
     void Destroy(Entity& e);
     void SetPosition(Entity& e, float x, float y);
 
