@@ -38,6 +38,7 @@ void DrawList::Reset(const Color& background) {
     _batches.clear();
     _vertexCount = 0;
     _indexCount = 0;
+    ForgetLastTexture();
 }
 
 void DrawList::BeginView(const View& view) {

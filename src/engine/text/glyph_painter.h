@@ -64,7 +64,8 @@ private:
         Color32 color;
     };
     /// A text's glyphs mostly share a page, and one addition for a run of them spares the list's work for
-    /// each quad. The run's room is kept from text to text; one painter paints at a time.
+    /// each quad. The run's room is kept from text to text, so one painter paints at a time: a second one
+    /// made while the first is painting would drop the first one's waiting glyphs.
     static std::vector<Quad>& Run();
 
     void Measure(float size, float outline);

@@ -56,8 +56,7 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
 RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
     LayoutGroup* group = PlacingGroup();
     const Vector3 position = PositionIn(parentRect, group);
-    return {position,
-            RectOfSize(group ? _slot.size() : Vector2(OwnExtent(kHorizontal), OwnExtent(kVertical)))};
+    return {position, RectOfSize(SizeIn(group))};
 }
 
 Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {
@@ -101,7 +100,12 @@ Vector2 RectTransform::AnchorPointIn(const Rect& area) const {
 
 // Both extents at once, so that the layout group is looked for once.
 Vector2 RectTransform::Size() const {
-    if (LayoutGroup* group = PlacingGroup()) {
+    return SizeIn(PlacingGroup());
+}
+
+// The braces fix the order in which the two extents are worked out.
+Vector2 RectTransform::SizeIn(LayoutGroup* group) const {
+    if (group) {
         group->EnsureArranged();
         return _slot.size();
     }

@@ -109,6 +109,8 @@ private:
     Vector2 AnchorPointIn(const Rect& parentRect) const;
     /// The local position under `parentRect`; `group` is the one that places the rectangle, if any.
     Vector3 PositionIn(const Rect& parentRect, LayoutGroup* group) const;
+    /// Both extents at once, for the group that places the rectangle, if any.
+    Vector2 SizeIn(LayoutGroup* group) const;
     Rect RectOfSize(Vector2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     float Extent(Axis axis) const;
     /// The extent when no layout group places it.
