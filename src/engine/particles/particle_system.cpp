@@ -121,9 +121,9 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
-    const Transform& place = transform();
-    const Vector3 scale = scalingMode == ParticleScalingMode::Local ? place.localScale() : place.worldScale();
-    return {place.position(), place.rotation(), std::abs(scale.x)};
+    const Transform::WorldPlacement place = transform().worldPlacement();
+    const Vector3& scale = scalingMode == ParticleScalingMode::Local ? transform().localScale() : place.scale;
+    return {place.position, place.rotation, std::abs(scale.x)};
 }
 
 void ParticleSystem::MoveParticles(float seconds) {

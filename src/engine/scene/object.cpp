@@ -61,13 +61,11 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     if (adopter.IsUnder(*this)) throw std::logic_error(Path() + " cannot be put under itself");
 
     if (keep == Keep::World) {
-        const Vector3 position = _transform->position();
-        const Quaternion rotation = _transform->rotation();
-        const Vector3 scale = _transform->worldScale();
+        const Transform::WorldPlacement place = _transform->worldPlacement();
         adopter.Adopt(Release());
-        _transform->SetPosition(position);
-        _transform->SetRotation(rotation);
-        _transform->SetWorldScale(scale);
+        _transform->SetPosition(place.position);
+        _transform->SetRotation(place.rotation);
+        _transform->SetWorldScale(place.scale);
     } else {
         adopter.Adopt(Release());
     }

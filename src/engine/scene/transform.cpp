@@ -60,6 +60,31 @@ void Transform::SetWorldScale(const Vector3& scale) {
     _scale = above ? Unscale(scale, above->worldScale()) : scale;
 }
 
+Transform::WorldPlacement Transform::worldPlacement() const {
+    WorldPlacement placement{localPosition(), _rotation, _scale};
+    if (const Transform* above = parent()) {
+        above->PlaceInWorld(placement);
+        placement.rotation = placement.rotation * _rotation;
+        placement.scale = placement.scale * _scale;
+    }
+    return placement;
+}
+
+void Transform::PlaceInWorld(WorldPlacement& placement) const {
+    // The point is taken up the tree on the way there, as `TransformPoint` does; the rotations and scales are
+    // multiplied on the way back, from the top down, as `rotation` and `worldScale` do.
+    if (!OnlyShifts(_rotation, _scale)) placement.position = _rotation * (_scale * placement.position);
+    placement.position += localPosition();
+    if (const Transform* above = parent()) {
+        above->PlaceInWorld(placement);
+        placement.rotation = placement.rotation * _rotation;
+        placement.scale = placement.scale * _scale;
+    } else {
+        placement.rotation = _rotation;
+        placement.scale = _scale;
+    }
+}
+
 void Transform::LookAt(const Vector3& target) {
     const Vector3 direction = Normalized(target - position());
     if (direction != Vector3()) SetRotation(LookRotation(direction));

@@ -40,6 +40,15 @@ public:
     Vector3 worldScale() const;
     void SetWorldScale(const Vector3& scale);
 
+    /// The world position, rotation and scale together.
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    /// The same as `position()`, `rotation()` and `worldScale()`, to the bit, in one walk up the tree.
+    WorldPlacement worldPlacement() const;
+
     Vector3 forward() const { return rotation() * kForward; }
     Vector3 right() const { return rotation() * kRight; }
     Vector3 up() const { return rotation() * kUp; }
@@ -64,6 +73,10 @@ protected:
     virtual void OnChildrenChanged() {}
 
 private:
+    /// Takes `placement`'s position, in this transform's space, into the world, and sets its rotation and
+    /// scale to this transform's world ones.
+    void PlaceInWorld(WorldPlacement& placement) const;
+
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
     Vector3 _position;

@@ -248,5 +248,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
     EXPECT_LT(Distance(grandchild->transform().position(), Vector3(14, 0, 1)), 1e-4f);
 }
 
+TEST_F(SceneTest, WorldPlacementMatchesTheSeparateWorldValuesToTheBit) {
+    // Turns about different axes do not commute, and odd scales round, so any change of order shows.
+    const Ref<Object> top =
+        Build(R"({"position": [3, 1, -2], "rotation": [10, 35, 0], "scale": [1.3, 0.7, 2]})");
+    const Ref<Object> middle = Build(R"({"position": [0.1, 5, 0.7], "rotation": [0, 0, 73], "scale": 0.9})");
+    const Ref<Object> bottom =
+        Build(R"({"position": [-1.7, 0.3, 2.9], "rotation": [41, -12, 7], "scale": 3})");
+    middle->SetParent(top, Keep::Local);
+    bottom->SetParent(middle, Keep::Local);
+    for (const Ref<Object>& object : {top, middle, bottom}) {
+        const Transform& place = object->transform();
+        const Transform::WorldPlacement world = place.worldPlacement();
+        EXPECT_EQ(world.position, place.position());
+        EXPECT_EQ(world.rotation, place.rotation());
+        EXPECT_EQ(world.scale, place.worldScale());
+    }
+}
+
 } // namespace
 } // namespace halvek

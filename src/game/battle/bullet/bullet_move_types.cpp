@@ -47,7 +47,8 @@ void StraightBulletMoveType::OnSpawned() {
 void StraightBulletMoveType::FixedUpdate() {
     if (_tween.IsComplete()) return ProcessExplosion();
     const float distance = _tween.Advance(Time::fixedDeltaTime() * BulletBase->CurrentSpeed() / Range);
-    MoveTo(transform().position() + transform().forward() * distance);
+    const Transform::WorldPlacement place = transform().worldPlacement();
+    MoveTo(place.position + place.rotation * kForward * distance);
 }
 
 void TrackingBulletMoveType::Describe(Fields<TrackingBulletMoveType>& fields) {
