@@ -13,16 +13,7 @@ namespace {
 constexpr float kProbeLength = 16.0f;
 constexpr float kUprightTolerance = 0.002f;
 
-/// Up to this pixel size, rounding pens to whole pixels would show as uneven spacing.
-constexpr int kLargestShiftedSize = 24;
 constexpr float kSmallestStretchedSize = 8.0f;
-
-/// `std::round` to the bit, zeros' signs, infinities and NaN included, but inline: for plain x86-64 the
-/// compiler leaves `std::round` a library call, made several times for every glyph.
-float Round(float value) {
-    const float whole = std::trunc(value);
-    return std::abs(value - whole) >= 0.5f ? whole + std::copysign(1.0f, value) : whole;
-}
 
 /// The next size up on a ladder with two rungs to each doubling.
 float StandardSizeFor(float pixels) {
@@ -56,15 +47,6 @@ bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
     if (glyph.character <= U' ') return false;
     if (glyph.size != _sizing.size || outline != _sizing.outline) Measure(glyph.size, outline);
     return _sizing.visible;
-}
-
-GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, float drop) const {
-    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - drop}};
-    const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
-    const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
-    const float x = Round(wanted.x * steps) / steps;
-    const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
-    return {(snapped - _originOnScreen) / _scale, ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
 }
 
 void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,

@@ -4,6 +4,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
     /// units.
     bool Prepare(const TextLayout::Glyph& glyph, float outline);
-    /// Lowered by `drop`, in the text's units. For the glyph last prepared.
+    /// Lowered by `drop`, in the text's units. For the glyph last prepared. Inline, because it runs for
+    /// every glyph of a text's outline pass.
     Placement Place(const TextLayout::Glyph& glyph, float drop) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
     /// from the last time it was painted in the same way. The quad may wait for `Flush`.
@@ -46,6 +48,16 @@ public:
     void Flush();
 
 private:
+    /// Up to this pixel size, rounding pens to whole pixels would show as uneven spacing.
+    static constexpr int kLargestShiftedSize = 24;
+
+    /// `std::round` to the bit, zeros' signs, infinities and NaN included, but inline: for plain x86-64 the
+    /// compiler leaves `std::round` a library call, made several times for every glyph.
+    static float Round(float value) {
+        const float whole = std::trunc(value);
+        return std::abs(value - whole) >= 0.5f ? whole + std::copysign(1.0f, value) : whole;
+    }
+
     /// What the glyphs of one size and outline share. A text has few sizes, so it is kept for the next glyph.
     struct Sizing {
         float size = std::numeric_limits<float>::quiet_NaN();
@@ -82,5 +94,14 @@ private:
     std::vector<Quad>& _run;
     const Texture* _runPage = nullptr;
 };
+
+inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, float drop) const {
+    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - drop}};
+    const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
+    const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
+    const float x = Round(wanted.x * steps) / steps;
+    const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
+    return {(snapped - _originOnScreen) / _scale, ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+}
 
 } // namespace halvek

@@ -8,7 +8,11 @@ Color WidgetPainter::Shade(Color color) const {
 }
 
 void WidgetPainter::Warp(Vector2 center, float scale, float degrees, Vector2 shift) {
-    const Vector2 right = Vector2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) * scale;
+    // Most warps do not turn, and for a zero angle the sine is the angle itself and the cosine one.
+    const float radians = degrees * kDegToRad;
+    const Vector2 turn =
+        radians == 0.0f ? Vector2(1.0f, radians) : Vector2(std::cos(radians), std::sin(radians));
+    const Vector2 right = turn * scale;
     const Vector2 up(-right.y, right.x);
     Matrix4 warp(1.0f);
     warp[0] = Vector4(right, 0.0f, 0.0f);
