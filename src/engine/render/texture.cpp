@@ -5,6 +5,7 @@
 #include "engine/resources/resources.h"
 
 #include <algorithm>
+#include <bit>
 #include <future>
 #include <stdexcept>
 
@@ -21,11 +22,42 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
     return pixels;
 }
 
+Bitmap Halved(const Bitmap& level) {
+    constexpr int kChannels = Bitmap::kChannels;
+    Bitmap half{std::max(1, level.width / 2), std::max(1, level.height / 2), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * kChannels);
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = level.At(0, std::min(2 * y, level.height - 1));
+        const std::uint8_t* bottom = level.At(0, std::min(2 * y + 1, level.height - 1));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, level.width - 1) * kChannels;
+            const int right = std::min(2 * x + 1, level.width - 1) * kChannels;
+            for (int channel = 0; channel < kChannels; ++channel) {
+                const unsigned sum = top[left + channel] + top[right + channel] + bottom[left + channel] +
+                                     bottom[right + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// Cuts the chain of halvings to `halvings`, or makes the ones that it lacks.
+void Chain(std::vector<Bitmap>& levels, int halvings) {
+    levels.resize(std::min<std::size_t>(levels.size(), halvings + 1));
+    while (std::ssize(levels) <= halvings && !levels.back().pixels.empty())
+        levels.push_back(Halved(levels.back()));
+}
+
+/// Art's halvings; see `Texture::MipmapLevels`.
+constexpr int kArtHalvings = 2;
+
 } // namespace
 
 struct Texture::Decoding {
     /// Empty when the file is damaged.
-    std::future<std::vector<std::uint8_t>> pixels;
+    std::future<std::vector<Bitmap>> levels;
 };
 
 bool Texture::Exists(const std::string& path) {
@@ -77,22 +109,35 @@ std::vector<std::uint8_t> Texture::ReadPixels() const {
     return std::vector<std::uint8_t>(Width() * Height() * Bitmap::kChannels);
 }
 
-std::vector<std::uint8_t> Texture::ReadPremultiplied() const {
-    if (const std::shared_ptr<Decoding> decoding = std::move(_decoding)) {
-        if (std::vector<std::uint8_t> pixels = decoding->pixels.get(); !pixels.empty()) return pixels;
-    }
-    return Premultiplied(ReadPixels());
+int Texture::MipmapLevels() const {
+    if (_format != Format::Rgba) return 0;
+    if (!_repeats) return kArtHalvings;
+    return std::bit_width(static_cast<unsigned>(std::max({Width(), Height(), 1}))) - 1;
+}
+
+std::vector<Bitmap> Texture::ReadMipmaps() const {
+    std::vector<Bitmap> levels;
+    if (const std::shared_ptr<Decoding> decoding = std::move(_decoding)) levels = decoding->levels.get();
+    if (levels.empty()) levels.push_back({Width(), Height(), Premultiplied(ReadPixels())});
+    Chain(levels, MipmapLevels());
+    return levels;
 }
 
 void Texture::DecodeAhead() {
-    const auto decode = [file = std::string_view(_encoded)] {
-        return Premultiplied(Bitmap::Decode(file).value_or(Bitmap()).pixels);
+    const auto decode = [file = std::string_view(_encoded), halvings = MipmapLevels()] {
+        std::optional<Bitmap> decoded = Bitmap::Decode(file);
+        std::vector<Bitmap> levels;
+        if (!decoded) return levels;
+        decoded->pixels = Premultiplied(std::move(decoded->pixels));
+        levels.push_back(std::move(*decoded));
+        Chain(levels, halvings);
+        return levels;
     };
     _decoding = std::make_shared<Decoding>(Decoding{std::async(std::launch::async, decode)});
 }
 
 bool Texture::IsDecoding() const {
-    return _decoding && _decoding->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return _decoding && _decoding->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::string Texture::EncodePng() const {

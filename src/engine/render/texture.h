@@ -55,10 +55,15 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     std::string EncodePng() const;
 
-    /// The colours times their alpha: filtering straight alpha would drag clear texels' colour into every
-    /// edge.
-    std::vector<std::uint8_t> ReadPremultiplied() const;
-    /// Has another thread work out what the next `ReadPremultiplied` of a file's texture gives.
+    /// How many halvings a colour texture is drawn with: two for art, which is baked at three times the
+    /// smallest window and padded in its atlas for no more; down to a single texel for one that tiles, which
+    /// has no neighbours to bleed into and is seen far away on the ground.
+    int MipmapLevels() const;
+    /// The picture and its `MipmapLevels` halvings, largest first, in colours times their alpha: filtering
+    /// straight alpha would drag clear texels' colour into every edge. Each texel of a halving is the mean of
+    /// four of the level above; an odd last row or column is left out.
+    std::vector<Bitmap> ReadMipmaps() const;
+    /// Has another thread work out what the next `ReadMipmaps` of a file's texture gives.
     void DecodeAhead();
     bool IsDecoding() const;
 

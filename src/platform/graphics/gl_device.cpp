@@ -9,10 +9,6 @@
 namespace halvek {
 namespace {
 
-/// Art is baked at three times the smallest window, so two halvings cover it, and atlas padding allows no
-/// more.
-constexpr int kMipmapLevels = 2;
-
 struct GlTexture : Texture::DeviceCopy {
     explicit GlTexture(std::weak_ptr<const bool> owner) : device(std::move(owner)) {
         glGenTextures(1, &name);
@@ -28,13 +24,17 @@ struct GlTexture : Texture::DeviceCopy {
 };
 
 void UploadColors(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.ReadPremultiplied().data());
-    // A texture that tiles has no neighbours to bleed into, and is seen far away on the ground.
-    if (!texture.Repeats()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
+    // Made with the pixels, often on another thread, rather than by the driver, which may make them on this
+    // one: a software driver took longer over the halvings than over everything else at launch.
+    const std::vector<Bitmap> levels = texture.ReadMipmaps();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& copy = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, copy.width, copy.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, copy.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.Repeats() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void UploadCoverage(const Texture& texture) {
