@@ -78,6 +78,13 @@ TEST_F(TextureTest, AFileGivesTheSameLevelsDecodedAheadOrNotAndADamagedOneGivesC
     const std::vector<Bitmap> memoryTiles = inMemory.ReadMipmaps();
     for (std::size_t level = 0; level < 4; ++level) EXPECT_EQ(tiles[level].pixels, memoryTiles[level].pixels);
 
+    // Decoded ahead for tiling, then drawn as art.
+    const auto art = Texture::FromFile(Stripes(8, 2).EncodePng(), "art");
+    art->SetRepeats(true);
+    art->DecodeAhead();
+    art->SetRepeats(false);
+    EXPECT_THAT(Sizes(art->ReadMipmaps()), ElementsAre(8, 2, 4, 1, 2, 1));
+
     // The header is whole and the picture is not.
     const auto damaged = Texture::FromFile(png.substr(0, png.size() - 20), "damaged");
     damaged->DecodeAhead();

@@ -147,6 +147,22 @@ TEST_F(DrawingTest, MoreTexturesThanOneCallTakesAllKeepTheirColour) {
     }
 }
 
+// Drawn so small that the smallest halving is sampled: a level missing from the texture would draw black.
+TEST_F(DrawingTest, ATextureDrawnFarBelowItsSizeKeepsItsColour) {
+    const auto solid = [](int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        Bitmap bitmap{width, height, {}};
+        for (int i = 0; i < width * height; ++i) bitmap.pixels.insert(bitmap.pixels.end(), {r, g, b, 255});
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    const std::shared_ptr<Texture> tiling = solid(13, 6, 0, 90, 250);
+    tiling->SetRepeats(true);
+    Square({-40, 0, 0}, solid(64, 64, 250, 120, 0))->SetSize(Vector2(3));
+    Square({40, 0, 0}, tiling)->SetSize(Vector2(3));
+    Capture();
+    EXPECT_THAT(At(-40), IsColor(250, 120, 0));
+    EXPECT_THAT(At(40), IsColor(0, 90, 250));
+}
+
 TEST_F(DrawingTest, NestedClipsCutToTheirOverlap) {
     Spawn<ClippedPainter>();
     Capture();
