@@ -25,7 +25,7 @@ struct GlTexture : Texture::DeviceCopy {
 
 void UploadColors(const Texture& texture) {
     // Made with the pixels, often on another thread, rather than by the driver, which may make them on this
-    // one: a software driver took longer over the halvings than over everything else at launch.
+    // one: a software driver spent over a third of the launch on the halvings.
     const std::vector<Bitmap> levels = texture.ReadMipmaps();
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Bitmap& copy = levels[level];
