@@ -170,13 +170,16 @@ public:
 private:
     static constexpr int kPieceCount = 12;
     static constexpr int kPieceFrames = 4096;
+    /// About a quarter of a second at the usual rates, and far more than a frame plays. Filling the whole
+    /// second at once held the frame that started the music by several milliseconds.
+    static constexpr int kPiecesAFrame = 3;
 
     bool Feed(bool loop) override {
         for (ALint played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(_source, 1, &_idle.emplace_back());
         }
         bool hasQueued = false;
-        while (!_idle.empty()) {
+        for (int piece = 0; piece < kPiecesAFrame && !_idle.empty(); ++piece) {
             const std::size_t count = DecodePiece(loop);
             if (count == 0) break;
             FillAlBuffer(_idle.back(), *_clip, std::span(_piece).first(count));

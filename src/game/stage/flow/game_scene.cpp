@@ -14,6 +14,7 @@
 #include "game/data/settings/game_rule.h"
 #include "game/data/settings/halvek_game_settings.h"
 #include "game/data/tables/active_skill.h"
+#include "game/data/tables/monster.h"
 #include "game/data/tables/shooting_skill.h"
 #include "game/data/tables/stage.h"
 #include "game/data/tables/tank.h"
@@ -59,6 +60,8 @@ void GameScene::OnStart() {
     ShootingSkill::LoadTable();
     ActiveSkill::LoadTable();
     Tank::LoadTable();
+    // Read now rather than by the first stage's level, whose frame it would hold for several milliseconds.
+    Monster::Table();
 
     UserManager::onLoadComplete.Add({this, &GameScene::OnUserLoaded});
     if (UserManager::isLoadCompleted()) OnUserLoaded();
