@@ -24,9 +24,10 @@ protected:
     MixTest() { Service<AudioDevice>::Set(_device); }
     ~MixTest() override { Service<AudioDevice>::Set(nullptr); }
 
+    static constexpr int kSamplesAFrame = OpenAlDevice::kLoopbackSampleRate / 50;
+
     /// Runs the game and the mixer side by side.
     Heard Listen(double seconds) {
-        constexpr int kSamplesAFrame = OpenAlDevice::kLoopbackSampleRate / 50;
         double energy = 0;
         int count = 0, rises = 0;
         float previous = 0;
@@ -78,12 +79,18 @@ TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
     EXPECT_NEAR(changed.hertz, 882, 10);
 }
 
-TEST_F(MixTest, StreamedMusicLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIsPaused) {
+TEST_F(MixTest, StreamedMusicStartsAtOnceLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIsPaused) {
     Resources::Put("sound/Music.ogg", ContentsOfFile(SourcePath("tests/support/sounds/long_tone.ogg")));
     _source->SetClip(Asset<AudioClip>("Music"));
     ASSERT_TRUE(_source->clip()->isStreamed());
     _source->SetLoop(true);
     _source->Play();
+    // Before any frame, as if the first one were long: starting, the voice decoded enough to carry it.
+    for (int stretch = 0; stretch < 12; ++stretch) {
+        double energy = 0;
+        for (const float sample : _device->Mix(kSamplesAFrame)) energy += sample * sample;
+        ASSERT_GT(std::sqrt(energy / kSamplesAFrame), 0.1) << stretch;
+    }
     const double loudness = Listen(1.0).loudness;
     ASSERT_GT(loudness, 0.1);
     for (int frame = 0; frame < 13 * 50; ++frame) ASSERT_GT(Listen(0.02).loudness, loudness * 0.8) << frame;
