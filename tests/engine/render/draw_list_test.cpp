@@ -50,5 +50,41 @@ TEST(DrawListTest, StartsAnotherBatchForTheSameTextureWhenTheViewOrClipChanges) 
     EXPECT_EQ(list.AddQuads(*other, 1)[3].textureSlot, 1u);
 }
 
+// A list reuses the room of earlier frames, so whatever a rectangle does not set would show the last frame's.
+TEST(DrawListTest, RectanglesAddedTogetherMatchOnesSetOneByOne) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    const std::shared_ptr<Texture> other = PlainTexture();
+    const Matrix4 place(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 5, 7, 1, 1);
+    const std::vector<DrawList::RectQuad> rects{{{1, 2, 3, 4}, {0.1f, 0.2f, 0.3f, 0.4f}, {1, 2, 3, 4}},
+                                                {{-1, 0, 2, 1}, {0.5f, 0.6f, 0.7f, 0.8f}, {5, 6, 7, 8}}};
+    DrawList list;
+    list.Reset({});
+    list.BeginView(PixelView());
+    for (Vertex& vertex : list.AddQuads(*texture, 2)) vertex.tint = {9, 9, 9, 9};
+    list.Reset({});
+    list.BeginView(PixelView());
+    list.AddQuads(*other, 1);
+    list.AddRects(*texture, place, rects);
+
+    std::vector<Vertex> expected(8);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (Vertex& vertex : std::span(expected).subspan(4 * i, 4)) vertex.textureSlot = 1;
+        DrawList::SetRect(std::span(expected).subspan(4 * i, 4), place, rects[i].rect, rects[i].uv,
+                          rects[i].color);
+    }
+    const std::span<const Vertex> added = list.Vertices().subspan(4);
+    ASSERT_EQ(added.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(added[i].position, expected[i].position) << i;
+        EXPECT_EQ(added[i].uv, expected[i].uv) << i;
+        EXPECT_EQ(added[i].color, expected[i].color) << i;
+        EXPECT_EQ(added[i].tint, expected[i].tint) << i;
+        EXPECT_EQ(added[i].textureSlot, 1u) << i;
+    }
+    EXPECT_EQ(list.Indices().size(), 18u);
+    EXPECT_EQ(list.Indices()[12], 8u);
+    EXPECT_EQ(list.Batches().back().indexCount, 18u);
+}
+
 } // namespace
 } // namespace halvek
