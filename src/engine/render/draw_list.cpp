@@ -21,6 +21,34 @@ PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     return {left, bottom, right - left, top - bottom};
 }
 
+/// Four floats worked on at once. Each lane rounds as a lone float does, so the sums and products are those
+/// of the matrix's own operators, to the bit, in a few instructions instead of one for every component.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes LanesOf(const Vector4& column) {
+    return Lanes{column.x, column.y, column.z, column.w};
+}
+
+Vector3 PositionOf(Lanes lanes) {
+    return {lanes[0], lanes[1], lanes[2]};
+}
+
+/// The corners of a rectangle of an object's xy plane, as `TransformPoint` and the matrix's columns place
+/// them: bottom left, top left, top right, bottom right.
+inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
+                         Color32 color) {
+    const Lanes right = LanesOf(localToWorld[0]);
+    const Lanes up = LanesOf(localToWorld[1]);
+    const Lanes corner =
+        right * rect.x + up * rect.y + LanesOf(localToWorld[2]) * 0.0f + LanesOf(localToWorld[3]);
+    const Lanes across = right * rect.width;
+    const Lanes above = corner + up * rect.height;
+    quad[0].Set(PositionOf(corner), {uv.left, uv.bottom}, color);
+    quad[1].Set(PositionOf(above), {uv.left, uv.top}, color);
+    quad[2].Set(PositionOf(above + across), {uv.right, uv.top}, color);
+    quad[3].Set(PositionOf(corner + across), {uv.right, uv.bottom}, color);
+}
+
 /// Makes room for `count` elements after the `used` ones and returns them as they were left.
 template <class T>
 std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) {
@@ -104,9 +132,14 @@ void DrawList::AddRects(const Texture& texture, const Matrix4& localToWorld,
             corner.tint = {0, 0, 0, 0};
             corner.textureSlot = slot;
         }
-        SetRect({vertex, 4}, localToWorld, rect, uv, color);
+        PlaceCorners(vertex, localToWorld, rect, uv, color);
         vertex += 4;
     }
+}
+
+void DrawList::SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
+                       const UvRect& uv, Color32 color) {
+    PlaceCorners(quad.first(4).data(), localToWorld, rect, uv, color);
 }
 
 void DrawList::PushClip(const Vector3& corner, const Vector3& oppositeCorner) {

@@ -77,17 +77,9 @@ public:
     /// Adds several rectangles of one texture and one plane at once, each vertex written once.
     void AddRects(const Texture& texture, const Matrix4& localToWorld, std::span<const RectQuad> rects);
     /// Fills the four vertices of a quad from `AddQuads` as `AddRect` does, for a caller that writes the
-    /// other vertices of its quads itself. Inline, as it runs for every rectangle.
+    /// other vertices of its quads itself.
     static void SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
-                        const UvRect& uv, Color32 color) {
-        const Vector3 corner = TransformPoint(localToWorld, {rect.x, rect.y, 0.0f});
-        const Vector3 across = Vector3(localToWorld[0]) * rect.width;
-        const Vector3 up = Vector3(localToWorld[1]) * rect.height;
-        quad[0].Set(corner, {uv.left, uv.bottom}, color);
-        quad[1].Set(corner + up, {uv.left, uv.top}, color);
-        quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
-        quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
-    }
+                        const UvRect& uv, Color32 color);
 
     /// Until the matching `PopClip`, draws only inside the screen rectangle between two world points.
     void PushClip(const Vector3& corner, const Vector3& oppositeCorner);
