@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/math/lanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,18 +23,6 @@ PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// Four floats worked on at once. Each lane rounds as a lone float does, so the sums and products are those
-/// of the matrix's own operators, to the bit, in a few instructions instead of one for every component.
-using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
-
-Lanes LanesOf(const Vector4& column) {
-    return Lanes{column.x, column.y, column.z, column.w};
-}
-
-Vector3 PositionOf(Lanes lanes) {
-    return {lanes[0], lanes[1], lanes[2]};
-}
-
 /// The corners of a rectangle of an object's xy plane, as `TransformPoint` and the matrix's columns place
 /// them: bottom left, top left, top right, bottom right.
 inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
@@ -43,10 +33,10 @@ inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& 
         right * rect.x + up * rect.y + LanesOf(localToWorld[2]) * 0.0f + LanesOf(localToWorld[3]);
     const Lanes across = right * rect.width;
     const Lanes above = corner + up * rect.height;
-    quad[0].Set(PositionOf(corner), {uv.left, uv.bottom}, color);
-    quad[1].Set(PositionOf(above), {uv.left, uv.top}, color);
-    quad[2].Set(PositionOf(above + across), {uv.right, uv.top}, color);
-    quad[3].Set(PositionOf(corner + across), {uv.right, uv.bottom}, color);
+    quad[0].Set(Vector3Of(corner), {uv.left, uv.bottom}, color);
+    quad[1].Set(Vector3Of(above), {uv.left, uv.top}, color);
+    quad[2].Set(Vector3Of(above + across), {uv.right, uv.top}, color);
+    quad[3].Set(Vector3Of(corner + across), {uv.right, uv.bottom}, color);
 }
 
 /// Makes room for `count` elements after the `used` ones and returns them as they were left.
@@ -156,7 +146,10 @@ void DrawList::PopClip() {
 
 std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
     const View& view = CurrentView();
-    const auto clip = view.worldToClip * glm::vec4(world, 1.0f);
+    const Matrix4& toClip = view.worldToClip;
+    // Grouped as glm groups a matrix times a vector.
+    const Vector4 clip = Vector4Of((LanesOf(toClip[0]) * world.x + LanesOf(toClip[1]) * world.y) +
+                                   (LanesOf(toClip[2]) * world.z + LanesOf(toClip[3]) * 1.0f));
     const Vector2 pixels(view.viewport.x + (clip.x / clip.w + 1.0f) * 0.5f * view.viewport.width,
                          view.viewport.y + (clip.y / clip.w + 1.0f) * 0.5f * view.viewport.height);
     if (clip.w <= 0.0f || !std::isfinite(pixels.x + pixels.y)) return {};
