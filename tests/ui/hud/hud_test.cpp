@@ -85,9 +85,9 @@ TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     EXPECT_FALSE(IsShown("Pay"));
 }
 
-// A battle deals a handful of damages over and over; each must keep its own text, and a negative zero must
-// not pass for a zero.
-TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedWithTheSignOfAZero) {
+// A battle deals a handful of damages over and over; each must keep its own text, a zero too, and so must
+// a damage that comes back after more others than are kept.
+TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
     Show(R"({"Hit": {"base": "Screens/Hud/DamageMonster"}})");
     IDamageLabel& number = *At("Hit").GetComponent<IDamageLabel>();
     const std::vector<std::pair<float, std::string>> cases{{-12.5f, "-13"}, {0.0f, "0"}, {-0.0f, "0"},
@@ -95,6 +95,12 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedWithTheSignOfAZero) {
     for (const auto& [damage, text] : cases) {
         number.Initialize(damage, {});
         EXPECT_EQ(TextAt("Hit/Number"), text) << damage;
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int damage = 1; damage <= 40; ++damage) {
+            number.Initialize(static_cast<float>(damage) + 0.25f, {});
+            EXPECT_EQ(TextAt("Hit/Number"), std::to_string(damage)) << damage;
+        }
     }
 }
 
