@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace halvek {
 namespace {
@@ -84,6 +87,25 @@ TEST(DrawListTest, RectanglesAddedTogetherMatchOnesSetOneByOne) {
     EXPECT_EQ(list.Indices().size(), 18u);
     EXPECT_EQ(list.Indices()[12], 8u);
     EXPECT_EQ(list.Batches().back().indexCount, 18u);
+}
+
+// The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.
+TEST(DrawListTest, ProjectsPointsAsGlmsMatrixTimesVectorDoes) {
+    View view = PixelView();
+    view.worldToClip = Matrix4(1.3f, 0.1f, 0.0f, 0.02f, -0.2f, 1.7f, 0.3f, 0.01f, 0.4f, -0.6f, 1.1f, 1.0f,
+                               3.3f, -7.1f, 0.5f, 9.0f);
+    DrawList list;
+    list.Reset({});
+    list.BeginView(view);
+    for (const Vector3& world : {Vector3(1.5f, -2.25f, 3.1f), Vector3(1e-3f, 70.3f, -3.3f), Vector3(-0.0f)}) {
+        const Vector4 clip = view.worldToClip * Vector4(world, 1.0f);
+        const Vector2 expected((clip.x / clip.w + 1.0f) * 0.5f * 100.0f,
+                               (clip.y / clip.w + 1.0f) * 0.5f * 100.0f);
+        const std::optional<Vector2> pixels = list.ToPixels(world);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(pixels->x), std::bit_cast<std::uint32_t>(expected.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(pixels->y), std::bit_cast<std::uint32_t>(expected.y));
+    }
 }
 
 } // namespace
