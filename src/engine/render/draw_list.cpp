@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/math/lanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +21,22 @@ PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     const int bottom = edge(std::min(corner.y, opposite.y), outer.y, outer.height);
     const int top = edge(std::max(corner.y, opposite.y), outer.y, outer.height);
     return {left, bottom, right - left, top - bottom};
+}
+
+/// The corners of a rectangle of an object's xy plane, as `TransformPoint` and the matrix's columns place
+/// them: bottom left, top left, top right, bottom right.
+inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
+                         Color32 color) {
+    const Lanes right = LanesOf(localToWorld[0]);
+    const Lanes up = LanesOf(localToWorld[1]);
+    const Lanes corner =
+        right * rect.x + up * rect.y + LanesOf(localToWorld[2]) * 0.0f + LanesOf(localToWorld[3]);
+    const Lanes across = right * rect.width;
+    const Lanes above = corner + up * rect.height;
+    quad[0].Set(Vector3Of(corner), {uv.left, uv.bottom}, color);
+    quad[1].Set(Vector3Of(above), {uv.left, uv.top}, color);
+    quad[2].Set(Vector3Of(above + across), {uv.right, uv.top}, color);
+    quad[3].Set(Vector3Of(corner + across), {uv.right, uv.bottom}, color);
 }
 
 /// Makes room for `count` elements after the `used` ones and returns them as they were left.
@@ -48,9 +66,14 @@ void DrawList::BeginView(const View& view) {
     ForgetLastTexture();
 }
 
-std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
-    auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kIndicesPerQuad);
+// Inline, as every addition goes through them.
+inline std::span<Vertex> DrawList::Grow(std::size_t count, std::size_t indexCount) {
+    _batches.back().indexCount += indexCount;
+    Extend(_indices, _indexCount, indexCount);
+    return Extend(_vertices, _vertexCount, count);
+}
+
+inline void DrawList::IndexQuads(std::uint32_t first, std::size_t count) {
     std::uint32_t* index = LastIndices(count * kIndicesPerQuad).data();
     // Written out rather than looked up in a table, which costs a loop of its own for every quad.
     for (const std::uint32_t* end = index + count * kIndicesPerQuad; index != end; index += kIndicesPerQuad) {
@@ -62,6 +85,12 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
         index[5] = first + 3;
         first += 4;
     }
+}
+
+std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) {
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kIndicesPerQuad);
+    IndexQuads(first, count);
     return vertices;
 }
 
@@ -76,18 +105,31 @@ std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t ver
 
 void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,
                        const UvRect& uv, Color32 color) {
-    SetRect(AddQuads(texture, 1), localToWorld, rect, uv, color);
+    const RectQuad quad{rect, uv, color};
+    AddRects(texture, localToWorld, {&quad, 1});
+}
+
+void DrawList::AddRects(const Texture& texture, const Matrix4& localToWorld,
+                        std::span<const RectQuad> rects) {
+    if (rects.empty()) return;
+    const std::uint32_t slot = SlotFor(texture);
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    Vertex* vertex = Grow(rects.size() * 4, rects.size() * kIndicesPerQuad).data();
+    IndexQuads(first, rects.size());
+    // Each member written once: the rest of a vertex as `AddQuads` would leave it, then its corner.
+    for (const auto& [rect, uv, color] : rects) {
+        for (Vertex& corner : std::span(vertex, 4)) {
+            corner.tint = {0, 0, 0, 0};
+            corner.textureSlot = slot;
+        }
+        PlaceCorners(vertex, localToWorld, rect, uv, color);
+        vertex += 4;
+    }
 }
 
 void DrawList::SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
                        const UvRect& uv, Color32 color) {
-    const Vector3 corner = TransformPoint(localToWorld, {rect.x, rect.y, 0.0f});
-    const Vector3 across = Vector3(localToWorld[0]) * rect.width;
-    const Vector3 up = Vector3(localToWorld[1]) * rect.height;
-    quad[0].Set(corner, {uv.left, uv.bottom}, color);
-    quad[1].Set(corner + up, {uv.left, uv.top}, color);
-    quad[2].Set(corner + up + across, {uv.right, uv.top}, color);
-    quad[3].Set(corner + across, {uv.right, uv.bottom}, color);
+    PlaceCorners(quad.first(4).data(), localToWorld, rect, uv, color);
 }
 
 void DrawList::PushClip(const Vector3& corner, const Vector3& oppositeCorner) {
@@ -104,7 +146,10 @@ void DrawList::PopClip() {
 
 std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
     const View& view = CurrentView();
-    const auto clip = view.worldToClip * glm::vec4(world, 1.0f);
+    const Matrix4& toClip = view.worldToClip;
+    // Grouped as glm groups a matrix times a vector.
+    const Vector4 clip = Vector4Of((LanesOf(toClip[0]) * world.x + LanesOf(toClip[1]) * world.y) +
+                                   (LanesOf(toClip[2]) * world.z + LanesOf(toClip[3]) * 1.0f));
     const Vector2 pixels(view.viewport.x + (clip.x / clip.w + 1.0f) * 0.5f * view.viewport.width,
                          view.viewport.y + (clip.y / clip.w + 1.0f) * 0.5f * view.viewport.height);
     if (clip.w <= 0.0f || !std::isfinite(pixels.x + pixels.y)) return {};
@@ -114,9 +159,7 @@ std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
 std::span<Vertex> DrawList::AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount) {
     Vertex blank;
     blank.textureSlot = SlotFor(texture);
-    _batches.back().indexCount += indexCount;
-    Extend(_indices, _indexCount, indexCount);
-    const std::span<Vertex> vertices = Extend(_vertices, _vertexCount, count);
+    const std::span<Vertex> vertices = Grow(count, indexCount);
     std::ranges::fill(vertices, blank);
     return vertices;
 }

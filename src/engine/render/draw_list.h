@@ -64,11 +64,20 @@ public:
     std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,
                                    std::span<const int> indices);
 
+    /// A rectangle of an object's xy plane with what it shows. `color` comes from `VertexColor`.
+    struct RectQuad {
+        Rect rect;
+        UvRect uv;
+        Color32 color;
+    };
+
     /// Adds a rectangle of an object's xy plane. `color` comes from `VertexColor`.
     void AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect, const UvRect& uv,
                  Color32 color);
-    /// Fills the four vertices of a quad from `AddQuads` as `AddRect` does, for a caller that adds several
-    /// rectangles of one texture at once.
+    /// Adds several rectangles of one texture and one plane at once, each vertex written once.
+    void AddRects(const Texture& texture, const Matrix4& localToWorld, std::span<const RectQuad> rects);
+    /// Fills the four vertices of a quad from `AddQuads` as `AddRect` does, for a caller that writes the
+    /// other vertices of its quads itself.
     static void SetRect(std::span<Vertex> quad, const Matrix4& localToWorld, const Rect& rect,
                         const UvRect& uv, Color32 color);
 
@@ -91,6 +100,10 @@ public:
 
 private:
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
+    /// Room for vertices and indices in the last batch, as earlier frames left it.
+    std::span<Vertex> Grow(std::size_t count, std::size_t indexCount);
+    /// Writes the indices of the last `count` quads, whose vertices start at `first`.
+    void IndexQuads(std::uint32_t first, std::size_t count);
     /// The indices of the last addition, to be filled in.
     std::span<std::uint32_t> LastIndices(std::size_t count) {
         return std::span(_indices).subspan(_indexCount - count, count);

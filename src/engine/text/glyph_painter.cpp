@@ -20,6 +20,14 @@ float StandardSizeFor(float pixels) {
     return std::exp2(std::ceil(std::log2(std::max(pixels, kSmallestStretchedSize)) * 2.0f) / 2.0f);
 }
 
+/// `std::hypot` to the bit. Upright text measures along the axes, and there the length is the other part's
+/// magnitude, with no library call.
+float Length(Vector2 v) {
+    if (v.y == 0.0f) return std::abs(v.x);
+    if (v.x == 0.0f) return std::abs(v.y);
+    return std::hypot(v.x, v.y);
+}
+
 } // namespace
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
@@ -37,7 +45,7 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     const Vector2 across = (*right - *origin) / kProbeLength;
     const Vector2 up = (*above - *origin) / kProbeLength;
     _originOnScreen = *origin;
-    _scale = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    _scale = std::max(Length(across), Length(up));
     const float distortion =
         std::max({std::abs(across.x - _scale), std::abs(up.y - _scale), std::abs(across.y), std::abs(up.x)});
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
@@ -49,30 +57,9 @@ bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
     return _sizing.visible;
 }
 
-void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
-                         GlyphAtlas::Remembered& memory) {
-    const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
-    const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
-    if (!entry.page) return;
-    const float texelsPerUnit = _sizing.texelsPerUnit;
-    const Vector2& pen = place.pen;
-    const Rect& bounds = entry.bounds;
-    const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
-                    bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
-    if (entry.page != _runPage) {
-        Flush();
-        _runPage = entry.page;
-    }
-    _run.push_back({rect, entry.uv, color});
-}
-
 void GlyphPainter::Flush() {
     if (_run.empty()) return;
-    const std::span<Vertex> vertices = _list.AddQuads(*_runPage, _run.size());
-    for (std::size_t i = 0; i < _run.size(); ++i) {
-        const auto& [rect, uv, color] = _run[i];
-        DrawList::SetRect(vertices.subspan(4 * i, 4), _localToWorld, rect, uv, color);
-    }
+    _list.AddRects(*_runPage, _localToWorld, _run);
     _run.clear();
 }
 

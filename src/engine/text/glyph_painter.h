@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color32.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
@@ -41,7 +42,8 @@ public:
     /// every glyph of a text's outline pass.
     Placement Place(const TextLayout::Glyph& glyph, float drop) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
-    /// from the last time it was painted in the same way. The quad may wait for `Flush`.
+    /// from the last time it was painted in the same way. The quad may wait for `Flush`. Inline, as it runs
+    /// for every glyph of every pass.
     void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                GlyphAtlas::Remembered& memory);
     /// Adds the quads that are still waiting to the list. Call it before anything else is added.
@@ -70,11 +72,7 @@ private:
     };
 
     /// A glyph's quad in the text's units, waiting to be added with those around it on the same page.
-    struct Quad {
-        Rect rect;
-        UvRect uv;
-        Color32 color;
-    };
+    using Quad = DrawList::RectQuad;
     /// A text's glyphs mostly share a page, and one addition for a run of them spares the list's work for
     /// each quad. The run's room is kept from text to text, so one painter paints at a time: a second one
     /// made while the first is painting would drop the first one's waiting glyphs.
@@ -102,6 +100,23 @@ inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyp
     const float x = Round(wanted.x * steps) / steps;
     const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
     return {(snapped - _originOnScreen) / _scale, ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+}
+
+inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                                GlyphAtlas::Remembered& memory) {
+    const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
+    const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
+    if (!entry.page) return;
+    const float texelsPerUnit = _sizing.texelsPerUnit;
+    const Vector2& pen = place.pen;
+    const Rect& bounds = entry.bounds;
+    const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
+                    bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
+    if (entry.page != _runPage) {
+        Flush();
+        _runPage = entry.page;
+    }
+    _run.push_back({rect, entry.uv, color});
 }
 
 } // namespace halvek

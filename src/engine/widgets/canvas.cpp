@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/matrix.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
@@ -65,10 +66,10 @@ void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<R
         below.objectRect.reset();
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
             const auto [position, local] = childRect->PlacementIn(*area);
-            below.localToWorld *= childRect->LocalMatrixAt(position);
+            below.localToWorld = Multiply(below.localToWorld, childRect->LocalMatrixAt(position));
             below.objectRect = local;
         } else {
-            below.localToWorld *= child.transform().LocalMatrix();
+            below.localToWorld = Multiply(below.localToWorld, child.transform().LocalMatrix());
         }
         DrawWidgetTree(child, below, window);
     }

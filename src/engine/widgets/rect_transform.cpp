@@ -56,7 +56,8 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
 RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
     LayoutGroup* group = PlacingGroup();
     const Vector3 position = PositionIn(parentRect, group);
-    return {position, RectOfSize(SizeIn(group))};
+    const Vector2 parentSize = parentRect.size();
+    return {position, RectOfSize(SizeIn(group, &parentSize))};
 }
 
 Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {
@@ -104,12 +105,12 @@ Vector2 RectTransform::Size() const {
 }
 
 // The braces fix the order in which the two extents are worked out.
-Vector2 RectTransform::SizeIn(LayoutGroup* group) const {
+Vector2 RectTransform::SizeIn(LayoutGroup* group, const Vector2* parentSize) const {
     if (group) {
         group->EnsureArranged();
         return _slot.size();
     }
-    return {OwnExtent(kHorizontal), OwnExtent(kVertical)};
+    return {OwnExtent(kHorizontal, parentSize), OwnExtent(kVertical, parentSize)};
 }
 
 float RectTransform::Extent(Axis axis) const {
@@ -120,15 +121,18 @@ float RectTransform::Extent(Axis axis) const {
     return OwnExtent(axis);
 }
 
-float RectTransform::OwnExtent(Axis axis) const {
-    if (_fit[axis]) return axis == kHorizontal ? ContentWidth() : ContentHeightAt(OwnExtent(kHorizontal));
-    return AnchorSpan(axis) + _sizeDelta[axis];
+float RectTransform::OwnExtent(Axis axis, const Vector2* parentSize) const {
+    if (_fit[axis])
+        return axis == kHorizontal ? ContentWidth() : ContentHeightAt(OwnExtent(kHorizontal, parentSize));
+    return AnchorSpan(axis, parentSize) + _sizeDelta[axis];
 }
 
-float RectTransform::AnchorSpan(Axis axis) const {
+// The parent's rectangle is as large as its extents, so a known size stands in for asking it.
+float RectTransform::AnchorSpan(Axis axis, const Vector2* parentSize) const {
     const float span = _anchorMax[axis] - _anchorMin[axis];
     const RectTransform* above = span != 0.0f ? Parent() : nullptr;
-    return above ? above->Extent(axis) * span : 0.0f;
+    if (!above) return 0.0f;
+    return (parentSize ? (*parentSize)[axis] : above->Extent(axis)) * span;
 }
 
 // Looked up here and not told by the components, which are not created while their object is inactive.

@@ -109,13 +109,14 @@ private:
     Vector2 AnchorPointIn(const Rect& parentRect) const;
     /// The local position under `parentRect`; `group` is the one that places the rectangle, if any.
     Vector3 PositionIn(const Rect& parentRect, LayoutGroup* group) const;
-    /// Both extents at once, for the group that places the rectangle, if any.
-    Vector2 SizeIn(LayoutGroup* group) const;
+    /// Both extents at once, for the group that places the rectangle, if any. `parentSize` is the size of
+    /// the parent's rectangle where the caller has it, which spares asking the parent again.
+    Vector2 SizeIn(LayoutGroup* group, const Vector2* parentSize = nullptr) const;
     Rect RectOfSize(Vector2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     float Extent(Axis axis) const;
     /// The extent when no layout group places it.
-    float OwnExtent(Axis axis) const;
-    float AnchorSpan(Axis axis) const;
+    float OwnExtent(Axis axis, const Vector2* parentSize = nullptr) const;
+    float AnchorSpan(Axis axis, const Vector2* parentSize = nullptr) const;
 
     /// Inline, as a walk down the tree asks for every rectangle's parent, and the components rarely change.
     void FindContent() const {

@@ -1,5 +1,7 @@
 #include "engine/widgets/widget_painter.h"
 
+#include "engine/math/matrix.h"
+
 namespace halvek {
 
 Color WidgetPainter::Shade(Color color) const {
@@ -18,7 +20,7 @@ void WidgetPainter::Warp(Vector2 center, float scale, float degrees, Vector2 shi
     warp[0] = Vector4(right, 0.0f, 0.0f);
     warp[1] = Vector4(up, 0.0f, 0.0f);
     warp[3] = Vector4(center + shift - right * center.x - up * center.y, 0.0f, 1.0f);
-    localToWorld *= warp;
+    localToWorld = Multiply(localToWorld, warp);
 }
 
 void WidgetPainter::DrawRect(const Texture& texture, const Rect& rect, const UvRect& uv, Color color,

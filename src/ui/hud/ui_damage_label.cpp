@@ -5,7 +5,35 @@
 #include "engine/widgets/label.h"
 #include "framework/fx/spawn_pool_util.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace halvek {
+namespace {
+
+/// A damage's text. A battle deals a handful of damages over and over, and formatting one costs more than the
+/// rest of a number's start, so the texts of the last few are kept. They are told apart by their bits, so
+/// that no two values share a text unless they are the same.
+const std::string& DamageText(float damage) {
+    struct Known {
+        std::uint32_t bits = 0;
+        std::string text;
+    };
+    static std::array<Known, 16> known;
+    static std::size_t next = 0;
+
+    const auto bits = std::bit_cast<std::uint32_t>(damage);
+    for (const Known& entry : known) {
+        if (entry.bits == bits && !entry.text.empty()) return entry.text;
+    }
+    Known& entry = known[next];
+    next = (next + 1) % known.size();
+    entry = {bits, FormatValue(damage, "0")};
+    return entry.text;
+}
+
+} // namespace
 
 void UIDamageLabel::Describe(Fields<UIDamageLabel>& fields) {
     HALVEK_FIELDS(fields, m_txtLabel, m_fDuration);
@@ -13,7 +41,7 @@ void UIDamageLabel::Describe(Fields<UIDamageLabel>& fields) {
 
 void UIDamageLabel::Initialize(float argDamage, const Vector3& argPos) {
     m_fDeadTime = Time::time() + m_fDuration;
-    if (m_txtLabel) m_txtLabel->SetText(FormatValue(argDamage, "0"));
+    if (m_txtLabel) m_txtLabel->SetText(DamageText(argDamage));
     transform().SetPosition(argPos);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <set>
 
+#include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
 
@@ -25,6 +29,36 @@ TEST(Math, ConversionsSaturate) {
     EXPECT_EQ(ToLong(-1e30), INT64_MIN);
     EXPECT_EQ(ToInt(std::nanf("")), 0);
     EXPECT_EQ(RoundToInt(2.5f), 2);
+}
+
+/// Bit patterns, so that a difference in the last place or in the sign of a zero shows.
+template <int N>
+std::array<std::uint32_t, N> Bits(const glm::vec<N, float>& v) {
+    std::array<std::uint32_t, N> bits{};
+    for (int i = 0; i < N; ++i) bits[i] = std::bit_cast<std::uint32_t>(v[i]);
+    return bits;
+}
+
+// Values of mixed magnitudes, whose sums round differently in any other order.
+TEST(Math, MatrixProductsAndPlacedPointsAreGlmsToTheBit) {
+    const Matrix4 matrices[] = {Matrix4(0.1f, 7e5f, -3.3f, 0.0f, 1.3e-3f, 0.7f, 2.9f, -0.0f, -5.1f, 0.3f,
+                                        1e-4f, 0.0f, 3.7f, -2e3f, 0.9f, 1.0f),
+                                Matrix4(-0.0f, 0.3f, 1.1f, 0.2f, 9e-3f, -0.0f, 4.4f, 0.0f, 0.6f, 3e4f, -0.0f,
+                                        0.5f, -0.0f, 0.0f, -0.0f, 1.0f),
+                                Matrix4(1.0f)};
+    const Vector3 points[] = {{1.5f, -2.25f, 3.1f}, {-0.0f, 0.0f, -0.0f}, {1e-3f, 7e5f, -3.3f}};
+    for (const Matrix4& first : matrices) {
+        for (const Matrix4& second : matrices) {
+            const Matrix4 product = Multiply(first, second);
+            const Matrix4 expected = first * second;
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(Bits(product[column]), Bits(expected[column]));
+        }
+        for (const Vector3& point : points) {
+            const Vector3 expected(first[0] * point.x + first[1] * point.y + first[2] * point.z + first[3]);
+            EXPECT_EQ(Bits(TransformPoint(first, point)), Bits(expected));
+        }
+    }
 }
 
 TEST(Math, IntegerRangesLeaveOutTheirEnd) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace halvek {
 namespace {
@@ -48,6 +51,61 @@ TEST(DrawListTest, StartsAnotherBatchForTheSameTextureWhenTheViewOrClipChanges) 
     list.AddQuads(*other, 1);
     EXPECT_EQ(list.AddQuads(*texture, 1)[0].textureSlot, 0u);
     EXPECT_EQ(list.AddQuads(*other, 1)[3].textureSlot, 1u);
+}
+
+// A list reuses the room of earlier frames, so whatever a rectangle does not set would show the last frame's.
+TEST(DrawListTest, RectanglesAddedTogetherMatchOnesSetOneByOne) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    const std::shared_ptr<Texture> other = PlainTexture();
+    const Matrix4 place(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 5, 7, 1, 1);
+    const std::vector<DrawList::RectQuad> rects{{{1, 2, 3, 4}, {0.1f, 0.2f, 0.3f, 0.4f}, {1, 2, 3, 4}},
+                                                {{-1, 0, 2, 1}, {0.5f, 0.6f, 0.7f, 0.8f}, {5, 6, 7, 8}}};
+    DrawList list;
+    list.Reset({});
+    list.BeginView(PixelView());
+    for (Vertex& vertex : list.AddQuads(*texture, 2)) vertex.tint = {9, 9, 9, 9};
+    list.Reset({});
+    list.BeginView(PixelView());
+    list.AddQuads(*other, 1);
+    list.AddRects(*texture, place, rects);
+
+    std::vector<Vertex> expected(8);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (Vertex& vertex : std::span(expected).subspan(4 * i, 4)) vertex.textureSlot = 1;
+        DrawList::SetRect(std::span(expected).subspan(4 * i, 4), place, rects[i].rect, rects[i].uv,
+                          rects[i].color);
+    }
+    const std::span<const Vertex> added = list.Vertices().subspan(4);
+    ASSERT_EQ(added.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(added[i].position, expected[i].position) << i;
+        EXPECT_EQ(added[i].uv, expected[i].uv) << i;
+        EXPECT_EQ(added[i].color, expected[i].color) << i;
+        EXPECT_EQ(added[i].tint, expected[i].tint) << i;
+        EXPECT_EQ(added[i].textureSlot, 1u) << i;
+    }
+    EXPECT_EQ(list.Indices().size(), 18u);
+    EXPECT_EQ(list.Indices()[12], 8u);
+    EXPECT_EQ(list.Batches().back().indexCount, 18u);
+}
+
+// The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.
+TEST(DrawListTest, ProjectsPointsAsGlmsMatrixTimesVectorDoes) {
+    View view = PixelView();
+    view.worldToClip = Matrix4(1.3f, 0.1f, 0.0f, 0.02f, -0.2f, 1.7f, 0.3f, 0.01f, 0.4f, -0.6f, 1.1f, 1.0f,
+                               3.3f, -7.1f, 0.5f, 9.0f);
+    DrawList list;
+    list.Reset({});
+    list.BeginView(view);
+    for (const Vector3& world : {Vector3(1.5f, -2.25f, 3.1f), Vector3(1e-3f, 70.3f, -3.3f), Vector3(-0.0f)}) {
+        const Vector4 clip = view.worldToClip * Vector4(world, 1.0f);
+        const Vector2 expected((clip.x / clip.w + 1.0f) * 0.5f * 100.0f,
+                               (clip.y / clip.w + 1.0f) * 0.5f * 100.0f);
+        const std::optional<Vector2> pixels = list.ToPixels(world);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(pixels->x), std::bit_cast<std::uint32_t>(expected.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(pixels->y), std::bit_cast<std::uint32_t>(expected.y));
+    }
 }
 
 } // namespace

@@ -55,6 +55,26 @@ TEST_F(CanvasDrawingTest, EachObjectsWidgetsDrawInItsOwnRectangle) {
     EXPECT_NEAR(size(1).y / size(0).y, 0.2f, 1e-5f);
 }
 
+// A stretching child is sized from the rectangle the walk gives its parent, which must follow a resize, and
+// stretches along each axis by that axis's extent.
+TEST_F(CanvasDrawingTest, StretchingChildFollowsItsParentsRectangle) {
+    Show(R"({"Outer": {"RectTransform": {"width": 100, "height": 50}, "ColorFill": {},
+                       "children": {"Inner": {"RectTransform": {"left": 10, "right": 30, "bottom": 5, "top": 15},
+                                              "ColorFill": {}}}}})");
+    const auto sizeRatio = [&] {
+        const std::span<const Vertex> corners = painter.Paint().Vertices();
+        const auto size = [&](std::size_t quad) {
+            return Vector2(corners[quad * 4 + 2].position - corners[quad * 4].position);
+        };
+        return size(1) / size(0);
+    };
+    EXPECT_NEAR(sizeRatio().x, 0.6f, 1e-5f);
+    EXPECT_NEAR(sizeRatio().y, 0.6f, 1e-5f);
+    The<RectTransform>("Outer").SetSize({200, 40});
+    EXPECT_NEAR(sizeRatio().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(sizeRatio().y, 0.5f, 1e-5f);
+}
+
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
     Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
                       "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");

@@ -3,6 +3,7 @@
 #include "game/meta/offline/offline_manager.h"
 #include "game/stage/feedback/damage_meter.h"
 #include "game/stage/flow/game_scene.h"
+#include "game/stage/stage_hooks.h"
 #include "support/main_screen_test.h"
 #include "ui/hud/ui_damage_rank.h"
 
@@ -82,6 +83,25 @@ TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     }
     RunSeconds(3.1);
     EXPECT_FALSE(IsShown("Pay"));
+}
+
+// A battle deals a handful of damages over and over; each must keep its own text, a zero too, and so must
+// a damage that comes back after more others than are kept.
+TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
+    Show(R"({"Hit": {"base": "Screens/Hud/DamageMonster"}})");
+    IDamageLabel& number = *At("Hit").GetComponent<IDamageLabel>();
+    const std::vector<std::pair<float, std::string>> cases{{-12.5f, "-13"}, {0.0f, "0"}, {-0.0f, "0"},
+                                                           {-12.5f, "-13"}, {0.0f, "0"}, {1234.0f, "1234"}};
+    for (const auto& [damage, text] : cases) {
+        number.Initialize(damage, {});
+        EXPECT_EQ(TextAt("Hit/Number"), text) << damage;
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int damage = 1; damage <= 40; ++damage) {
+            number.Initialize(static_cast<float>(damage) + 0.25f, {});
+            EXPECT_EQ(TextAt("Hit/Number"), std::to_string(damage)) << damage;
+        }
+    }
 }
 
 } // namespace
