@@ -26,10 +26,7 @@ struct QuadAxes {
     Vector3 right;
     Vector3 up;
 
-    QuadAxes Turned(float degrees) const {
-        if (degrees == 0) return *this;
-        const float sine = std::sin(degrees * kDegToRad);
-        const float cosine = std::cos(degrees * kDegToRad);
+    QuadAxes Turned(float sine, float cosine) const {
         return {right * cosine + up * sine, up * cosine - right * sine};
     }
 };
@@ -234,28 +231,65 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
-    const Vector3 forward = facing == ParticleFacing::Forward ? transform().forward() : kForward;
-    const float heightPerWidth = stretch * picture.size.y / picture.size.x;
-
     Vertex* quad = list.AddQuads(*picture.texture, _particles.size()).data();
-    for (const Particle& particle : _particles) {
-        const Vector3 position = frame.ToWorld(particle.position);
-        QuadAxes axes{view.right, view.up};
-        switch (facing) {
-            case ParticleFacing::Camera: break;
-            case ParticleFacing::Ground: axes = {kRight, kForward}; break;
-            case ParticleFacing::Velocity:
-                axes = AxesAlong(frame.rotation * particle.velocity, position, view);
-                break;
-            case ParticleFacing::Forward: axes = AxesAlong(forward, position, view); break;
-        }
-        axes = axes.Turned(particle.rotation);
 
-        const float width = particle.size * frame.scale * SampleStops(sizeOverLife, particle.age, 1.0f);
-        Color color = particle.color * SampleStops(colorOverLife, particle.age, Color::White());
-        color.a *= list.Opacity() * SampleStops(alphaOverLife, particle.age, 1.0f);
+    // The facing is settled once, outside the loop over the particles.
+    const float opacity = list.Opacity();
+    switch (facing) {
+        case ParticleFacing::Camera:
+            FillQuads(quad, picture, frame, opacity, [&](const Particle&, const Vector3&) {
+                return QuadAxes{view.right, view.up};
+            });
+            break;
+        case ParticleFacing::Ground:
+            FillQuads(quad, picture, frame, opacity, [](const Particle&, const Vector3&) {
+                return QuadAxes{kRight, kForward};
+            });
+            break;
+        case ParticleFacing::Velocity:
+            FillQuads(quad, picture, frame, opacity, [&](const Particle& particle, const Vector3& position) {
+                return AxesAlong(frame.rotation * particle.velocity, position, view);
+            });
+            break;
+        case ParticleFacing::Forward:
+            FillQuads(quad, picture, frame, opacity,
+                      [&, forward = transform().forward()](const Particle&, const Vector3& position) {
+                          return AxesAlong(forward, position, view);
+                      });
+            break;
+    }
+}
+
+template <class AxesOf>
+void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame& frame, float opacity,
+                               AxesOf axesOf) {
+    const float heightPerWidth = stretch * picture.size.y / picture.size.x;
+    const Stops<float> sizeCurve(sizeOverLife, 1.0f);
+    const Stops<float> alphaCurve(alphaOverLife, 1.0f);
+    const Stops<Color> colorCurve(colorOverLife, Color::White());
+    const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    // A world-space emitter stands at the origin unturned, where placing a point only turns -0 into 0.
+    const bool placed = !worldSpace;
+
+    for (Particle& particle : _particles) {
+        const Vector3 position = placed ? frame.ToWorld(particle.position) : Vector3() + particle.position;
+        QuadAxes axes = axesOf(particle, position);
+        if (particle.rotation != 0) {
+            if (particle.rotation != particle.turnedBy) {
+                particle.turnedBy = particle.rotation;
+                particle.sine = std::sin(particle.rotation * kDegToRad);
+                particle.cosine = std::cos(particle.rotation * kDegToRad);
+            }
+            axes = axes.Turned(particle.sine, particle.cosine);
+        }
+
+        const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
+        // Multiplying by white changes nothing, so it is left out.
+        Color color =
+            colorOverLife.empty() ? particle.color : particle.color * colorCurve.Sample(particle.age);
+        color.a *= opacity * alphaCurve.Sample(particle.age);
         FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, picture,
-                         VertexColor(color, additive ? Blend::Additive : Blend::Normal));
+                         VertexColor(color, blend));
         quad += 4;
     }
 }

@@ -72,6 +72,30 @@ TEST_F(ParticleSystemTest, ParticlesScaleWithTheirObjectAndFollowItUnlessInWorld
     }
 }
 
+TEST_F(ParticleSystemTest, ParticlesDrawnEveryFrameEndAsThoseDrawnOnlyAtTheEnd) {
+    // Evenly spread, so that both systems make the same particles whatever their random sources.
+    constexpr std::string_view kSpinning = R"({"rotation": [0, 0, 30], "ParticleSystem": {"shape": "Circle",
+        "evenly": true, "burst": 6, "startSpeed": 5, "startLifetime": 2, "startRotation": 40, "spin": 90}})";
+    const auto watched = BuildEffect(kSpinning);
+    const auto unseen = BuildEffect(kSpinning);
+    DrawList list;
+    list.BeginView({});
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        watched->Draw(list);
+    }
+    const auto drawn = [](ParticleSystem& system) {
+        DrawList once;
+        once.BeginView({});
+        system.Draw(once);
+        std::vector<Vector3> corners;
+        for (const Vertex& vertex : once.Vertices()) corners.push_back(vertex.position);
+        return corners;
+    };
+    ASSERT_EQ(watched->particleCount(), 6);
+    EXPECT_EQ(drawn(*watched), drawn(*unseen));
+}
+
 TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {
     const auto scaled = BuildEffect(R"({"ParticleSystem": {"burst": 3}})");
     const auto unscaled =
