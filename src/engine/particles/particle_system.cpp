@@ -39,10 +39,10 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
     return {right, glm::cross(sight, right)};
 }
 
-void FillParticleQuad(Vertex* quad, const Vector3& position, const QuadAxes& edges, const Sprite& sprite,
-                      Color32 color) {
-    const Vector3 corner = position - edges.right * sprite.pivot.x - edges.up * sprite.pivot.y;
-    const UvRect& uv = sprite.uv;
+/// The picture's pivot and corners come as copies, which the vertices written cannot alias.
+inline void FillParticleQuad(Vertex* quad, const Vector3& position, const QuadAxes& edges, Vector2 pivot,
+                             UvRect uv, Color32 color) {
+    const Vector3 corner = position - edges.right * pivot.x - edges.up * pivot.y;
     quad[0].Set(corner, {uv.left, uv.bottom}, color);
     quad[1].Set(corner + edges.up, {uv.left, uv.top}, color);
     quad[2].Set(corner + edges.up + edges.right, {uv.right, uv.top}, color);
@@ -127,7 +127,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     __builtin_prefetch(_particles.data());
     const bool turned = !worldSpace && gravityModifier != 0;
     const Vector3 fall = (turned ? glm::conjugate(transform().rotation()) * -kUp : -kUp) * seconds;
-    const float speedKept = std::exp(-drag * seconds);
+    // Without drag every particle keeps its speed, as exp(-0) is exactly 1.
+    const float speedKept = drag == 0 ? 1.0f : std::exp(-drag * seconds);
     const bool orbits = orbit != 0 && !worldSpace;
     const Quaternion swirl = orbits ? AngleAxis(orbit * seconds, kUp) : Quaternion();
 
@@ -237,9 +238,9 @@ void ParticleSystem::Draw(DrawList& list) {
     const float opacity = list.Opacity();
     switch (facing) {
         case ParticleFacing::Camera:
-            FillQuads(quad, picture, frame, opacity, [&](const Particle&, const Vector3&) {
-                return QuadAxes{view.right, view.up};
-            });
+            FillQuads(
+                quad, picture, frame, opacity,
+                [axes = QuadAxes{view.right, view.up}](const Particle&, const Vector3&) { return axes; });
             break;
         case ParticleFacing::Ground:
             FillQuads(quad, picture, frame, opacity, [](const Particle&, const Vector3&) {
@@ -261,7 +262,7 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 template <class AxesOf>
-void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame& frame, float opacity,
+void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame frame, float opacity,
                                AxesOf axesOf) {
     const float heightPerWidth = stretch * picture.size.y / picture.size.x;
     const Stops<float> sizeCurve(sizeOverLife, 1.0f);
@@ -270,6 +271,9 @@ void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame&
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
     // A world-space emitter stands at the origin unturned, where placing a point only turns -0 into 0.
     const bool placed = !worldSpace;
+    const bool tinted = !colorOverLife.empty();
+    const Vector2 pivot = picture.pivot;
+    const UvRect uv = picture.uv;
 
     for (Particle& particle : _particles) {
         const Vector3 position = placed ? frame.ToWorld(particle.position) : Vector3() + particle.position;
@@ -285,10 +289,9 @@ void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame&
 
         const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
         // Multiplying by white changes nothing, so it is left out.
-        Color color =
-            colorOverLife.empty() ? particle.color : particle.color * colorCurve.Sample(particle.age);
+        Color color = tinted ? particle.color * colorCurve.Sample(particle.age) : particle.color;
         color.a *= opacity * alphaCurve.Sample(particle.age);
-        FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, picture,
+        FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, pivot, uv,
                          VertexColor(color, blend));
         quad += 4;
     }

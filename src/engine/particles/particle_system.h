@@ -129,7 +129,8 @@ private:
 
     Frame CurrentFrame() const;
     template <class AxesOf>
-    void FillQuads(Vertex* quad, const Sprite& picture, const Frame& frame, float opacity, AxesOf axesOf);
+    /// `frame` is a copy, which the vertices written cannot alias.
+    void FillQuads(Vertex* quad, const Sprite& picture, Frame frame, float opacity, AxesOf axesOf);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);
