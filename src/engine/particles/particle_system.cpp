@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_lanes.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -23,12 +24,15 @@ void VisitSystemsBelow(const Object& parent, Visit visit) {
 
 /// The directions of a quad's right and top edges.
 struct QuadAxes {
-    Vector3 right;
-    Vector3 up;
+    QuadAxes(const Vector3& right, const Vector3& up) : right(right), up(up) {}
+    QuadAxes(ParticleLanes right, ParticleLanes up) : right(right), up(up) {}
 
     QuadAxes Turned(float sine, float cosine) const {
         return {right * cosine + up * sine, up * cosine - right * sine};
     }
+
+    ParticleLanes right;
+    ParticleLanes up;
 };
 
 /// Faces the camera, with the top towards where something at `position` is seen to head.
@@ -40,13 +44,14 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
 }
 
 /// The picture's pivot and corners come as copies, which the vertices written cannot alias.
-inline void FillParticleQuad(Vertex* quad, const Vector3& position, const QuadAxes& edges, Vector2 pivot,
+inline void FillParticleQuad(Vertex* quad, ParticleLanes position, const QuadAxes& edges, Vector2 pivot,
                              UvRect uv, Color32 color) {
-    const Vector3 corner = position - edges.right * pivot.x - edges.up * pivot.y;
-    quad[0].Set(corner, {uv.left, uv.bottom}, color);
-    quad[1].Set(corner + edges.up, {uv.left, uv.top}, color);
-    quad[2].Set(corner + edges.up + edges.right, {uv.right, uv.top}, color);
-    quad[3].Set(corner + edges.right, {uv.right, uv.bottom}, color);
+    const ParticleLanes corner = position - edges.right * pivot.x - edges.up * pivot.y;
+    const ParticleLanes top = corner + edges.up;
+    quad[0].Set(corner.ToVector(), {uv.left, uv.bottom}, color);
+    quad[1].Set(top.ToVector(), {uv.left, uv.top}, color);
+    quad[2].Set((top + edges.right).ToVector(), {uv.right, uv.top}, color);
+    quad[3].Set((corner + edges.right).ToVector(), {uv.right, uv.bottom}, color);
 }
 
 const Sprite& PlainSquare() {
@@ -240,22 +245,22 @@ void ParticleSystem::Draw(DrawList& list) {
         case ParticleFacing::Camera:
             FillQuads(
                 quad, picture, frame, opacity,
-                [axes = QuadAxes{view.right, view.up}](const Particle&, const Vector3&) { return axes; });
+                [axes = QuadAxes{view.right, view.up}](const Particle&, ParticleLanes) { return axes; });
             break;
         case ParticleFacing::Ground:
-            FillQuads(quad, picture, frame, opacity, [](const Particle&, const Vector3&) {
+            FillQuads(quad, picture, frame, opacity, [](const Particle&, ParticleLanes) {
                 return QuadAxes{kRight, kForward};
             });
             break;
         case ParticleFacing::Velocity:
-            FillQuads(quad, picture, frame, opacity, [&](const Particle& particle, const Vector3& position) {
-                return AxesAlong(frame.rotation * particle.velocity, position, view);
+            FillQuads(quad, picture, frame, opacity, [&](const Particle& particle, ParticleLanes position) {
+                return AxesAlong(frame.rotation * particle.velocity, position.ToVector(), view);
             });
             break;
         case ParticleFacing::Forward:
             FillQuads(quad, picture, frame, opacity,
-                      [&, forward = transform().forward()](const Particle&, const Vector3& position) {
-                          return AxesAlong(forward, position, view);
+                      [&, forward = transform().forward()](const Particle&, ParticleLanes position) {
+                          return AxesAlong(forward, position.ToVector(), view);
                       });
             break;
     }
@@ -271,12 +276,18 @@ void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame 
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
     // A world-space emitter stands at the origin unturned, where placing a point only turns -0 into 0.
     const bool placed = !worldSpace;
+    const ParticleLanes origin(frame.origin);
+    const ParticleLanes axis(Vector3(frame.rotation.x, frame.rotation.y, frame.rotation.z));
     const bool tinted = !colorOverLife.empty();
     const Vector2 pivot = picture.pivot;
     const UvRect uv = picture.uv;
 
     for (Particle& particle : _particles) {
-        const Vector3 position = placed ? frame.ToWorld(particle.position) : Vector3() + particle.position;
+        // As `frame.ToWorld`.
+        const ParticleLanes local(particle.position);
+        const ParticleLanes position = placed
+                                           ? origin + (local * frame.scale).TurnedBy(axis, frame.rotation.w)
+                                           : ParticleLanes(0.0f) + local;
         QuadAxes axes = axesOf(particle, position);
         if (particle.rotation != 0) {
             if (particle.rotation != particle.turnedBy) {
