@@ -128,8 +128,8 @@ private:
     void LateUpdate() override;
 
     Frame CurrentFrame() const;
-    template <class AxesOf>
     /// `frame` is a copy, which the vertices written cannot alias.
+    template <class AxesOf>
     void FillQuads(Vertex* quad, const Sprite& picture, Frame frame, float opacity, AxesOf axesOf);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);

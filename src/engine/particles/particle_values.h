@@ -46,12 +46,10 @@ public:
           _lastPlace(static_cast<float>(_last)),
           _constant(stops.empty() ? otherwise : stops.front()) {}
 
-    /// True when the curve has the same value everywhere.
-    bool IsConstant() const { return _last == 0; }
-
     /// The value at `fraction` of the way through.
     T Sample(float fraction) const {
-        if (IsConstant()) return _constant;
+        // With fewer than two stops the curve has the same value everywhere.
+        if (_last == 0) return _constant;
         const float place = fraction * _lastPlace;
         // The stop before `place`, kept to the last stretch; NaN reads as the first.
         const int before =
