@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace halvek {
 
@@ -50,8 +51,10 @@ void TrailRenderer::Expire(double oldest) {
     _points.erase(_points.begin(), alive);
 }
 
+// Told apart by their bits: a camera that looks along -0 rather than 0 can turn a side's zero, and so a
+// corner's.
 void TrailRenderer::FindSides(const Vector3& sight) {
-    if (sight != _sight) {
+    if (std::memcmp(&sight, &_sight, sizeof sight) != 0) {
         _sight = sight;
         for (Point& point : _points) point.sided = false;
     }

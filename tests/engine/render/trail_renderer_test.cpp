@@ -3,6 +3,9 @@
 #include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace halvek {
 namespace {
 
@@ -38,6 +41,32 @@ TEST_F(TrailRendererTest, ATrailDrawnEveryFrameEndsAsOneDrawnOnlyAtTheEnd) {
     const std::vector<Vector3> corners = Corners(*watched, view);
     EXPECT_GE(corners.size(), 8u);
     EXPECT_EQ(corners, Corners(*unseen, view));
+}
+
+// A camera turned from 0 to -0 can turn the sign of a zero in a corner, which the sides known must follow.
+TEST_F(TrailRendererTest, ACameraThatOnlyTurnsTheSignOfAZeroIsSeenAnew) {
+    constexpr std::string_view kTrail = R"({"TrailRenderer": {"time": 5, "startWidth": 2}})";
+    const auto watched = Build(kTrail)->GetComponent<TrailRenderer>();
+    const auto unseen = Build(kTrail)->GetComponent<TrailRenderer>();
+    for (const Vector3& place : {Vector3(0, 0, -0.0f), Vector3(3, 4, -0.0f), Vector3(6, 9, -0.0f)}) {
+        watched->transform().SetPosition(place);
+        unseen->transform().SetPosition(place);
+        RunFrames();
+    }
+    View view;
+    view.forward = {0, 0, 1};
+    Corners(*watched, view);
+    view.forward = {-0.0f, 0, 1};
+    const auto bits = [](const std::vector<Vector3>& corners) {
+        std::vector<std::uint32_t> bits;
+        for (const Vector3& corner : corners) {
+            for (int i = 0; i < 3; ++i) bits.push_back(std::bit_cast<std::uint32_t>(corner[i]));
+        }
+        return bits;
+    };
+    const std::vector<Vector3> corners = Corners(*watched, view);
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_EQ(bits(corners), bits(Corners(*unseen, view)));
 }
 
 } // namespace
