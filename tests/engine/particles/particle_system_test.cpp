@@ -4,6 +4,9 @@
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 
+#include <cmath>
+#include <limits>
+
 namespace halvek {
 namespace {
 
@@ -21,6 +24,27 @@ protected:
         return Rect::FromCorners(list.Vertices()[0].position, list.Vertices()[2].position);
     }
 };
+
+// A curve reads the stretch between the stops around a point and carries its end stretches on beyond its
+// ends; NaN reads as the first stretch.
+TEST(ParticleCurveTest, ReadsEachStretchAndCarriesTheEndOnesOn) {
+    const std::vector<float> stops{0, 10, 30, 60};
+    const Stops<float> curve(stops, -1);
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {{0, 0},
+                                             {0.25f, 7.5f},
+                                             {0.5f, 20},
+                                             {0.75f, 37.5f},
+                                             {1, 60},
+                                             {1.5f, 105},
+                                             {-0.5f, -15},
+                                             {kInfinity, kInfinity},
+                                             {-kInfinity, -kInfinity}};
+    for (const auto& [fraction, value] : cases) EXPECT_EQ(curve.Sample(fraction), value) << fraction;
+    EXPECT_TRUE(std::isnan(curve.Sample(std::nanf(""))));
+    EXPECT_EQ(Stops<float>({7}, -1).Sample(0.3f), 7);
+    EXPECT_EQ(Stops<float>({}, -1).Sample(0.3f), -1);
+}
 
 TEST_F(ParticleSystemTest, EmitsAfterItsDelayForItsDurationAndThenDiesOut) {
     const auto effect = BuildEffect(
