@@ -96,6 +96,18 @@ TEST_F(ParticleSystemTest, ParticlesScaleWithTheirObjectAndFollowItUnlessInWorld
     }
 }
 
+// Drag takes the same share of the speed away each second; without it the speed is kept.
+TEST_F(ParticleSystemTest, DragSlowsParticlesDownAndNoDragKeepsTheirSpeed) {
+    for (const float drag : {0.0f, 2.0f}) {
+        const auto effect =
+            BuildEffect(R"({"ParticleSystem": {"burst": 1, "startLifetime": 3, "velocity": [5, 0, 0]}})");
+        effect->drag = drag;
+        RunSeconds(1);
+        const float travelled = drag == 0 ? 5.0f : 5.0f * (1.0f - std::exp(-drag)) / drag;
+        EXPECT_NEAR(FirstQuad(*effect).center().x, travelled, 0.2f) << drag;
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesDrawnEveryFrameEndAsThoseDrawnOnlyAtTheEnd) {
     // Evenly spread, so that both systems make the same particles whatever their random sources.
     constexpr std::string_view kSpinning = R"({"rotation": [0, 0, 30], "ParticleSystem": {"shape": "Circle",
