@@ -108,6 +108,20 @@ TEST_F(ParticleSystemTest, DragSlowsParticlesDownAndNoDragKeepsTheirSpeed) {
     }
 }
 
+TEST_F(ParticleSystemTest, ParticlesTakeTheirColourAlongTheCurveOfTheirLife) {
+    const auto effect = BuildEffect(
+        R"({"ParticleSystem": {"burst": 1, "startLifetime": 2, "colorOverLife": ["#ff0000", "#0000ff"]}})");
+    RunSeconds(1);
+    DrawList list;
+    list.BeginView({});
+    effect->Draw(list);
+    const Color32 color = list.Vertices()[0].color;
+    EXPECT_NEAR(color.r, 128, 4);
+    EXPECT_EQ(color.g, 0);
+    EXPECT_NEAR(color.b, 128, 4);
+    EXPECT_EQ(color.a, 255);
+}
+
 TEST_F(ParticleSystemTest, ParticlesDrawnEveryFrameEndAsThoseDrawnOnlyAtTheEnd) {
     // Evenly spread, so that both systems make the same particles whatever their random sources.
     constexpr std::string_view kSpinning = R"({"rotation": [0, 0, 30], "ParticleSystem": {"shape": "Circle",
