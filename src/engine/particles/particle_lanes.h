@@ -31,12 +31,11 @@ public:
 
 private:
     using Register = float __attribute__((vector_size(16)));
-    using Order = int __attribute__((vector_size(16)));
 
     explicit ParticleLanes(Register lanes) : _lanes(lanes) {}
 
-    ParticleLanes YZX() const { return ParticleLanes(__builtin_shuffle(_lanes, Order{1, 2, 0, 3})); }
-    ParticleLanes ZXY() const { return ParticleLanes(__builtin_shuffle(_lanes, Order{2, 0, 1, 3})); }
+    ParticleLanes YZX() const { return ParticleLanes(__builtin_shufflevector(_lanes, _lanes, 1, 2, 0, 3)); }
+    ParticleLanes ZXY() const { return ParticleLanes(__builtin_shufflevector(_lanes, _lanes, 2, 0, 1, 3)); }
 
     Register _lanes;
 };
