@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_lanes.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -23,15 +24,15 @@ void VisitSystemsBelow(const Object& parent, Visit visit) {
 
 /// The directions of a quad's right and top edges.
 struct QuadAxes {
-    Vector3 right;
-    Vector3 up;
+    QuadAxes(const Vector3& right, const Vector3& up) : right(right), up(up) {}
+    QuadAxes(ParticleLanes right, ParticleLanes up) : right(right), up(up) {}
 
-    QuadAxes Turned(float degrees) const {
-        if (degrees == 0) return *this;
-        const float sine = std::sin(degrees * kDegToRad);
-        const float cosine = std::cos(degrees * kDegToRad);
+    QuadAxes Turned(float sine, float cosine) const {
         return {right * cosine + up * sine, up * cosine - right * sine};
     }
+
+    ParticleLanes right;
+    ParticleLanes up;
 };
 
 /// Faces the camera, with the top towards where something at `position` is seen to head.
@@ -42,14 +43,15 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
     return {right, glm::cross(sight, right)};
 }
 
-void FillParticleQuad(Vertex* quad, const Vector3& position, const QuadAxes& edges, const Sprite& sprite,
-                      Color32 color) {
-    const Vector3 corner = position - edges.right * sprite.pivot.x - edges.up * sprite.pivot.y;
-    const UvRect& uv = sprite.uv;
-    quad[0].Set(corner, {uv.left, uv.bottom}, color);
-    quad[1].Set(corner + edges.up, {uv.left, uv.top}, color);
-    quad[2].Set(corner + edges.up + edges.right, {uv.right, uv.top}, color);
-    quad[3].Set(corner + edges.right, {uv.right, uv.bottom}, color);
+/// The picture's pivot and corners come as copies, which the vertices written cannot alias.
+inline void FillParticleQuad(Vertex* quad, ParticleLanes position, const QuadAxes& edges, Vector2 pivot,
+                             UvRect uv, Color32 color) {
+    const ParticleLanes corner = position - edges.right * pivot.x - edges.up * pivot.y;
+    const ParticleLanes top = corner + edges.up;
+    quad[0].Set(corner.ToVector(), {uv.left, uv.bottom}, color);
+    quad[1].Set(top.ToVector(), {uv.left, uv.top}, color);
+    quad[2].Set((top + edges.right).ToVector(), {uv.right, uv.top}, color);
+    quad[3].Set((corner + edges.right).ToVector(), {uv.right, uv.bottom}, color);
 }
 
 const Sprite& PlainSquare() {
@@ -130,7 +132,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     __builtin_prefetch(_particles.data());
     const bool turned = !worldSpace && gravityModifier != 0;
     const Vector3 fall = (turned ? glm::conjugate(transform().rotation()) * -kUp : -kUp) * seconds;
-    const float speedKept = std::exp(-drag * seconds);
+    // Without drag every particle keeps its speed, as exp(-0) is exactly 1.
+    const float speedKept = drag == 0 ? 1.0f : std::exp(-drag * seconds);
     const bool orbits = orbit != 0 && !worldSpace;
     const Quaternion swirl = orbits ? AngleAxis(orbit * seconds, kUp) : Quaternion();
 
@@ -234,28 +237,73 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
-    const Vector3 forward = facing == ParticleFacing::Forward ? transform().forward() : kForward;
-    const float heightPerWidth = stretch * picture.size.y / picture.size.x;
-
     Vertex* quad = list.AddQuads(*picture.texture, _particles.size()).data();
-    for (const Particle& particle : _particles) {
-        const Vector3 position = frame.ToWorld(particle.position);
-        QuadAxes axes{view.right, view.up};
-        switch (facing) {
-            case ParticleFacing::Camera: break;
-            case ParticleFacing::Ground: axes = {kRight, kForward}; break;
-            case ParticleFacing::Velocity:
-                axes = AxesAlong(frame.rotation * particle.velocity, position, view);
-                break;
-            case ParticleFacing::Forward: axes = AxesAlong(forward, position, view); break;
-        }
-        axes = axes.Turned(particle.rotation);
 
-        const float width = particle.size * frame.scale * SampleStops(sizeOverLife, particle.age, 1.0f);
-        Color color = particle.color * SampleStops(colorOverLife, particle.age, Color::White());
-        color.a *= list.Opacity() * SampleStops(alphaOverLife, particle.age, 1.0f);
-        FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, picture,
-                         VertexColor(color, additive ? Blend::Additive : Blend::Normal));
+    // The facing is settled once, outside the loop over the particles.
+    const float opacity = list.Opacity();
+    switch (facing) {
+        case ParticleFacing::Camera:
+            FillQuads(
+                quad, picture, frame, opacity,
+                [axes = QuadAxes{view.right, view.up}](const Particle&, ParticleLanes) { return axes; });
+            break;
+        case ParticleFacing::Ground:
+            FillQuads(quad, picture, frame, opacity, [](const Particle&, ParticleLanes) {
+                return QuadAxes{kRight, kForward};
+            });
+            break;
+        case ParticleFacing::Velocity:
+            FillQuads(quad, picture, frame, opacity, [&](const Particle& particle, ParticleLanes position) {
+                return AxesAlong(frame.rotation * particle.velocity, position.ToVector(), view);
+            });
+            break;
+        case ParticleFacing::Forward:
+            FillQuads(quad, picture, frame, opacity,
+                      [&, forward = transform().forward()](const Particle&, ParticleLanes position) {
+                          return AxesAlong(forward, position.ToVector(), view);
+                      });
+            break;
+    }
+}
+
+template <class AxesOf>
+void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame frame, float opacity,
+                               AxesOf axesOf) {
+    const float heightPerWidth = stretch * picture.size.y / picture.size.x;
+    const Stops<float> sizeCurve(sizeOverLife, 1.0f);
+    const Stops<float> alphaCurve(alphaOverLife, 1.0f);
+    const Stops<Color> colorCurve(colorOverLife, Color::White());
+    const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    // A world-space emitter stands at the origin unturned, where placing a point only turns -0 into 0.
+    const bool placed = !worldSpace;
+    const ParticleLanes origin(frame.origin);
+    const ParticleLanes axis(Vector3(frame.rotation.x, frame.rotation.y, frame.rotation.z));
+    const bool tinted = !colorOverLife.empty();
+    const Vector2 pivot = picture.pivot;
+    const UvRect uv = picture.uv;
+
+    for (Particle& particle : _particles) {
+        // As `frame.ToWorld`.
+        const ParticleLanes local(particle.position);
+        const ParticleLanes position = placed
+                                           ? origin + (local * frame.scale).TurnedBy(axis, frame.rotation.w)
+                                           : ParticleLanes(0.0f) + local;
+        QuadAxes axes = axesOf(particle, position);
+        if (particle.rotation != 0) {
+            if (particle.rotation != particle.turnedBy) {
+                particle.turnedBy = particle.rotation;
+                particle.sine = std::sin(particle.rotation * kDegToRad);
+                particle.cosine = std::cos(particle.rotation * kDegToRad);
+            }
+            axes = axes.Turned(particle.sine, particle.cosine);
+        }
+
+        const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
+        // Multiplying by white changes nothing, so it is left out.
+        Color color = tinted ? particle.color * colorCurve.Sample(particle.age) : particle.color;
+        color.a *= opacity * alphaCurve.Sample(particle.age);
+        FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, pivot, uv,
+                         VertexColor(color, blend));
         quad += 4;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_values.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
 #include "engine/resources/asset.h"
 
 namespace halvek {
@@ -108,6 +109,11 @@ private:
         /// From 0 at birth to 1 at death.
         float age;
         float agingRate;
+        /// The sine and cosine of `rotation` as last worked out, and the rotation they are of, so that a
+        /// particle that does not spin works them out once.
+        float turnedBy = 0;
+        float sine = 0;
+        float cosine = 1;
     };
 
     /// How the emitter lies in the world.
@@ -122,6 +128,9 @@ private:
     void LateUpdate() override;
 
     Frame CurrentFrame() const;
+    /// `frame` is a copy, which the vertices written cannot alias.
+    template <class AxesOf>
+    void FillQuads(Vertex* quad, const Sprite& picture, Frame frame, float opacity, AxesOf axesOf);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);

@@ -34,14 +34,40 @@ struct JsonForm<FloatRange> {
     }
 };
 
+/// Evenly spaced stops, read as a curve. What does not change along the curve is worked out once, so that
+/// sampling it for every particle costs little.
+template <class T>
+class Stops {
+public:
+    /// `otherwise` is the value everywhere when there are no stops.
+    Stops(const std::vector<T>& stops, const T& otherwise)
+        : _stops(stops.data()),
+          _last(std::max(static_cast<int>(stops.size()) - 1, 0)),
+          _lastPlace(static_cast<float>(_last)),
+          _constant(stops.empty() ? otherwise : stops.front()) {}
+
+    /// The value at `fraction` of the way through.
+    T Sample(float fraction) const {
+        // With fewer than two stops the curve has the same value everywhere.
+        if (_last == 0) return _constant;
+        const float place = fraction * _lastPlace;
+        // The stop before `place`, kept to the last stretch; NaN reads as the first.
+        const int before =
+            place > 0.0f ? (place < _lastPlace - 1.0f ? static_cast<int>(place) : _last - 1) : 0;
+        return LerpUnclamped(_stops[before], _stops[before + 1], place - static_cast<float>(before));
+    }
+
+private:
+    const T* _stops;
+    int _last;
+    float _lastPlace;
+    T _constant;
+};
+
 /// The value at `fraction` of the way through evenly spaced stops, or `otherwise` when there are none.
 template <class T>
 T SampleStops(const std::vector<T>& stops, float fraction, const T& otherwise) {
-    if (stops.size() < 2) return stops.empty() ? otherwise : stops.front();
-    const int last = static_cast<int>(stops.size()) - 1;
-    const float place = fraction * static_cast<float>(last);
-    const int before = Clamp(ToInt(place), 0, last - 1);
-    return LerpUnclamped(stops[before], stops[before + 1], place - static_cast<float>(before));
+    return Stops<T>(stops, otherwise).Sample(fraction);
 }
 
 /// Where particles start, and which way they fly.

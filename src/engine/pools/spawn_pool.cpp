@@ -72,7 +72,8 @@ Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, cons
     Clone& clone = *taken.clone;
     const std::uint64_t serial = clone.serial = ++_lastSerial;
     ForgetEndedTrips();
-    _spawned.push_back({instance, serial});
+    clone.trip = _tripsLeftFront + _spawned.size();
+    _spawned.push_back({instance, serial, &clone});
 
     if (instance.parent() != &object()) instance.SetParent(object());
     instance.transform().SetPosition(position);
@@ -88,9 +89,11 @@ Ref<Object> SpawnPool::SpawnFrom(PrefabPool& home, const Vector3& position, cons
 bool SpawnPool::Despawn(Object& instance) {
     Clone* const clone = FindClone(instance);
     if (!clone || clone->serial == 0) return false;
-    const auto trip = std::ranges::lower_bound(_spawned, clone->serial, {}, &Trip::serial);
-    if (trip != _spawned.end() && trip->serial == clone->serial) trip->instance = nullptr;
-    while (!_spawned.empty() && !_spawned.front().instance) _spawned.pop_front();
+    if (const std::size_t trip = clone->trip - _tripsLeftFront;
+        trip < _spawned.size() && _spawned[trip].serial == clone->serial) {
+        _spawned[trip].instance = nullptr;
+    }
+    for (; !_spawned.empty() && !_spawned.front().instance; ++_tripsLeftFront) _spawned.pop_front();
     clone->serial = 0;
 
     instance.ForEachComponent<PoolListener>(
@@ -134,6 +137,8 @@ void SpawnPool::ForgetEndedTrips() {
     if (_spawned.size() < 2 * _tripsKept + kFewTrips) return;
     std::erase_if(_spawned, [](const Trip& trip) { return !trip.instance; });
     _tripsKept = _spawned.size();
+    _tripsLeftFront = 0;
+    for (std::size_t i = 0; i < _spawned.size(); ++i) _spawned[i].clone->trip = i;
 }
 
 const SpawnPool::Clone* SpawnPool::FindClone(const Object& instance) const {

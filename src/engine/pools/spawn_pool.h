@@ -71,6 +71,9 @@ private:
         Lifetime lifetime;
         PrefabPool* home = nullptr;
         std::uint64_t serial = 0;
+        /// Where its trip stands in the list of them while it is spawned, counted from the first trip kept
+        /// at the last sweep, so that a return finds its trip without a search.
+        std::size_t trip = 0;
     };
 
     /// A clone with its record, which lasts at least as long as the clone.
@@ -89,6 +92,8 @@ private:
     struct Trip {
         Ref<Object> instance;
         std::uint64_t serial = 0;
+        /// Valid while `instance` is.
+        Clone* clone = nullptr;
     };
 
     const Clone* FindClone(const Object& instance) const;
@@ -107,6 +112,8 @@ private:
     /// In the order of spawning, and so of serials. A clone that comes back leaves a gap, which is dropped
     /// at once at the front and otherwise at the next sweep, so that no return moves the rest.
     std::deque<Trip> _spawned;
+    /// How many trips have left the front of the list since the last sweep.
+    std::size_t _tripsLeftFront = 0;
     std::uint64_t _lastSerial = 0;
     /// The record's size after it was last rid of destroyed clones.
     std::size_t _clonesKept = 0;

@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace halvek {
 
@@ -19,7 +20,7 @@ void TrailRenderer::LateUpdate() {
         __builtin_prefetch(&_points.front());
         __builtin_prefetch(&_points.back());
     }
-    if (emitting) Follow({transform().position(), Time::time()});
+    if (emitting) Follow({.position = transform().position(), .time = Time::time()});
     Expire(Time::time() - time);
 }
 
@@ -30,6 +31,9 @@ void TrailRenderer::Follow(const Point& head) {
         Distance(_points[count - 2].position, _points[count - 1].position) < _minVertexDistance) {
         _points.pop_back();
     }
+    // The point before the new head now heads towards it, whether the head was added or took the last
+    // one's place.
+    if (!_points.empty()) _points.back().sided = false;
     _points.push_back(head);
 }
 
@@ -39,10 +43,30 @@ void TrailRenderer::Expire(double oldest) {
         // The tail slides along its stretch instead of dropping it all at once.
         Point& tail = *(alive - 1);
         const auto fraction = static_cast<float>((oldest - tail.time) / (alive->time - tail.time));
-        tail = {Lerp(tail.position, alive->position, fraction), oldest};
+        tail = {.position = Lerp(tail.position, alive->position, fraction), .time = oldest};
+        // The point after the tail now heads from where the tail has slid to.
+        alive->sided = false;
         --alive;
     }
     _points.erase(_points.begin(), alive);
+}
+
+// Told apart by their bits: a camera that looks along -0 rather than 0 can turn a side's zero, and so a
+// corner's.
+void TrailRenderer::FindSides(const Vector3& sight) {
+    if (std::memcmp(&sight, &_sight, sizeof sight) != 0) {
+        _sight = sight;
+        for (Point& point : _points) point.sided = false;
+    }
+    const std::size_t last = _points.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        Point& point = _points[i];
+        if (point.sided) continue;
+        const Vector3 heading =
+            _points[std::min(i + 1, last)].position - _points[i == 0 ? 0 : i - 1].position;
+        point.side = Normalized(glm::cross(sight, heading));
+        point.sided = true;
+    }
 }
 
 void TrailRenderer::Draw(DrawList& list) {
@@ -50,33 +74,33 @@ void TrailRenderer::Draw(DrawList& list) {
     const Sprite* sprite = _sprite.Get().get();
     const UvRect uv = sprite ? sprite->uv : UvRect{};
     const std::size_t last = _points.size() - 1;
-    // Fetched while the quads are added.
-    for (const Point& point : _points) __builtin_prefetch(&point);
-    const std::span<Vertex> quads = list.AddQuads(sprite ? *sprite->texture : *Texture::White(), last);
+    // Also fetches the points, while the quads are added.
+    FindSides(list.CurrentView().forward);
+    Vertex* const quads = list.AddQuads(sprite ? *sprite->texture : *Texture::White(), last).data();
 
     // A trail younger than its time still tapers over its whole length.
     const double newest = Time::time();
     const double span = std::max(newest - _points.front().time, 1e-6);
     // The vertices' colours are bytes, which could alias anything, so what every point shares is held here
-    // rather than read again for each one.
-    const std::span<const Point> points = _points;
-    const Vector3 sight = list.CurrentView().forward;
+    // rather than read again for each one. Each blend's stretch is worked out once for the whole trail.
+    const Point* const points = _points.data();
     const float opacity = list.Opacity();
-    const float widthFrom = startWidth, widthTo = endWidth;
-    const Color colorFrom = startColor, colorTo = endColor;
+    const float widthFrom = startWidth, widthStretch = endWidth - startWidth;
+    const Color colorFrom = startColor, colorStretch = endColor - startColor;
+    const float uFrom = uv.right, uStretch = uv.left - uv.right;
+    const float bottom = uv.bottom, top = uv.top;
     const Blend blend = _blend;
     for (std::size_t i = 0; i <= last; ++i) {
         const Point& point = points[i];
-        const auto age = static_cast<float>((newest - point.time) / span);
-        const Vector3 heading = points[std::min(i + 1, last)].position - points[i == 0 ? 0 : i - 1].position;
-        const Vector3 side = Normalized(glm::cross(sight, heading)) * (Lerp(widthFrom, widthTo, age) * 0.5f);
-        const Color color = Lerp(colorFrom, colorTo, age);
+        const float age = Clamp01(static_cast<float>((newest - point.time) / span));
+        const Vector3 side = point.side * ((widthFrom + widthStretch * age) * 0.5f);
+        const Color color = colorFrom + colorStretch * age;
         const Color32 packed = VertexColor(color.WithAlpha(color.a * opacity), blend);
-        const float u = Lerp(uv.right, uv.left, age);
+        const float u = uFrom + uStretch * age;
 
         const auto setEdge = [&](Vertex& lower, Vertex& upper) {
-            lower.Set(point.position - side, {u, uv.bottom}, packed);
-            upper.Set(point.position + side, {u, uv.top}, packed);
+            lower.Set(point.position - side, {u, bottom}, packed);
+            upper.Set(point.position + side, {u, top}, packed);
         };
         if (i < last) setEdge(quads[i * 4], quads[i * 4 + 1]);
         if (i > 0) setEdge(quads[i * 4 - 1], quads[i * 4 - 2]);

@@ -34,12 +34,19 @@ protected:
 private:
     struct Point {
         Vector3 position;
+        /// Whether `side` is known. A point is drawn the same way from frame to frame until one of its
+        /// neighbours changes, so it is worked out again only then.
+        bool sided = false;
         double time = 0.0;
+        /// Which way the ribbon's edge lies from the point, as the camera sees it: unit long, or zero.
+        Vector3 side{};
     };
 
     void LateUpdate() override;
     void Follow(const Point& head);
     void Expire(double oldest);
+    /// Works out the sides that are not known, for a camera that looks along `sight`.
+    void FindSides(const Vector3& sight);
 
     /// Its right edge leads; without one the ribbon is plain.
     Asset<Sprite> _sprite;
@@ -48,6 +55,8 @@ private:
 
     /// Oldest first. The last one moves with the object until it is far enough from the one before.
     std::vector<Point> _points;
+    /// Which way the camera looked when the sides were worked out.
+    Vector3 _sight{};
 };
 
 } // namespace halvek

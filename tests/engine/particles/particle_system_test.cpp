@@ -4,6 +4,9 @@
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 
+#include <cmath>
+#include <limits>
+
 namespace halvek {
 namespace {
 
@@ -21,6 +24,27 @@ protected:
         return Rect::FromCorners(list.Vertices()[0].position, list.Vertices()[2].position);
     }
 };
+
+// A curve reads the stretch between the stops around a point and carries its end stretches on beyond its
+// ends; NaN reads as the first stretch.
+TEST(ParticleCurveTest, ReadsEachStretchAndCarriesTheEndOnesOn) {
+    const std::vector<float> stops{0, 10, 30, 60};
+    const Stops<float> curve(stops, -1);
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {{0, 0},
+                                             {0.25f, 7.5f},
+                                             {0.5f, 20},
+                                             {0.75f, 37.5f},
+                                             {1, 60},
+                                             {1.5f, 105},
+                                             {-0.5f, -15},
+                                             {kInfinity, kInfinity},
+                                             {-kInfinity, -kInfinity}};
+    for (const auto& [fraction, value] : cases) EXPECT_EQ(curve.Sample(fraction), value) << fraction;
+    EXPECT_TRUE(std::isnan(curve.Sample(std::nanf(""))));
+    EXPECT_EQ(Stops<float>({7}, -1).Sample(0.3f), 7);
+    EXPECT_EQ(Stops<float>({}, -1).Sample(0.3f), -1);
+}
 
 TEST_F(ParticleSystemTest, EmitsAfterItsDelayForItsDurationAndThenDiesOut) {
     const auto effect = BuildEffect(
@@ -70,6 +94,56 @@ TEST_F(ParticleSystemTest, ParticlesScaleWithTheirObjectAndFollowItUnlessInWorld
         EXPECT_NEAR(quad.center().y, -10, 0.3f) << "gravity pulls down however the object is turned";
         EXPECT_NEAR(quad.width, 3, 0.01f);
     }
+}
+
+// Drag takes the same share of the speed away each second; without it the speed is kept.
+TEST_F(ParticleSystemTest, DragSlowsParticlesDownAndNoDragKeepsTheirSpeed) {
+    for (const float drag : {0.0f, 2.0f}) {
+        const auto effect =
+            BuildEffect(R"({"ParticleSystem": {"burst": 1, "startLifetime": 3, "velocity": [5, 0, 0]}})");
+        effect->drag = drag;
+        RunSeconds(1);
+        const float travelled = drag == 0 ? 5.0f : 5.0f * (1.0f - std::exp(-drag)) / drag;
+        EXPECT_NEAR(FirstQuad(*effect).center().x, travelled, 0.2f) << drag;
+    }
+}
+
+TEST_F(ParticleSystemTest, ParticlesTakeTheirColourAlongTheCurveOfTheirLife) {
+    const auto effect = BuildEffect(
+        R"({"ParticleSystem": {"burst": 1, "startLifetime": 2, "colorOverLife": ["#ff0000", "#0000ff"]}})");
+    RunSeconds(1);
+    DrawList list;
+    list.BeginView({});
+    effect->Draw(list);
+    const Color32 color = list.Vertices()[0].color;
+    EXPECT_NEAR(color.r, 128, 4);
+    EXPECT_EQ(color.g, 0);
+    EXPECT_NEAR(color.b, 128, 4);
+    EXPECT_EQ(color.a, 255);
+}
+
+TEST_F(ParticleSystemTest, ParticlesDrawnEveryFrameEndAsThoseDrawnOnlyAtTheEnd) {
+    // Evenly spread, so that both systems make the same particles whatever their random sources.
+    constexpr std::string_view kSpinning = R"({"rotation": [0, 0, 30], "ParticleSystem": {"shape": "Circle",
+        "evenly": true, "burst": 6, "startSpeed": 5, "startLifetime": 2, "startRotation": 40, "spin": 90}})";
+    const auto watched = BuildEffect(kSpinning);
+    const auto unseen = BuildEffect(kSpinning);
+    DrawList list;
+    list.BeginView({});
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        watched->Draw(list);
+    }
+    const auto drawn = [](ParticleSystem& system) {
+        DrawList once;
+        once.BeginView({});
+        system.Draw(once);
+        std::vector<Vector3> corners;
+        for (const Vertex& vertex : once.Vertices()) corners.push_back(vertex.position);
+        return corners;
+    };
+    ASSERT_EQ(watched->particleCount(), 6);
+    EXPECT_EQ(drawn(*watched), drawn(*unseen));
 }
 
 TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {

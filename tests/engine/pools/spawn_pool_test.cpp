@@ -1,5 +1,7 @@
 #include "engine/pools/spawn_pool.h"
 
+#include <deque>
+
 #include "engine/pools/pool_listener.h"
 #include "support/engine_test.h"
 
@@ -146,8 +148,9 @@ TEST_F(SpawnPoolTest, TheRecordOfClonesDoesNotGrowWithTheClonesDestroyed) {
 }
 
 TEST_F(SpawnPoolTest, ClonesReturnedOutOfOrderLeaveTheRestOldestFirst) {
-    // Enough trips that the list of them is swept of returned clones more than once.
-    std::vector<Ref<Object>> out;
+    // Enough trips that the list of them is swept of returned clones more than once, and the oldest leave
+    // its front between sweeps.
+    std::deque<Ref<Object>> out;
     for (int round = 0; round < 4; ++round) {
         std::vector<Ref<Object>> fresh;
         for (int i = 0; i < 60; ++i) fresh.push_back(SpawnProbe()->object());
@@ -157,6 +160,8 @@ TEST_F(SpawnPoolTest, ClonesReturnedOutOfOrderLeaveTheRestOldestFirst) {
             }
         }
         for (int i = 0; i < 60; i += 3) out.push_back(fresh[i]);
+        EXPECT_TRUE(pool->Despawn(*out.front()));
+        out.pop_front();
     }
     EXPECT_THAT(pool->Spawned(), testing::ElementsAreArray(out));
     for (const Ref<Object>& clone : out) EXPECT_TRUE(pool->Despawn(*clone));
