@@ -130,18 +130,22 @@ TEST_F(SceneTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
     EXPECT_EQ(row->Find("c")->siblingIndex(), 1);
 }
 
-TEST_F(SceneTest, ChildrenKeepTheirOrderThroughManyMovesBetweenLongLists) {
-    // Moves of every kind between two long lists, read only now and then, against lists kept alongside.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLists) {
+    // Moves of every kind between two long lists, read only now and then, against lists kept alongside;
+    // some children are hidden or shown again on the way, which their parent notes for each.
     const Ref<Object> lists[] = {Object::Create("left"), Object::Create("right")};
     std::vector<Ref<Object>> expected[2];
     for (int i = 0; i < 300; ++i) expected[i % 2].push_back(Object::Create(std::to_string(i), lists[i % 2]));
     const auto check = [&](int list) {
         std::vector<Object*> found;
         for (Object& child : lists[list]->children()) found.push_back(&child);
+        const std::span<const std::uint8_t> active = lists[list]->childrenActive();
         ASSERT_EQ(found.size(), expected[list].size());
+        ASSERT_EQ(active.size(), found.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             ASSERT_EQ(found[i], expected[list][i].Get()) << "place " << i;
             ASSERT_EQ(found[i]->siblingIndex(), static_cast<int>(i));
+            ASSERT_EQ(static_cast<bool>(active[i]), found[i]->activeSelf()) << "place " << i;
         }
     };
     RandomGenerator draws(7);
@@ -151,6 +155,7 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderThroughManyMovesBetweenLongLists) {
         if (own.empty()) continue;
         const auto place = own.begin() + draws.Range(0, static_cast<int>(own.size()));
         const Ref<Object> child = *place;
+        if (draws.Range(0, 3) == 0) child->SetActive(!child->activeSelf());
         own.erase(place);
         switch (draws.Range(0, 4)) {
             case 0: // to the end of the other list
