@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/scene/scene.h"
 
@@ -39,6 +40,7 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent, const TypeInfo&
 Object::Object(std::string name, const TypeInfo& transformType) : _name(std::move(name)) {
     if (!transformType.isTransform) throw std::logic_error(transformType.name + " is not a transform");
     _transform = &static_cast<Transform&>(Attach(transformType));
+    _transform->_derivesPosition = typeid(*_transform) != typeid(Transform);
 }
 
 Object::~Object() = default;
@@ -175,6 +177,7 @@ void Object::Adopt(std::unique_ptr<Object> child) {
     adopted._slot = static_cast<std::uint32_t>(_children.size() - 1);
     adopted._parent = this;
     adopted._transform->_above = _parent ? _transform : nullptr;
+    adopted._transform->NoteChange();
     adopted._transform->OnParentChanged();
     adopted.NotifyParentOfChange();
 }
@@ -198,6 +201,7 @@ std::unique_ptr<Object> Object::Extract() {
     ++parent._gaps;
     _parent = nullptr;
     _transform->_above = nullptr;
+    _transform->NoteChange();
     return self;
 }
 

@@ -253,6 +253,58 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
     EXPECT_LT(Distance(grandchild->transform().position(), Vector3(14, 0, 1)), 1e-4f);
 }
 
+TEST_F(SceneTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    // A small tree, its world values asked after changes of every kind, and checked to the bit against values
+    // worked out afresh from the local ones.
+    RandomGenerator draws(11);
+    std::vector<Ref<Object>> tree{Object::Create("0")};
+    for (int i = 1; i < 12; ++i) tree.push_back(Object::Create(std::to_string(i), tree[draws.Range(0, i)]));
+    const auto anyVector = [&] {
+        return Vector3(draws.Range(-4.0f, 4.0f), draws.Range(-4.0f, 4.0f), draws.Range(-4.0f, 4.0f));
+    };
+    const auto check = [&](int step) {
+        for (const Ref<Object>& object : tree) {
+            const Transform& place = object->transform();
+            std::vector<const Transform*> line;
+            for (const Transform* at = &place; at; at = at->parent()) line.insert(line.begin(), at);
+            Quaternion rotation = line.front()->localRotation();
+            Vector3 scale = line.front()->localScale();
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                rotation = rotation * line[i]->localRotation();
+                scale = scale * line[i]->localScale();
+            }
+            const Vector3 position = place.parent() ? place.parent()->TransformPoint(place.localPosition())
+                                                    : place.localPosition();
+            const std::string where = "object " + object->name() + ", step " + std::to_string(step);
+            ASSERT_EQ(place.position(), position) << where;
+            ASSERT_EQ(place.rotation(), rotation) << where;
+            ASSERT_EQ(place.worldScale(), scale) << where;
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        Transform& place = tree[draws.Range(0, static_cast<int>(tree.size()))]->transform();
+        switch (draws.Range(0, 7)) {
+            case 0: place.SetLocalPosition(anyVector()); break;
+            case 1: place.SetPosition(anyVector()); break;
+            case 2: place.SetLocalEulerAngles(anyVector() * 40.0f); break;
+            case 3: place.SetRotation(Euler(anyVector() * 40.0f)); break;
+            case 4: place.SetLocalScale(Vector3(draws.Range(0.5f, 2.0f))); break;
+            case 5: place.SetWorldScale(Vector3(draws.Range(0.5f, 2.0f))); break;
+            default: { // under another object, or at the top
+                const Ref<Object> adopter = tree[draws.Range(0, static_cast<int>(tree.size()))];
+                const Keep keep = draws.Range(0, 2) ? Keep::World : Keep::Local;
+                if (!adopter->IsUnder(place.object()))
+                    place.object().SetParent(adopter, keep);
+                else
+                    place.object().SetParent({}, keep);
+            }
+        }
+        // Asked only now and then, so that some changes pile up over positions that were kept.
+        if (draws.Range(0, 3) == 0) check(step);
+    }
+    check(400);
+}
+
 TEST_F(SceneTest, WorldPlacementMatchesTheSeparateWorldValuesToTheBit) {
     // Turns about different axes do not commute, and odd scales round, so any change of order shows.
     const Ref<Object> top =
