@@ -62,13 +62,17 @@ void ScenePainter::Collect(const Object& object) {
         if (renderer.DrawsDescendants()) descend = false;
     });
     if (!descend) return;
-    // Most children of a pool's object lie idle, and the walk would mostly wait to learn that of each; an
+    // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
     // object's components lie apart from it, and are fetched once the object has arrived.
     const OwnedRange<Object> children = object.children();
-    for (int i = 0; i < children.size(); ++i) {
-        if (i + 2 * kFetchAhead < children.size()) children[i + 2 * kFetchAhead].Prefetch();
-        if (i + kFetchAhead < children.size()) children[i + kFetchAhead].PrefetchComponents();
-        Collect(children[i]);
+    const std::span<const std::uint8_t> active = object.childrenActive();
+    const int count = children.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
+            children[i + 2 * kFetchAhead].Prefetch();
+        if (i + kFetchAhead < count && active[i + kFetchAhead])
+            children[i + kFetchAhead].PrefetchComponents();
+        if (active[i]) Collect(children[i]);
     }
 }
 

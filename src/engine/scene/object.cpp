@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/scene/scene.h"
 
@@ -9,6 +10,17 @@ namespace {
 
 /// The components whose objects have just changed state. Changes nest, so each takes the end of the stack.
 constinit std::vector<Component*> s_changedComponents;
+
+/// Moves an element to another place, shifting those between by one.
+template <class T>
+void Move(std::vector<T>& list, int from, int to) {
+    const auto first = list.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
+}
 
 } // namespace
 
@@ -28,6 +40,7 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent, const TypeInfo&
 Object::Object(std::string name, const TypeInfo& transformType) : _name(std::move(name)) {
     if (!transformType.isTransform) throw std::logic_error(transformType.name + " is not a transform");
     _transform = &static_cast<Transform&>(Attach(transformType));
+    _transform->_derivesPosition = typeid(*_transform) != typeid(Transform);
 }
 
 Object::~Object() = default;
@@ -44,6 +57,7 @@ void Object::SetLayerRecursively(RenderLayer layer) {
 void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    _parent->_childrenActive[Slot()] = active;
     NotifyParentOfChange();
     RefreshActive();
 }
@@ -83,16 +97,11 @@ int Object::siblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-    const int current = siblingIndex();
-    const auto first = _parent->_children.begin();
-    const auto from = first + current;
-    const auto to = first + Clamp(index, 0, _parent->children().size() - 1);
+    const int from = siblingIndex();
+    const int to = Clamp(index, 0, _parent->children().size() - 1);
     if (from == to) return;
-    if (from < to) {
-        std::rotate(from, from + 1, to + 1);
-    } else {
-        std::rotate(to, from, from + 1);
-    }
+    Move(_parent->_children, from, to);
+    Move(_parent->_childrenActive, from, to);
     NotifyParentOfChange();
 }
 
@@ -164,9 +173,11 @@ std::uint8_t Object::PaintRoleOf(const Component& component) {
 
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
+    _childrenActive.push_back(adopted._activeSelf);
     adopted._slot = static_cast<std::uint32_t>(_children.size() - 1);
     adopted._parent = this;
     adopted._transform->_above = _parent ? _transform : nullptr;
+    adopted._transform->NoteChange();
     adopted._transform->OnParentChanged();
     adopted.NotifyParentOfChange();
 }
@@ -184,11 +195,13 @@ std::unique_ptr<Object> Object::Extract() {
     Object& parent = *_parent;
     const std::size_t slot = Slot();
     std::unique_ptr<Object> self = std::move(parent._children[slot]);
+    parent._childrenActive[slot] = false;
     const auto place = static_cast<std::uint32_t>(slot);
     parent._firstGap = parent._gaps == 0 ? place : std::min(parent._firstGap, place);
     ++parent._gaps;
     _parent = nullptr;
     _transform->_above = nullptr;
+    _transform->NoteChange();
     return self;
 }
 
@@ -204,10 +217,15 @@ std::size_t Object::Slot() const {
 }
 
 void Object::CloseGaps() const {
-    const auto first = _children.begin() + _firstGap;
-    _children.erase(std::remove(first, _children.end(), nullptr), _children.end());
-    for (std::size_t i = _firstGap; i < _children.size(); ++i)
-        _children[i]->_slot = static_cast<std::uint32_t>(i);
+    std::size_t kept = _firstGap;
+    for (std::size_t i = _firstGap; i < _children.size(); ++i) {
+        if (!_children[i]) continue;
+        _children[i]->_slot = static_cast<std::uint32_t>(kept);
+        _childrenActive[kept] = _childrenActive[i];
+        _children[kept++] = std::move(_children[i]);
+    }
+    _children.resize(kept);
+    _childrenActive.resize(kept);
     _gaps = 0;
 }
 

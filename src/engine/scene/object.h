@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,12 @@ public:
     /// Null at the top of the scene.
     Object* parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     OwnedRange<Object> children() const { return OwnedRange<Object>(Children()); }
+    /// Whether each child is active itself, in the order of `children()`. Known without fetching the
+    /// children, so a walk that wants only active objects spares itself the idle ones, such as a pool's.
+    std::span<const std::uint8_t> childrenActive() const {
+        Children();
+        return _childrenActive;
+    }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.
@@ -255,6 +262,8 @@ private:
     std::uint64_t _widgetSlots = 0;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
     mutable std::vector<std::unique_ptr<Object>> _children;
+    /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
+    mutable std::vector<std::uint8_t> _childrenActive;
     mutable std::uint32_t _gaps = 0;
     mutable std::uint32_t _firstGap = 0;
     /// Where it last stood in its parent's list: checked before it is trusted, and searched for if wrong.

@@ -24,6 +24,9 @@ bool OnlyShifts(const Quaternion& rotation, const Vector3& scale) {
     return (turned | stretched) == 0;
 }
 
+/// Changes of placement anywhere, counted from 1 so that a stamp of 0 means nothing was worked out.
+constinit std::uint64_t s_changes = 1;
+
 } // namespace
 
 void Transform::Describe(Fields<Transform>& fields) {
@@ -31,8 +34,19 @@ void Transform::Describe(Fields<Transform>& fields) {
 }
 
 Vector3 Transform::position() const {
-    const Transform* above = parent();
-    return above ? above->TransformPoint(localPosition()) : localPosition();
+    if (UnchangedSince(_positionStamp)) return _worldPosition;
+    // The point is taken up the tree as `TransformPoint` does; an ancestor's own position does not help.
+    Vector3 point = OwnPosition();
+    bool derived = _derivesPosition;
+    for (const Transform* at = parent(); at; at = at->parent()) {
+        if (!OnlyShifts(at->_rotation, at->_scale)) point = at->_rotation * (at->_scale * point);
+        point += at->OwnPosition();
+        derived |= at->_derivesPosition;
+    }
+    if (derived) return point;
+    _worldPosition = point;
+    _positionStamp = s_changes;
+    return point;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -41,48 +55,35 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
+    if (UnchangedSince(_rotationStamp)) return _worldRotation;
     const Transform* above = parent();
-    return above ? above->rotation() * _rotation : _rotation;
+    _worldRotation = above ? above->rotation() * _rotation : _rotation;
+    _rotationStamp = s_changes;
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* above = parent();
     _rotation = glm::normalize(above ? glm::conjugate(above->rotation()) * rotation : rotation);
+    NoteChange();
 }
 
 Vector3 Transform::worldScale() const {
+    if (UnchangedSince(_scaleStamp)) return _worldScale;
     const Transform* above = parent();
-    return above ? above->worldScale() * _scale : _scale;
+    _worldScale = above ? above->worldScale() * _scale : _scale;
+    _scaleStamp = s_changes;
+    return _worldScale;
 }
 
 void Transform::SetWorldScale(const Vector3& scale) {
     const Transform* above = parent();
     _scale = above ? Unscale(scale, above->worldScale()) : scale;
+    NoteChange();
 }
 
 Transform::WorldPlacement Transform::worldPlacement() const {
-    WorldPlacement placement{localPosition(), _rotation, _scale};
-    if (const Transform* above = parent()) {
-        above->PlaceInWorld(placement);
-        placement.rotation = placement.rotation * _rotation;
-        placement.scale = placement.scale * _scale;
-    }
-    return placement;
-}
-
-void Transform::PlaceInWorld(WorldPlacement& placement) const {
-    // The point is taken up the tree on the way there, as `TransformPoint` does; the rotations and scales are
-    // multiplied on the way back, from the top down, as `rotation` and `worldScale` do.
-    if (!OnlyShifts(_rotation, _scale)) placement.position = _rotation * (_scale * placement.position);
-    placement.position += localPosition();
-    if (const Transform* above = parent()) {
-        above->PlaceInWorld(placement);
-        placement.rotation = placement.rotation * _rotation;
-        placement.scale = placement.scale * _scale;
-    } else {
-        placement.rotation = _rotation;
-        placement.scale = _scale;
-    }
+    return {position(), rotation(), worldScale()};
 }
 
 void Transform::LookAt(const Vector3& target) {
@@ -93,14 +94,26 @@ void Transform::LookAt(const Vector3& target) {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     for (const Transform* at = this; at; at = at->parent()) {
         if (!OnlyShifts(at->_rotation, at->_scale)) local = at->_rotation * (at->_scale * local);
-        local += at->localPosition();
+        local += at->OwnPosition();
     }
     return local;
 }
 
+void Transform::NoteChange() {
+    _changedAt = ++s_changes;
+}
+
+bool Transform::UnchangedSince(std::uint64_t count) const {
+    if (count == 0) return false;
+    for (const Transform* at = this; at; at = at->parent()) {
+        if (at->_changedAt > count) return false;
+    }
+    return true;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
-    world -= localPosition();
+    world -= OwnPosition();
     return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
 }
 

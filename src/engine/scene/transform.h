@@ -8,8 +8,9 @@
 
 namespace halvek {
 
-/// Where an object stands. Only local values are stored; world values are worked out when asked for, so they
-/// are always right, also for inactive objects.
+/// Where an object stands. Local values are stored; world values are worked out when asked for, so they are
+/// always right, also for inactive objects. Each world value is then kept, and used again for as long as no
+/// transform on its way up the tree has changed, since most are asked for many times between moves.
 class Transform : public Component {
 public:
     static void Describe(Fields<Transform>& fields);
@@ -19,15 +20,24 @@ public:
 
     /// Virtual so that a widget's rectangle can derive it from its anchors.
     virtual Vector3 localPosition() const { return _position; }
-    virtual void SetLocalPosition(const Vector3& position) { _position = position; }
+    virtual void SetLocalPosition(const Vector3& position) {
+        _position = position;
+        NoteChange();
+    }
 
     const Quaternion& localRotation() const { return _rotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _rotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _rotation = rotation;
+        NoteChange();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(_rotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _rotation = Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
     const Vector3& localScale() const { return _scale; }
-    void SetLocalScale(const Vector3& scale) { _scale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _scale = scale;
+        NoteChange();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -46,7 +56,7 @@ public:
         Quaternion rotation;
         Vector3 scale;
     };
-    /// The same as `position()`, `rotation()` and `worldScale()`, to the bit, in one walk up the tree.
+    /// The same as `position()`, `rotation()` and `worldScale()`.
     WorldPlacement worldPlacement() const;
 
     Vector3 forward() const { return rotation() * kForward; }
@@ -59,7 +69,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Matrix4 LocalMatrix() const { return LocalMatrixAt(localPosition()); }
+    Matrix4 LocalMatrix() const { return LocalMatrixAt(OwnPosition()); }
     /// The local matrix with the local position given, as a walk that has worked it out already knows it.
     Matrix4 LocalMatrixAt(const Vector3& position) const;
     Matrix4 LocalToWorld() const;
@@ -73,15 +83,32 @@ protected:
     virtual void OnChildrenChanged() {}
 
 private:
-    /// Takes `placement`'s position, in this transform's space, into the world, and sets its rotation and
-    /// scale to this transform's world ones.
-    void PlaceInWorld(WorldPlacement& placement) const;
+    /// The local position, without a call for a transform that keeps it as it is.
+    Vector3 OwnPosition() const { return _derivesPosition ? localPosition() : _position; }
+
+    /// For a change of the local values or of the parent, which moves the world values here and below.
+    void NoteChange();
+    /// Whether no transform on the way up, this one included, has changed since the count of changes stood
+    /// at `count`. A stamp of 0 is never current, so a value not yet worked out reads as changed.
+    bool UnchangedSince(std::uint64_t count) const;
 
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
+    /// The count of changes anywhere when this transform's own last one was made.
+    std::uint64_t _changedAt = 0;
     Vector3 _position;
     Quaternion _rotation;
     Vector3 _scale{1.0f};
+    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
+    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
+    bool _derivesPosition = false;
+    /// The world values last worked out, each with the count of changes at the time, or 0.
+    mutable std::uint64_t _positionStamp = 0;
+    mutable Vector3 _worldPosition;
+    mutable std::uint64_t _rotationStamp = 0;
+    mutable Quaternion _worldRotation;
+    mutable std::uint64_t _scaleStamp = 0;
+    mutable Vector3 _worldScale;
 };
 
 /// Euler angles in degrees.

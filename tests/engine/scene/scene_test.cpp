@@ -130,18 +130,22 @@ TEST_F(SceneTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
     EXPECT_EQ(row->Find("c")->siblingIndex(), 1);
 }
 
-TEST_F(SceneTest, ChildrenKeepTheirOrderThroughManyMovesBetweenLongLists) {
-    // Moves of every kind between two long lists, read only now and then, against lists kept alongside.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLists) {
+    // Moves of every kind between two long lists, read only now and then, against lists kept alongside;
+    // some children are hidden or shown again on the way, which their parent notes for each.
     const Ref<Object> lists[] = {Object::Create("left"), Object::Create("right")};
     std::vector<Ref<Object>> expected[2];
     for (int i = 0; i < 300; ++i) expected[i % 2].push_back(Object::Create(std::to_string(i), lists[i % 2]));
     const auto check = [&](int list) {
         std::vector<Object*> found;
         for (Object& child : lists[list]->children()) found.push_back(&child);
+        const std::span<const std::uint8_t> active = lists[list]->childrenActive();
         ASSERT_EQ(found.size(), expected[list].size());
+        ASSERT_EQ(active.size(), found.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             ASSERT_EQ(found[i], expected[list][i].Get()) << "place " << i;
             ASSERT_EQ(found[i]->siblingIndex(), static_cast<int>(i));
+            ASSERT_EQ(static_cast<bool>(active[i]), found[i]->activeSelf()) << "place " << i;
         }
     };
     RandomGenerator draws(7);
@@ -151,6 +155,7 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderThroughManyMovesBetweenLongLists) {
         if (own.empty()) continue;
         const auto place = own.begin() + draws.Range(0, static_cast<int>(own.size()));
         const Ref<Object> child = *place;
+        if (draws.Range(0, 3) == 0) child->SetActive(!child->activeSelf());
         own.erase(place);
         switch (draws.Range(0, 4)) {
             case 0: // to the end of the other list
@@ -246,6 +251,58 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
     child->SetParent(parent, Keep::Local);
     EXPECT_EQ(grandchild->transform().parent()->parent(), &parent->transform());
     EXPECT_LT(Distance(grandchild->transform().position(), Vector3(14, 0, 1)), 1e-4f);
+}
+
+TEST_F(SceneTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    // A small tree, its world values asked after changes of every kind, and checked to the bit against values
+    // worked out afresh from the local ones.
+    RandomGenerator draws(11);
+    std::vector<Ref<Object>> tree{Object::Create("0")};
+    for (int i = 1; i < 12; ++i) tree.push_back(Object::Create(std::to_string(i), tree[draws.Range(0, i)]));
+    const auto anyVector = [&] {
+        return Vector3(draws.Range(-4.0f, 4.0f), draws.Range(-4.0f, 4.0f), draws.Range(-4.0f, 4.0f));
+    };
+    const auto check = [&](int step) {
+        for (const Ref<Object>& object : tree) {
+            const Transform& place = object->transform();
+            std::vector<const Transform*> line;
+            for (const Transform* at = &place; at; at = at->parent()) line.insert(line.begin(), at);
+            Quaternion rotation = line.front()->localRotation();
+            Vector3 scale = line.front()->localScale();
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                rotation = rotation * line[i]->localRotation();
+                scale = scale * line[i]->localScale();
+            }
+            const Vector3 position = place.parent() ? place.parent()->TransformPoint(place.localPosition())
+                                                    : place.localPosition();
+            const std::string where = "object " + object->name() + ", step " + std::to_string(step);
+            ASSERT_EQ(place.position(), position) << where;
+            ASSERT_EQ(place.rotation(), rotation) << where;
+            ASSERT_EQ(place.worldScale(), scale) << where;
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        Transform& place = tree[draws.Range(0, static_cast<int>(tree.size()))]->transform();
+        switch (draws.Range(0, 7)) {
+            case 0: place.SetLocalPosition(anyVector()); break;
+            case 1: place.SetPosition(anyVector()); break;
+            case 2: place.SetLocalEulerAngles(anyVector() * 40.0f); break;
+            case 3: place.SetRotation(Euler(anyVector() * 40.0f)); break;
+            case 4: place.SetLocalScale(Vector3(draws.Range(0.5f, 2.0f))); break;
+            case 5: place.SetWorldScale(Vector3(draws.Range(0.5f, 2.0f))); break;
+            default: { // under another object, or at the top
+                const Ref<Object> adopter = tree[draws.Range(0, static_cast<int>(tree.size()))];
+                const Keep keep = draws.Range(0, 2) ? Keep::World : Keep::Local;
+                if (!adopter->IsUnder(place.object()))
+                    place.object().SetParent(adopter, keep);
+                else
+                    place.object().SetParent({}, keep);
+            }
+        }
+        // Asked only now and then, so that some changes pile up over positions that were kept.
+        if (draws.Range(0, 3) == 0) check(step);
+    }
+    check(400);
 }
 
 TEST_F(SceneTest, WorldPlacementMatchesTheSeparateWorldValuesToTheBit) {
