@@ -160,15 +160,34 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
     tracker->NumberOfTargets = -1;
     EXPECT_FALSE(tracker->FirstTarget());
 
-    // Whole-numbered places on a small grid, so that equal distances are common.
-    for (int i = 0; i < 40; ++i) Place(50.0f + dice.Range(-3, 4) * 5.0f, 50.0f + dice.Range(-3, 4) * 5.0f);
-    for (const auto style : {TargetTracker::SortingStyles::None, TargetTracker::SortingStyles::Nearest,
-                             TargetTracker::SortingStyles::Farthest}) {
-        tracker->SortingStyle = style;
-        for (const int budget : {-1, 1, 7}) {
-            tracker->NumberOfTargets = budget;
-            ASSERT_FALSE(tracker->Targets().empty());
-            EXPECT_TRUE(tracker->FirstTarget() == tracker->Targets().front());
+    // Whole-numbered places on a small grid, so that equal distances are common. Some lie on a second layer,
+    // some are switched off, and now and then one stands at a height that is not a number.
+    const auto onGrid = [&] { return 50.0f + dice.Range(-3, 4) * 5.0f; };
+    std::vector<Ref<Dummy>> dummies;
+    for (int i = 0; i < 40; ++i) dummies.push_back(Place(onGrid(), onGrid(), 2, i % 5 == 0 ? Player : Enemy));
+    for (int round = 0; round < 24; ++round) {
+        for (const Ref<Dummy>& dummy : dummies) {
+            if (dice.Value() < 0.3f) {
+                const Vector3 to(onGrid(), dice.Value() < 0.03f ? std::nanf("") : 0.0f, onGrid());
+                dummy->transform().SetPosition(to);
+                CollisionManager::SetPosition(dummy->box, to);
+            }
+            if (dice.Value() < 0.1f) dummy->box->SetEnable(dice.Value() < 0.8f);
+        }
+        tracker->transform().SetPosition({onGrid(), 0, onGrid()});
+        tracker->Range = Vector3(dice.Range(2.0f, 30.0f));
+        tracker->PerimeterShape =
+            round % 3 ? TargetTracker::PerimeterShapes::Box : TargetTracker::PerimeterShapes::Sphere;
+        tracker->TargetLayers = round % 2 ? CollisionLayers{Enemy} : CollisionLayers{Player, Enemy};
+        for (const auto style : {TargetTracker::SortingStyles::None, TargetTracker::SortingStyles::Nearest,
+                                 TargetTracker::SortingStyles::Farthest}) {
+            tracker->SortingStyle = style;
+            for (const int budget : {-1, 1, 7}) {
+                tracker->NumberOfTargets = budget;
+                const TargetTracker::TargetList targets = tracker->Targets();
+                ASSERT_TRUE(tracker->FirstTarget() == (targets.empty() ? nullptr : targets.front()));
+                ASSERT_EQ(tracker->AnyTargets(), !targets.empty());
+            }
         }
     }
 }
