@@ -70,7 +70,12 @@ void CollisionWorld::List(Entity& e) {
 }
 
 void CollisionWorld::Unlist(Entity& e) {
-    ForEachSegment(e.Info.Bounds, [&](Segment& segment) { std::erase(segment.Entities, &e); });
+    // An entity is listed once in each of its cells, so the search can stop at it, and the rest close up in
+    // one move.
+    ForEachSegment(e.Info.Bounds, [&](Segment& segment) {
+        std::vector<Entity*>& entities = segment.Entities;
+        if (const auto at = std::ranges::find(entities, &e); at != entities.end()) entities.erase(at);
+    });
 }
 
 void CollisionWorld::Create(Entity& e) {
