@@ -84,6 +84,16 @@ TEST_F(CollisionTest, ABudgetGoesByLayerThenRowThenColumnThenArrival) {
     EXPECT_THAT(find(0), ElementsAre());
 }
 
+TEST_F(CollisionTest, AnEntityOverSeveralCellsIsFoundOnceWhereTheQueryFirstMeetsIt) {
+    // A cell is 12.8 wide: `wide` covers the first two columns, and enters the second after `narrow`.
+    const auto narrow = Place(20, 5), wide = Place(12.8f, 5, 4);
+    const auto find = [&](float x0) {
+        return TargetsOf(CollisionManager::QueryByBox(Enemy, x0, 0, 30, 30, -1));
+    };
+    EXPECT_THAT(find(0), ElementsAre(wide->targetable, narrow->targetable));
+    EXPECT_THAT(find(14), ElementsAre(narrow->targetable, wide->targetable));
+}
+
 TEST_F(CollisionTest, AnEntityIsNotMissedWhenTheStampComesRoundAgain) {
     Place(5, 5);
     ASSERT_EQ(CollisionManager::QueryByCircle(Enemy, 5, 5, 1, -1).size(), 1u);
