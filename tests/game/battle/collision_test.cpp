@@ -84,6 +84,25 @@ TEST_F(CollisionTest, ABudgetGoesByLayerThenRowThenColumnThenArrival) {
     EXPECT_THAT(find(0), ElementsAre());
 }
 
+TEST_F(CollisionTest, AnEndlessBudgetStopsWhereTheSharedCacheIsFullForTheAimToo) {
+    // The nearest lies in a later cell than a full cache of others, which all stand alike far.
+    const Ref<Dummy> front = Place(5, 5);
+    for (int i = 1; i < CollisionManager::MaxCacheCount; ++i) Place(5, 5);
+    const Ref<Dummy> nearest = Place(20, 20);
+    const CollisionManager::Results found = CollisionManager::QueryByBox(Enemy, 0, 0, 100, 100, -1);
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(CollisionManager::MaxCacheCount));
+    EXPECT_TRUE(found.back().Targetable != nearest->targetable);
+
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({20, 0, 20});
+    tracker->Range = Vector3(50);
+    tracker->TargetLayers = {Enemy};
+    tracker->SortingStyle = TargetTracker::SortingStyles::Nearest;
+    tracker->NumberOfTargets = CollisionManager::kAll;
+    EXPECT_TRUE(tracker->FirstTarget() == front->targetable);
+    EXPECT_TRUE(tracker->Targets().front() == front->targetable);
+}
+
 TEST_F(CollisionTest, AnEntityOverSeveralCellsIsFoundOnceWhereTheQueryFirstMeetsIt) {
     // A cell is 12.8 wide: `wide` covers the first two columns, and enters the second after `narrow`.
     const auto narrow = Place(20, 5), wide = Place(12.8f, 5, 4);
