@@ -9,20 +9,6 @@ constinit std::array<std::unique_ptr<CollisionWorld>, static_cast<int>(Collision
 constinit std::array<CollisionInfo, CollisionManager::MaxCacheCount> _resultCache;
 constinit std::vector<std::vector<CollisionInfo>> _spareResultLists;
 
-/// Gives `query` each layer's world and what is left of the budget.
-template <class Query>
-CollisionManager::Results QueryLayers(CollisionManager::Layers layers, int maxCount, Query query) {
-    // Read as unsigned, any negative count is more than fits.
-    const std::size_t budget = std::min<std::size_t>(static_cast<unsigned>(maxCount), _resultCache.size());
-    const std::span<CollisionInfo> results(_resultCache.data(), budget);
-    std::size_t resultCount = 0;
-    for (const CollisionLayer layer : layers) {
-        if (const auto& world = _worlds.at(static_cast<int>(layer)))
-            resultCount += query(*world, results.subspan(resultCount));
-    }
-    return results.first(resultCount);
-}
-
 CollisionWorld* WorldOf(const CollisionManager::Instance& inst) {
     return inst ? inst->Entity().world().Get() : nullptr;
 }
@@ -78,24 +64,35 @@ void CollisionManager::SetSize(const Instance& inst, float width, float height) 
     SetPosition(inst, info.X, info.Y);
 }
 
+template <class Walk>
+CollisionManager::Results CollisionManager::Collect(Layers layers, int maxCount, const Condition& condition,
+                                                    Walk walk) {
+    std::size_t count = 0;
+    const auto wanted = [&](const CollisionInfo& info) { return !condition || condition(info); };
+    ForEachInLayers(layers, maxCount, walk, wanted, [&](const CollisionInfo& info) {
+        _resultCache[count++] = info;
+        return true;
+    });
+    return Results(_resultCache.data(), count);
+}
+
 CollisionManager::Results CollisionManager::QueryByBox(Layers layers, const CollisionBounds& bounds,
                                                        int maxCount, const Condition& condition) {
-    return QueryLayers(layers, maxCount, [&](CollisionWorld& world, std::span<CollisionInfo> room) {
-        return world.QueryByBox(bounds, condition, room);
-    });
+    return Collect(layers, maxCount, condition,
+                   [&](CollisionWorld& world, auto each) { world.ForEachOverlapping(bounds, each); });
 }
 
 CollisionManager::Results CollisionManager::QueryByBox(Layers layers, float x0, float y0, float x1, float y1,
                                                        int maxCount, const Condition& condition) {
-    return QueryLayers(layers, maxCount, [&](CollisionWorld& world, std::span<CollisionInfo> room) {
-        return world.QueryByBox(x0, y0, x1, y1, condition, room);
+    return Collect(layers, maxCount, condition, [&](CollisionWorld& world, auto each) {
+        world.ForEachOverlapping(world.GetSegmentBound(x0, y0, x1, y1), each);
     });
 }
 
 CollisionManager::Results CollisionManager::QueryByCircle(Layers layers, float cx, float cy, float radius,
                                                           int maxCount, const Condition& condition) {
-    return QueryLayers(layers, maxCount, [&](CollisionWorld& world, std::span<CollisionInfo> room) {
-        return world.QueryByCircle(cx, cy, radius, condition, room);
+    return Collect(layers, maxCount, condition, [&](CollisionWorld& world, auto each) {
+        world.ForEachOverlappingCircle(cx, cy, radius, each);
     });
 }
 

@@ -87,8 +87,30 @@ public:
         return QueryByCircle(Layers(&layer, 1), cx, cy, radius, maxCount, condition);
     }
 
+    /// Hand `visit` what the query of the same shape would list, in the same order and within the same
+    /// budget, without copying it, until it answers false. Only what `accept` wants counts against the
+    /// budget. `visit` must not query the worlds itself.
+    template <class Accept, class Visit>
+    static void ForEachInBox(Layers layers, float x0, float y0, float x1, float y1, int maxCount,
+                             Accept accept, Visit visit);
+    template <class Accept, class Visit>
+    static void ForEachInCircle(Layers layers, float cx, float cy, float radius, int maxCount, Accept accept,
+                                Visit visit);
+
     /// Tells the object, if it is spawned from the pool of battle objects and listens.
     static void OnHitBoundary(Ref<Object> go, CollisionBoundaryDirection direction);
+
+private:
+    /// Read as unsigned, any negative count is more than fits.
+    static std::size_t Budget(int maxCount) {
+        return std::min<std::size_t>(static_cast<unsigned>(maxCount), MaxCacheCount);
+    }
+    /// Gives `walk` each layer's world in turn, and a visitor that keeps to the budget.
+    template <class Walk, class Accept, class Visit>
+    static void ForEachInLayers(Layers layers, int maxCount, Walk walk, Accept accept, Visit visit);
+    /// Copies what `ForEachInLayers` finds into the shared cache.
+    template <class Walk>
+    static Results Collect(Layers layers, int maxCount, const Condition& condition, Walk walk);
 };
 
 /// A query's results, kept safe from the queries that a hit can set off. Its storage is reused, so it
@@ -111,11 +133,52 @@ private:
 /// The shared query filters. Each first asks that the object exist and be active.
 namespace CollisionPredicate {
 
-bool TargetablePredicate(const CollisionInfo& info);
+inline bool IsPresent(const CollisionInfo& info) {
+    return info.Go && info.Go->activeSelf();
+}
+/// Inline, as the aim asks it of everything in its reach.
+inline bool TargetablePredicate(const CollisionInfo& info) {
+    return IsPresent(info) && info.Targetable;
+}
 bool CharacterPredicate(const CollisionInfo& info);
 bool MonsterPredicate(const CollisionInfo& info);
 bool MonsterWithSkillImmuneCheckPredicate(const CollisionInfo& info);
 bool TargetableWithSkillImmuneCheckPredicate(const CollisionInfo& info);
 
 } // namespace CollisionPredicate
+
+template <class Walk, class Accept, class Visit>
+void CollisionManager::ForEachInLayers(Layers layers, int maxCount, Walk walk, Accept accept, Visit visit) {
+    std::size_t room = Budget(maxCount);
+    bool goOn = true;
+    for (const CollisionLayer layer : layers) {
+        if (room == 0 || !goOn) return;
+        const Ref<CollisionWorld> world = GetWorld(layer);
+        if (!world) continue;
+        walk(*world, [&](const CollisionInfo& info) {
+            if (!accept(info)) return true;
+            goOn = visit(info);
+            return --room > 0 && goOn;
+        });
+    }
+}
+
+template <class Accept, class Visit>
+void CollisionManager::ForEachInBox(Layers layers, float x0, float y0, float x1, float y1, int maxCount,
+                                    Accept accept, Visit visit) {
+    const auto walk = [&](CollisionWorld& world, auto each) {
+        world.ForEachOverlapping(world.GetSegmentBound(x0, y0, x1, y1), each);
+    };
+    ForEachInLayers(layers, maxCount, walk, accept, visit);
+}
+
+template <class Accept, class Visit>
+void CollisionManager::ForEachInCircle(Layers layers, float cx, float cy, float radius, int maxCount,
+                                       Accept accept, Visit visit) {
+    const auto walk = [&](CollisionWorld& world, auto each) {
+        world.ForEachOverlappingCircle(cx, cy, radius, each);
+    };
+    ForEachInLayers(layers, maxCount, walk, accept, visit);
+}
+
 } // namespace halvek

@@ -5,17 +5,6 @@
 #include "game/monster/game_monster.h"
 
 namespace halvek::CollisionPredicate {
-namespace {
-
-bool IsPresent(const CollisionInfo& info) {
-    return info.Go && info.Go->activeSelf();
-}
-
-} // namespace
-
-bool TargetablePredicate(const CollisionInfo& info) {
-    return IsPresent(info) && info.Targetable;
-}
 
 bool CharacterPredicate(const CollisionInfo& info) {
     return IsPresent(info) &&

@@ -13,10 +13,6 @@ int CountSegments(float length, float scale, int shift) {
     return std::max(CeilToInt(std::ldexp(length * scale, -shift)), 1);
 }
 
-bool Overlap(const CollisionBounds& a, const CollisionBounds& b) {
-    return a.X0 <= b.X1 && a.Y0 <= b.Y1 && a.X1 >= b.X0 && a.Y1 >= b.Y0;
-}
-
 bool CoverSameSegments(const CollisionBounds& a, const CollisionBounds& b) {
     return a.SmX0 == b.SmX0 && a.SmY0 == b.SmY0 && a.SmX1 == b.SmX1 && a.SmY1 == b.SmY1;
 }
@@ -74,7 +70,12 @@ void CollisionWorld::List(Entity& e) {
 }
 
 void CollisionWorld::Unlist(Entity& e) {
-    ForEachSegment(e.Info.Bounds, [&](Segment& segment) { std::erase(segment.Entities, &e); });
+    // An entity is listed once in each of its cells, so the search can stop at it, and the rest close up in
+    // one move.
+    ForEachSegment(e.Info.Bounds, [&](Segment& segment) {
+        std::vector<Entity*>& entities = segment.Entities;
+        if (const auto at = std::ranges::find(entities, &e); at != entities.end()) entities.erase(at);
+    });
 }
 
 void CollisionWorld::Create(Entity& e) {
@@ -120,42 +121,6 @@ void CollisionWorld::AdvanceStamp() {
         for (Entity* e : segment.Entities) e->HitCache = 0;
     }
     _hitCache = 1;
-}
-
-template <class Accept>
-int CollisionWorld::Query(const CollisionBounds& box, std::span<CollisionInfo> result, Accept accept) {
-    if (result.empty() || _entityCount == 0) return 0;
-    AdvanceStamp();
-
-    int found = 0;
-    ForEachSegment(box, [&](const Segment& segment) {
-        for (Entity* e : segment.Entities) {
-            if (found == std::ssize(result)) return;
-            if (std::exchange(e->HitCache, _hitCache) == _hitCache) continue;
-            if (Overlap(e->Info.Bounds, box) && accept(e->Info)) result[found++] = e->Info;
-        }
-    });
-    return found;
-}
-
-int CollisionWorld::QueryByBox(const CollisionBounds& bounds, const CollisionCondition& condition,
-                               std::span<CollisionInfo> result) {
-    return Query(bounds, result, [&](const CollisionInfo& info) { return !condition || condition(info); });
-}
-
-int CollisionWorld::QueryByBox(float x0, float y0, float x1, float y1, const CollisionCondition& condition,
-                               std::span<CollisionInfo> result) {
-    return QueryByBox(GetSegmentBound(x0, y0, x1, y1), condition, result);
-}
-
-int CollisionWorld::QueryByCircle(float cx, float cy, float radius, const CollisionCondition& condition,
-                                  std::span<CollisionInfo> result) {
-    const CollisionBounds square = GetSegmentBound(cx - radius, cy - radius, cx + radius, cy + radius);
-    return Query(square, result, [&](const CollisionInfo& info) {
-        const float reach = info.Width + radius;
-        return SqrLength(Vector2(info.X - cx, info.Y - cy)) <= reach * reach &&
-               (!condition || condition(info));
-    });
 }
 
 Ref<CollisionGizmo> CollisionWorld::CreateGizmo(bool isDrawRegion, Color drawColor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "foundation/events/event_ex.h"
@@ -78,15 +80,14 @@ public:
     void Destroy(Entity& e);
     void SetPosition(Entity& e, float x, float y);
 
-    /// Each fills `result` from its start until it is full, and returns how many it found.
-    int QueryByBox(const CollisionBounds& bounds, const CollisionCondition& condition,
-                   std::span<CollisionInfo> result);
-    int QueryByBox(float x0, float y0, float x1, float y1, const CollisionCondition& condition,
-                   std::span<CollisionInfo> result);
-    /// Of the boxes that touch the circle's square, those whose centre is within `radius` plus their whole
-    /// width.
-    int QueryByCircle(float cx, float cy, float radius, const CollisionCondition& condition,
-                      std::span<CollisionInfo> result);
+    /// Hands `visit` the info of each entity whose box overlaps `box`, in query order and once each, until it
+    /// answers false. `visit` must not query this world itself.
+    template <class Visit>
+    void ForEachOverlapping(const CollisionBounds& box, Visit visit);
+    /// The same for those of the boxes that touch the circle's square whose centre is within `radius` plus
+    /// their whole width.
+    template <class Visit>
+    void ForEachOverlappingCircle(float cx, float cy, float radius, Visit visit);
 
     CollisionBounds GetSegmentBound(float left, float bottom, float right, float top) const;
 
@@ -104,8 +105,9 @@ private:
     void UpdateSegment(Entity& e);
     void CheckBoundary(const Entity& e) const;
     void AdvanceStamp();
-    template <class Accept>
-    int Query(const CollisionBounds& box, std::span<CollisionInfo> result, Accept accept);
+    static bool Overlap(const CollisionBounds& a, const CollisionBounds& b) {
+        return a.X0 <= b.X1 && a.Y0 <= b.Y1 && a.X1 >= b.X0 && a.Y1 >= b.Y0;
+    }
 
     Rect _realRect;
     float _segmentScale;
@@ -118,5 +120,29 @@ private:
     int _hitCache = 0;
     int _entityCount = 0;
 };
+
+template <class Visit>
+void CollisionWorld::ForEachOverlappingCircle(float cx, float cy, float radius, Visit visit) {
+    const CollisionBounds square = GetSegmentBound(cx - radius, cy - radius, cx + radius, cy + radius);
+    ForEachOverlapping(square, [&](const CollisionInfo& info) {
+        const float reach = info.Width + radius;
+        const bool within = SqrLength(Vector2(info.X - cx, info.Y - cy)) <= reach * reach;
+        return !within || visit(info);
+    });
+}
+
+template <class Visit>
+void CollisionWorld::ForEachOverlapping(const CollisionBounds& box, Visit visit) {
+    if (_entityCount == 0) return;
+    AdvanceStamp();
+    for (int sy = box.SmY0; sy <= box.SmY1; ++sy) {
+        for (int sx = box.SmX0; sx <= box.SmX1; ++sx) {
+            for (Entity* e : _segments[sx + sy * _segmentCountX].Entities) {
+                if (std::exchange(e->HitCache, _hitCache) == _hitCache) continue;
+                if (Overlap(e->Info.Bounds, box) && !visit(std::as_const(e->Info))) return;
+            }
+        }
+    }
+}
 
 } // namespace halvek

@@ -152,19 +152,17 @@ void GameController::SetAutoPlayModeEnabled(bool enable) {
 
 void GameController::DespawnObject(std::string_view poolName, Ref<Transform> tf, float delayTime) {
     const RoutineHandle wait = StartRoutine(ProcessDespawnObject(std::string(poolName), tf, delayTime));
-    if (wait.IsRunning()) _despawningObjects.push_back({tf, std::string(poolName), wait});
+    if (wait.IsRunning()) _despawningObjects.Add({tf, std::string(poolName), wait});
 }
 
 Routine GameController::ProcessDespawnObject(std::string poolName, Ref<Transform> tf, float delayTime) {
     co_yield WaitFixedSeconds(delayTime);
-    // The waits mostly end in the order they began, so the entry is found near the front.
-    const auto pending = std::ranges::find(_despawningObjects, tf, &PendingDespawn::tf);
-    if (pending != _despawningObjects.end()) _despawningObjects.erase(pending);
+    _despawningObjects.RemoveOldestOf(tf);
     if (tf) SpawnPoolUtil::Despawn(poolName, *tf);
 }
 
 void GameController::ClearDespawningObject() {
-    for (const PendingDespawn& pending : std::exchange(_despawningObjects, {})) {
+    for (const PendingDespawns::Entry& pending : _despawningObjects.TakeAll()) {
         pending.wait.Stop();
         if (pending.tf) SpawnPoolUtil::Despawn(pending.poolName, *pending.tf);
     }

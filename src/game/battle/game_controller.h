@@ -1,11 +1,10 @@
 #pragma once
 
-#include <deque>
-
 #include "foundation/events/event_ex.h"
 #include "framework/core/static_mono_behaviour.h"
 #include "game/battle/collision_layer.h"
 #include "game/battle/game_notifier.h"
+#include "game/battle/pending_despawns.h"
 
 namespace halvek {
 
@@ -77,12 +76,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct PendingDespawn {
-        Ref<Transform> tf;
-        std::string poolName;
-        RoutineHandle wait;
-    };
-
     void FixedUpdate() override;
 
     void Init();
@@ -101,8 +94,7 @@ private:
     Ref<Camera> _gameUiCamera;
     bool _resultState = false;
     bool _autoPlayModeEnabled = false;
-    /// Oldest first; a deque, because the front is where entries leave.
-    std::deque<PendingDespawn> _despawningObjects;
+    PendingDespawns _despawningObjects;
     /// In single precision a sum of steps would stand still after six days.
     EncDouble _playTime;
     ActiveTimer _bossLootTimer{TimerUpdateType::FixedUpdate};

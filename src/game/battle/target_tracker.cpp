@@ -5,22 +5,6 @@
 #include <tuple>
 
 namespace halvek {
-namespace {
-
-/// How far ahead the walk asks for a transform, and half as far as it asks for the targetable before it.
-constexpr std::size_t kFetchAhead = 4;
-
-/// Each candidate's world position is two fetches from memory away, which the walk overlaps by asking early.
-void FetchAhead(CollisionManager::Results found, std::size_t at) {
-    if (at + 2 * kFetchAhead < found.size()) __builtin_prefetch(found[at + 2 * kFetchAhead].Targetable.Get());
-    if (at + kFetchAhead < found.size()) {
-        const Transform& ahead = found[at + kFetchAhead].Targetable->transform();
-        __builtin_prefetch(&ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(&ahead + 1) - 1);
-    }
-}
-
-} // namespace
 
 void TargetTracker::Describe(Fields<TargetTracker>& fields) {
     HALVEK_FIELDS(fields, NumberOfTargets, TargetLayers, SortingStyle, Range, PerimeterShape,
@@ -32,31 +16,41 @@ bool TargetTracker::IsUsable() const {
            PerimeterShape != PerimeterShapes::None;
 }
 
-CollisionManager::Results TargetTracker::Query(int maxCount) const {
+template <class Visit>
+void TargetTracker::ForEachFound(int maxCount, Visit visit) const {
     const Vector3 center =
         transform().position() + LookRotation(transform().forward()) * PerimeterPositionOffset;
-    const CollisionCondition condition = CollisionPredicate::TargetablePredicate;
+    const auto accept = [](const CollisionInfo& info) {
+        return CollisionPredicate::TargetablePredicate(info);
+    };
     if (PerimeterShape == PerimeterShapes::Sphere) {
-        return CollisionManager::QueryByCircle(TargetLayers, center.x, center.z, Range.x, maxCount,
-                                               condition);
+        return CollisionManager::ForEachInCircle(TargetLayers, center.x, center.z, Range.x, maxCount, accept,
+                                                 visit);
     }
-    return CollisionManager::QueryByBox(TargetLayers, center.x - Range.x, center.z - Range.z,
-                                        center.x + Range.x, center.z + Range.z, maxCount, condition);
+    CollisionManager::ForEachInBox(TargetLayers, center.x - Range.x, center.z - Range.z, center.x + Range.x,
+                                   center.z + Range.z, maxCount, accept, visit);
 }
 
 TargetTracker::TargetList TargetTracker::Targets() const {
     if (!IsUsable()) return {};
-    const CollisionManager::Results found = Query(NumberOfTargets);
     TargetList targets;
-    targets.reserve(found.size());
-    for (const CollisionInfo& info : found) targets.push_back(info.Targetable);
+    ForEachFound(NumberOfTargets, [&](const CollisionInfo& info) {
+        targets.push_back(info.Targetable);
+        return true;
+    });
     if (SortingStyle != SortingStyles::None) Sort(targets);
     if (!OnPostSortEvent.isEmpty()) targets = OnPostSortEvent.Call(targets);
     return targets;
 }
 
 bool TargetTracker::AnyTargets() const {
-    return IsUsable() && !Query(1).empty();
+    if (!IsUsable()) return false;
+    bool any = false;
+    ForEachFound(1, [&](const CollisionInfo&) {
+        any = true;
+        return false;
+    });
+    return any;
 }
 
 Ref<Targetable> TargetTracker::FirstTarget() const {
@@ -65,27 +59,40 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
         const TargetList targets = Targets();
         return targets.empty() ? nullptr : targets.front();
     }
-    const CollisionManager::Results found = Query(NumberOfTargets);
-    if (found.empty()) return {};
-    if (SortingStyle == SortingStyles::None) return found.front().Targetable;
+    const CollisionInfo* first = nullptr;
+    if (SortingStyle == SortingStyles::None) {
+        ForEachFound(NumberOfTargets, [&](const CollisionInfo& info) {
+            first = &info;
+            return false;
+        });
+        return first ? first->Targetable : nullptr;
+    }
 
     // A stable sort puts first the earliest of the smallest keys. A key is the root of a square, which never
-    // falls as the square grows, so the root is only taken of a square that beats the best one so far.
+    // falls as the square grows, so the root is only taken of a square that beats the best one so far. The
+    // candidates are weighed as the grid is walked, without copying them out; a distance that is not a number
+    // leaves the order to the sort.
     const bool nearest = SortingStyle == SortingStyles::Nearest;
     const Vector3 origin = transform().position();
-    Ref<Targetable> first = found.front().Targetable;
-    float firstSquare = SqrDistance(*first, origin);
-    float firstKey = KeyOf(firstSquare);
-    for (std::size_t i = 1; i < found.size(); ++i) {
-        FetchAhead(found, i);
-        const CollisionInfo& info = found[i];
+    float firstSquare = 0.0f, firstKey = 0.0f;
+    bool unordered = false;
+    ForEachFound(NumberOfTargets, [&](const CollisionInfo& info) {
         const float square = SqrDistance(*info.Targetable, origin);
-        if (std::isnan(square) || std::isnan(firstSquare)) return Targets().front();
-        if (nearest ? square >= firstSquare : square <= firstSquare) continue;
+        if (!first) {
+            std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, KeyOf(square));
+            return true;
+        }
+        if (std::isnan(square) || std::isnan(firstSquare)) {
+            unordered = true;
+            return false;
+        }
+        if (nearest ? square >= firstSquare : square <= firstSquare) return true;
         if (const float key = KeyOf(square); key < firstKey)
-            std::tie(first, firstSquare, firstKey) = std::tuple(info.Targetable, square, key);
-    }
-    return first;
+            std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
+        return true;
+    });
+    if (unordered) return Targets().front();
+    return first ? first->Targetable : nullptr;
 }
 
 float TargetTracker::SqrDistance(const Targetable& target, const Vector3& origin) {

@@ -36,7 +36,9 @@ public:
 
 private:
     bool IsUsable() const;
-    CollisionManager::Results Query(int maxCount) const;
+    /// Hands `visit` what the perimeter finds, in query order and within `maxCount`, until it answers false.
+    template <class Visit>
+    void ForEachFound(int maxCount, Visit visit) const;
     void Sort(TargetList& targets) const;
     static float SqrDistance(const Targetable& target, const Vector3& origin);
     /// What the sort orders by, smallest first: the distance, or less it.

@@ -84,6 +84,35 @@ TEST_F(CollisionTest, ABudgetGoesByLayerThenRowThenColumnThenArrival) {
     EXPECT_THAT(find(0), ElementsAre());
 }
 
+TEST_F(CollisionTest, AnEndlessBudgetStopsWhereTheSharedCacheIsFullForTheAimToo) {
+    // The nearest lies in a later cell than a full cache of others, which all stand alike far.
+    const Ref<Dummy> front = Place(5, 5);
+    for (int i = 1; i < CollisionManager::MaxCacheCount; ++i) Place(5, 5);
+    const Ref<Dummy> nearest = Place(20, 20);
+    const CollisionManager::Results found = CollisionManager::QueryByBox(Enemy, 0, 0, 100, 100, -1);
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(CollisionManager::MaxCacheCount));
+    EXPECT_TRUE(found.back().Targetable != nearest->targetable);
+
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({20, 0, 20});
+    tracker->Range = Vector3(50);
+    tracker->TargetLayers = {Enemy};
+    tracker->SortingStyle = TargetTracker::SortingStyles::Nearest;
+    tracker->NumberOfTargets = CollisionManager::kAll;
+    EXPECT_TRUE(tracker->FirstTarget() == front->targetable);
+    EXPECT_TRUE(tracker->Targets().front() == front->targetable);
+}
+
+TEST_F(CollisionTest, AnEntityOverSeveralCellsIsFoundOnceWhereTheQueryFirstMeetsIt) {
+    // A cell is 12.8 wide: `wide` covers the first two columns, and enters the second after `narrow`.
+    const auto narrow = Place(20, 5), wide = Place(12.8f, 5, 4);
+    const auto find = [&](float x0) {
+        return TargetsOf(CollisionManager::QueryByBox(Enemy, x0, 0, 30, 30, -1));
+    };
+    EXPECT_THAT(find(0), ElementsAre(wide->targetable, narrow->targetable));
+    EXPECT_THAT(find(14), ElementsAre(narrow->targetable, wide->targetable));
+}
+
 TEST_F(CollisionTest, AnEntityIsNotMissedWhenTheStampComesRoundAgain) {
     Place(5, 5);
     ASSERT_EQ(CollisionManager::QueryByCircle(Enemy, 5, 5, 1, -1).size(), 1u);
@@ -160,15 +189,34 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
     tracker->NumberOfTargets = -1;
     EXPECT_FALSE(tracker->FirstTarget());
 
-    // Whole-numbered places on a small grid, so that equal distances are common.
-    for (int i = 0; i < 40; ++i) Place(50.0f + dice.Range(-3, 4) * 5.0f, 50.0f + dice.Range(-3, 4) * 5.0f);
-    for (const auto style : {TargetTracker::SortingStyles::None, TargetTracker::SortingStyles::Nearest,
-                             TargetTracker::SortingStyles::Farthest}) {
-        tracker->SortingStyle = style;
-        for (const int budget : {-1, 1, 7}) {
-            tracker->NumberOfTargets = budget;
-            ASSERT_FALSE(tracker->Targets().empty());
-            EXPECT_TRUE(tracker->FirstTarget() == tracker->Targets().front());
+    // Whole-numbered places on a small grid, so that equal distances are common. Some lie on a second layer,
+    // some are switched off, and now and then one stands at a height that is not a number.
+    const auto onGrid = [&] { return 50.0f + dice.Range(-3, 4) * 5.0f; };
+    std::vector<Ref<Dummy>> dummies;
+    for (int i = 0; i < 40; ++i) dummies.push_back(Place(onGrid(), onGrid(), 2, i % 5 == 0 ? Player : Enemy));
+    for (int round = 0; round < 24; ++round) {
+        for (const Ref<Dummy>& dummy : dummies) {
+            if (dice.Value() < 0.3f) {
+                const Vector3 to(onGrid(), dice.Value() < 0.03f ? std::nanf("") : 0.0f, onGrid());
+                dummy->transform().SetPosition(to);
+                CollisionManager::SetPosition(dummy->box, to);
+            }
+            if (dice.Value() < 0.1f) dummy->box->SetEnable(dice.Value() < 0.8f);
+        }
+        tracker->transform().SetPosition({onGrid(), 0, onGrid()});
+        tracker->Range = Vector3(dice.Range(2.0f, 30.0f));
+        tracker->PerimeterShape =
+            round % 3 ? TargetTracker::PerimeterShapes::Box : TargetTracker::PerimeterShapes::Sphere;
+        tracker->TargetLayers = round % 2 ? CollisionLayers{Enemy} : CollisionLayers{Player, Enemy};
+        for (const auto style : {TargetTracker::SortingStyles::None, TargetTracker::SortingStyles::Nearest,
+                                 TargetTracker::SortingStyles::Farthest}) {
+            tracker->SortingStyle = style;
+            for (const int budget : {-1, 1, 7}) {
+                tracker->NumberOfTargets = budget;
+                const TargetTracker::TargetList targets = tracker->Targets();
+                ASSERT_TRUE(tracker->FirstTarget() == (targets.empty() ? nullptr : targets.front()));
+                ASSERT_EQ(tracker->AnyTargets(), !targets.empty());
+            }
         }
     }
 }
