@@ -67,13 +67,13 @@ void CollisionManager::SetSize(const Instance& inst, float width, float height) 
 template <class Walk>
 CollisionManager::Results CollisionManager::Collect(Layers layers, int maxCount, const Condition& condition,
                                                     Walk walk) {
-    std::size_t count = 0;
+    std::size_t resultCount = 0;
     const auto wanted = [&](const CollisionInfo& info) { return !condition || condition(info); };
     ForEachInLayers(layers, maxCount, walk, wanted, [&](const CollisionInfo& info) {
-        _resultCache[count++] = info;
+        _resultCache[resultCount++] = info;
         return true;
     });
-    return Results(_resultCache.data(), count);
+    return Results(_resultCache.data(), resultCount);
 }
 
 CollisionManager::Results CollisionManager::QueryByBox(Layers layers, const CollisionBounds& bounds,
