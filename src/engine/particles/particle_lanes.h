@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/math/lanes.h"
 #include "engine/math/quaternion.h"
 
 namespace halvek {
 
-/// A point or direction with its three coordinates side by side in one register, so that the corners of a
+/// A point or direction with its three coordinates side by side in `Lanes`, so that the corners of a
 /// particle's quad are worked out a vector at a time. Each lane does to its coordinate what the scalar
 /// operations of glm do, in the same order, so the results are the same to the bit.
 class ParticleLanes {
@@ -30,14 +31,12 @@ public:
     }
 
 private:
-    using Register = float __attribute__((vector_size(16)));
-
-    explicit ParticleLanes(Register lanes) : _lanes(lanes) {}
+    explicit ParticleLanes(Lanes lanes) : _lanes(lanes) {}
 
     ParticleLanes YZX() const { return ParticleLanes(__builtin_shufflevector(_lanes, _lanes, 1, 2, 0, 3)); }
     ParticleLanes ZXY() const { return ParticleLanes(__builtin_shufflevector(_lanes, _lanes, 2, 0, 1, 3)); }
 
-    Register _lanes;
+    Lanes _lanes;
 };
 
 } // namespace halvek

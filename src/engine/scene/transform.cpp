@@ -14,22 +14,25 @@ Vector3 Unscale(const Vector3& value, const Vector3& scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
+/// A float as its bits, so that a test tells the zeros apart and needs no comparison of floats.
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+constexpr std::uint32_t kOneBits = std::bit_cast<std::uint32_t>(1.0f);
+
 /// True of most parents, the pools among them, and then the costly part of a conversion can be skipped.
 /// Tested on the bits in one go, which says the same: only the two zeros equal 0, and one pattern equals 1.
 bool OnlyShifts(const Quaternion& rotation, const Vector3& scale) {
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
-    const std::uint32_t turned = (bits(rotation.x) | bits(rotation.y) | bits(rotation.z)) << 1;
-    const std::uint32_t stretched = (bits(scale.x) ^ kOne) | (bits(scale.y) ^ kOne) | (bits(scale.z) ^ kOne);
+    const std::uint32_t turned = (Bits(rotation.x) | Bits(rotation.y) | Bits(rotation.z)) << 1;
+    const std::uint32_t stretched =
+        (Bits(scale.x) ^ kOneBits) | (Bits(scale.y) ^ kOneBits) | (Bits(scale.z) ^ kOneBits);
     return (turned | stretched) == 0;
 }
 
 /// Whether a rotation is the one that turns nothing to the bit, zeros' signs included, for which the matrix
 /// is the identity that `glm::mat3_cast` would work out; most widgets keep it.
 bool TurnsNothing(const Quaternion& rotation) {
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
-    return (bits(rotation.x) | bits(rotation.y) | bits(rotation.z) | (bits(rotation.w) ^ kOne)) == 0;
+    return (Bits(rotation.x) | Bits(rotation.y) | Bits(rotation.z) | (Bits(rotation.w) ^ kOneBits)) == 0;
 }
 
 /// Changes of placement anywhere, counted from 1 so that a stamp of 0 means nothing was worked out.
