@@ -70,7 +70,7 @@ public:
     static constexpr auto DecryptFloat = DecryptAs<float>;
     static constexpr auto DecryptDouble = DecryptAs<double>;
 
-private:
+    /// The key text that every call uses, read from the settings each time.
     static std::string keyString();
 };
 

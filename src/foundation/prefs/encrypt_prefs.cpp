@@ -1,6 +1,7 @@
 #include "foundation/prefs/encrypt_prefs.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/format.h"
 #include "engine/resources/resources.h"
@@ -84,9 +85,24 @@ void EncryptPrefs::Save() {
     Preferences::Save();
 }
 
+// A name's cipher text depends only on the name, the key and the fixed vector, and the game reads the same
+// few names over and over (the damage numbers' switch at every hit), so each is enciphered once for each key.
 std::string EncryptPrefs::EncryptKey(const std::string& key) {
     static const Bytes vector = LoadVector();
-    return AesEncryptor::EncryptIV(key, vector);
+    struct Known {
+        std::string cipherKey;
+        std::string encrypted;
+    };
+    static std::unordered_map<std::string, Known> known;
+
+    std::string cipherKey = AesEncryptor::keyString();
+    auto [entry, added] = known.try_emplace(key);
+    if (added || entry->second.cipherKey != cipherKey) {
+        std::string encrypted =
+            Base64::Encode(AesEncryptor::EncryptKeyIV(BytesOf(key), BytesOf(cipherKey), vector));
+        entry->second = {std::move(cipherKey), std::move(encrypted)};
+    }
+    return entry->second.encrypted;
 }
 
 std::optional<Bytes> EncryptPrefs::GetEncryptedData(std::string_view encrypted, std::string_view postfix) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -106,9 +107,11 @@ public:
         : _context(std::move(context)), _clip(std::move(clip)), _source(source) {}
     ~AlVoice() override { alDeleteSources(1, &_source); }
 
+    // Each call into the library takes its lock, and a crowd of hits keeps a hundred voices going, so a
+    // setting is handed over only when it changes. The source is this voice's own from its start.
     void Update(const VoiceSettings& settings) override {
-        alSourcef(_source, AL_GAIN, settings.volume * _share);
-        alSourcef(_source, AL_PITCH, settings.pitch);
+        SetIfChanged(AL_GAIN, _gain, settings.volume * _share);
+        SetIfChanged(AL_PITCH, _pitch, settings.pitch);
         const bool hasSamplesWaiting = Feed(settings.loop);
         const ALint state = Query(AL_SOURCE_STATE);
         if (settings.paused) {
@@ -131,10 +134,19 @@ protected:
         return value;
     }
 
+    /// `last` starts as NaN, which equals nothing, so the first value is always handed over.
+    void SetIfChanged(ALenum property, float& last, float value) {
+        if (value == last) return;
+        last = value;
+        alSourcef(_source, property, value);
+    }
+
     std::shared_ptr<OpenAlContext> _context;
     std::shared_ptr<const AudioClip> _clip;
     ALuint _source;
     float _share = 1.0f;
+    float _gain = std::numeric_limits<float>::quiet_NaN();
+    float _pitch = std::numeric_limits<float>::quiet_NaN();
 };
 
 class AlBufferVoice : public AlVoice {
@@ -143,10 +155,17 @@ public:
 
 private:
     bool Feed(bool loop) override {
-        if (!Query(AL_BUFFER)) alSourcei(_source, AL_BUFFER, static_cast<ALint>(_context->BufferOf(_clip)));
-        alSourcei(_source, AL_LOOPING, loop);
+        if (!_attached) {
+            alSourcei(_source, AL_BUFFER, static_cast<ALint>(_context->BufferOf(_clip)));
+            _attached = true;
+        }
+        if (std::exchange(_looping, loop) != loop) alSourcei(_source, AL_LOOPING, loop);
         return false;
     }
+
+    bool _attached = false;
+    /// A new source does not loop.
+    bool _looping = false;
 };
 
 /// Keeps about a second decoded ahead, in pieces small enough to cost a frame nothing.

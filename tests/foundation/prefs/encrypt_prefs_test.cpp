@@ -97,9 +97,12 @@ TEST_F(EncryptPrefsTest, EncryptionIsFreshEachTimeAndFollowsTheKeySetting) {
     EXPECT_EQ(AesEncryptor::DecryptString(AesEncryptor::Encrypt("a\xFF")), "a\uFFFD");
     EXPECT_THROW(AesEncryptor::DecryptInt(AesEncryptor::Encrypt(std::int16_t{1})), std::runtime_error);
 
+    const std::string key = Settings::GetString("encryption.keyString");
     const std::string name = EncryptPrefs::EncryptKey("GOLD");
     Settings::Set("encryption.keyString", std::string("another16ByteKey"));
     EXPECT_NE(EncryptPrefs::EncryptKey("GOLD"), name);
+    Settings::Set("encryption.keyString", key);
+    EXPECT_EQ(EncryptPrefs::EncryptKey("GOLD"), name);
 }
 
 TEST_F(EncryptPrefsTest, ForeignEntriesGiveTheDefaultAndDamagedOnesThrow) {

@@ -77,6 +77,10 @@ TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
     const Heard changed = Listen(3.0);
     EXPECT_NEAR(changed.loudness / plain.loudness, 0.5, 0.02);
     EXPECT_NEAR(changed.hertz, 882, 10);
+
+    _source->SetLoop(false);
+    Listen(1.0);
+    EXPECT_LT(Listen(0.5).loudness, kSilence) << "a loop switched off plays out and ends";
 }
 
 TEST_F(MixTest, StreamedMusicStartsAtOnceLoopsWithoutAGapSurvivesAStallAndHoldsWhileTheAppIsPaused) {
