@@ -25,6 +25,7 @@ protected:
 /// The component on a floating damage number, which returns itself to its pool.
 class IDamageLabel {
 public:
+    /// Places the number at `argPos` in the world, whatever its place before.
     virtual void Initialize(float argDamage, const Vector3& argPos) = 0;
 
 protected:

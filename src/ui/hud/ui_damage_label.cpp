@@ -46,7 +46,12 @@ void UIDamageLabel::Initialize(float argDamage, const Vector3& argPos) {
 }
 
 void UIDamageLabel::Update() {
-    if (Time::time() > m_fDeadTime) SpawnPoolUtil::Despawn(SpawnPoolUtil::kInGamePrefab, transform());
+    if (Time::time() <= m_fDeadTime) return;
+    // It goes back under the pool with its local placement: the next spawn places and turns it anew, and the
+    // manager scales it, so the world placement that a move keeping the world works out would never be read.
+    SpawnPool& pool = SpawnPoolUtil::GetPool(SpawnPoolUtil::kInGamePrefab);
+    if (pool.Despawn(object()) && object().parent() != &pool.object())
+        object().SetParent(pool.object(), Keep::Local);
 }
 
 } // namespace halvek

@@ -1,10 +1,16 @@
+#include "engine/pools/spawn_pool.h"
 #include "engine/widgets/slider.h"
+#include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_core.h"
+#include "game/battle/hit_info.h"
 #include "game/meta/offline/offline_manager.h"
+#include "game/stage/feedback/damage_label_manager.h"
 #include "game/stage/feedback/damage_meter.h"
 #include "game/stage/flow/game_scene.h"
+#include "game/stage/stage_fixture.h"
 #include "game/stage/stage_hooks.h"
 #include "support/main_screen_test.h"
+#include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
 
 namespace halvek {
@@ -102,6 +108,70 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
             EXPECT_EQ(TextAt("Hit/Number"), std::to_string(damage)) << damage;
         }
     }
+}
+
+/// The play scene with its damage numbers.
+class DamageNumberTest : public StageTest {
+protected:
+    DamageNumberTest() { RegisterHudTypes(); }
+
+    void SetUp() override {
+        Launch();
+        _play = Build(R"({"children": {
+            "Battle": {"base": "System/Battle", "GameScene": {"CoreInfo": null, "m_offlineManager": null}},
+            "UiCamera": {"base": "Kit/Camera"},
+            "Field": {"base": "Screens/Field"}}})",
+                      "Play");
+        ASSERT_TRUE(RunUntil(&GameScene::isReadyToStart, 2.0));
+    }
+
+    Ref<Object> _play;
+};
+
+// A number goes from its pool to the labels and back, under a root and a pool that are turned and scaled.
+// Fresh or used before, it must come out on top, upright, at its own size and over its point, and the same to
+// the bit each time.
+TEST_F(DamageNumberTest, ANumberComesOutAlikeOnEveryTripWhateverItsRootAndPool) {
+    Transform& root = _play->Find("Field/View/Labels")->transform();
+    root.SetRotation(Euler(0.0f, 0.0f, 30.0f));
+    root.SetLocalScale(Vector3(2.0f));
+    Transform& pool = SpawnPool::Find(SpawnPoolUtil::kInGamePrefab)->transform();
+    pool.SetRotation(Euler(10.0f, 20.0f, 5.0f));
+    pool.SetLocalScale(Vector3(0.5f));
+
+    const Vector3 onField(20.0f, 0.0f, 100.0f);
+    const Vector3 onCanvas =
+        DamageLabelManager::WorldPosToUiPos(scene().GameUiCamera, scene().MidCamera, onField);
+    struct Shown {
+        Ref<Object> number;
+        Vector3 scale, position, localPosition;
+        Quaternion rotation, localRotation;
+    };
+    const auto show = [&] {
+        DamageLabelManager::ShowDamageLabel(onField, {.Damage = 7}, false);
+        const auto numbers = root.object().children();
+        const Transform& placement = numbers[numbers.size() - 1].transform();
+        return Shown{placement.object(),        placement.localScale(), placement.position(),
+                     placement.localPosition(), placement.rotation(),   placement.localRotation()};
+    };
+    // More than the pool keeps ready, so that the last ones have made a trip before.
+    constexpr int kTrips = 30;
+    std::vector<Shown> shown;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        shown.push_back(show());
+        if (trip % 10 == 9) RunSeconds(1.0);
+    }
+    EXPECT_EQ(std::ranges::count(shown, shown.front().number, &Shown::number), 2);
+
+    for (const Shown& one : shown) {
+        EXPECT_EQ(one.scale, Vector3(1.0f));
+        EXPECT_GT(std::abs(glm::dot(one.rotation, Quaternion())), 0.9999f);
+        EXPECT_LT(Distance(one.position, onCanvas), 0.01f);
+        EXPECT_EQ(one.localRotation, shown.front().localRotation);
+        EXPECT_EQ(one.localPosition, shown.front().localPosition);
+    }
+    RunSeconds(1.0);
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const Shown& one) { return one.number->activeSelf(); }));
 }
 
 } // namespace

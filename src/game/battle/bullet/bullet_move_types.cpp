@@ -47,8 +47,10 @@ void StraightBulletMoveType::OnSpawned() {
 void StraightBulletMoveType::FixedUpdate() {
     if (_tween.IsComplete()) return ProcessExplosion();
     const float distance = _tween.Advance(Time::fixedDeltaTime() * BulletBase->CurrentSpeed() / Range);
-    const Transform::WorldPlacement place = transform().worldPlacement();
-    MoveTo(place.position + place.rotation * kForward * distance);
+    // Its world scale would be worked out afresh after each move, and is not needed.
+    const Transform& placement = transform();
+    const Vector3 position = placement.position();
+    MoveTo(position + placement.rotation() * kForward * distance);
 }
 
 void TrackingBulletMoveType::Describe(Fields<TrackingBulletMoveType>& fields) {

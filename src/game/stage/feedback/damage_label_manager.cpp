@@ -46,14 +46,22 @@ void DamageLabelManager::AddDamageLabelTank(const Vector3& pos, float argDamage)
 
 void DamageLabelManager::SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label) {
     if (!label) return;
-    label->SetParent(m_trRootLabels->object());
+    Object& root = m_trRootLabels->object();
+    const auto number = label->GetComponent<IDamageLabel>();
+    if (number && label->parent() != &root) {
+        // A number is placed anew by `Initialize` and scaled anew here, so of the placement that a move
+        // keeping the world works out only the turn is needed, and only that is carried over.
+        const Quaternion turn = label->transform().rotation();
+        label->SetParent(root, Keep::Local);
+        label->transform().SetRotation(turn);
+    } else {
+        label->SetParent(root);
+    }
     label->transform().SetLocalScale(Vector3(1.0f));
 
     // Subtracted, because a negated zero would read "-0".
     const float loss = 0.0f - argDamage;
-    if (const auto number = label->GetComponent<IDamageLabel>()) {
-        number->Initialize(loss, WorldPosToUiPos(m_camUI, m_camMain, pos));
-    }
+    if (number) number->Initialize(loss, WorldPosToUiPos(m_camUI, m_camMain, pos));
 }
 
 Vector3 DamageLabelManager::WorldPosToUiPos(Ref<Camera> uiCam, Ref<Camera> worldCam,
