@@ -125,6 +125,8 @@ private:
     }
     void FindContentAmong(int componentCount) const;
     LayoutGroup* PlacingGroup() const;
+    /// The same, for the rectangle's `Parent()`.
+    LayoutGroup* PlacingGroupUnder(const RectTransform* above) const;
     float ContentWidth() const;
     float ContentHeightAt(float width) const;
 
