@@ -53,6 +53,13 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
     return PositionIn(parentRect, PlacingGroup());
 }
 
+// Inline, as a walk down the tree asks it for every rectangle.
+inline LayoutGroup* RectTransform::PlacingGroupUnder(const RectTransform* above) const {
+    if (_floating || !object().activeSelf() || !above) return nullptr;
+    above->FindContent();
+    return above->_group.Get();
+}
+
 RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
     const Vector2 parentSize = parentRect.size();
     const RectTransform* above = Parent();
@@ -96,18 +103,9 @@ void RectTransform::InvalidateLayout() {
     }
 }
 
-RectTransform* RectTransform::Parent() const {
-    Transform* above = parent();
-    return above && typeid(*above) == typeid(RectTransform) ? static_cast<RectTransform*>(above) : nullptr;
-}
-
 Rect RectTransform::ParentRect() const {
     const RectTransform* above = Parent();
     return above ? above->LocalRect() : Rect{};
-}
-
-Vector2 RectTransform::AnchorPointIn(const Rect& area) const {
-    return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 // Both extents at once, so that the layout group is looked for once.
@@ -155,12 +153,6 @@ void RectTransform::FindContentAmong(int componentCount) const {
 
 LayoutGroup* RectTransform::PlacingGroup() const {
     return PlacingGroupUnder(Parent());
-}
-
-LayoutGroup* RectTransform::PlacingGroupUnder(const RectTransform* above) const {
-    if (_floating || !object().activeSelf() || !above) return nullptr;
-    above->FindContent();
-    return above->_group.Get();
 }
 
 float RectTransform::ContentWidth() const {
