@@ -3,7 +3,10 @@
 #include "engine/math/lanes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -37,6 +40,41 @@ inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& 
     quad[1].Set(Vector3Of(above), {uv.left, uv.top}, color);
     quad[2].Set(Vector3Of(above + across), {uv.right, uv.top}, color);
     quad[3].Set(Vector3Of(corner + across), {uv.right, uv.bottom}, color);
+}
+
+/// The bits of a vertex from its second texture coordinate on: that coordinate, the colour, the tint and the
+/// texture slot.
+using VertexTail = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+
+static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, uv) == 12 && offsetof(Vertex, color) == 20 &&
+                  offsetof(Vertex, tint) == 24 && offsetof(Vertex, textureSlot) == 28,
+              "WriteVertex writes a vertex as two blocks of four lanes");
+
+/// The whole vertex in three stores: the position's lanes (the fourth lane lands on the first texture
+/// coordinate and is overwritten), that coordinate, and the rest.
+inline void WriteVertex(Vertex& vertex, Lanes position, float u, VertexTail tail) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&vertex);
+    std::memcpy(bytes, &position, sizeof(position));
+    std::memcpy(bytes + offsetof(Vertex, uv), &u, sizeof(u));
+    std::memcpy(bytes + offsetof(Vertex, uv) + sizeof(float), &tail, sizeof(tail));
+}
+
+/// What `PlaceCorners` writes, with an empty tint and the slot, each vertex written once.
+inline void WriteQuad(Vertex* quad, const Matrix4& localToWorld, Lanes depth, const DrawList::RectQuad& rect,
+                      std::uint32_t slot) {
+    const Lanes right = LanesOf(localToWorld[0]);
+    const Lanes up = LanesOf(localToWorld[1]);
+    // `depth` is the third column times 0, as `PlaceCorners` adds it.
+    const Lanes corner = right * rect.rect.x + up * rect.rect.y + depth + LanesOf(localToWorld[3]);
+    const Lanes across = right * rect.rect.width;
+    const Lanes above = corner + up * rect.rect.height;
+    const auto color = std::bit_cast<std::uint32_t>(rect.color);
+    const VertexTail bottom{std::bit_cast<std::uint32_t>(rect.uv.bottom), color, 0, slot};
+    const VertexTail top{std::bit_cast<std::uint32_t>(rect.uv.top), color, 0, slot};
+    WriteVertex(quad[0], corner, rect.uv.left, bottom);
+    WriteVertex(quad[1], above, rect.uv.left, top);
+    WriteVertex(quad[2], above + across, rect.uv.right, top);
+    WriteVertex(quad[3], corner + across, rect.uv.right, bottom);
 }
 
 /// Makes room for `count` elements after the `used` ones and returns them as they were left.
@@ -116,13 +154,10 @@ void DrawList::AddRects(const Texture& texture, const Matrix4& localToWorld,
     const auto first = static_cast<std::uint32_t>(_vertexCount);
     Vertex* vertex = Grow(rects.size() * 4, rects.size() * kIndicesPerQuad).data();
     IndexQuads(first, rects.size());
-    // Each member written once: the rest of a vertex as `AddQuads` would leave it, then its corner.
-    for (const auto& [rect, uv, color] : rects) {
-        for (Vertex& corner : std::span(vertex, 4)) {
-            corner.tint = {0, 0, 0, 0};
-            corner.textureSlot = slot;
-        }
-        PlaceCorners(vertex, localToWorld, rect, uv, color);
+    // The vertices as `AddQuads` and `SetRect` would leave them.
+    const Lanes depth = LanesOf(localToWorld[2]) * 0.0f;
+    for (const RectQuad& rect : rects) {
+        WriteQuad(vertex, localToWorld, depth, rect, slot);
         vertex += 4;
     }
 }
@@ -142,18 +177,6 @@ void DrawList::PushClip(const Vector3& corner, const Vector3& oppositeCorner) {
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
     ForgetLastTexture();
-}
-
-std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
-    const View& view = CurrentView();
-    const Matrix4& toClip = view.worldToClip;
-    // Grouped as glm groups a matrix times a vector.
-    const Vector4 clip = Vector4Of((LanesOf(toClip[0]) * world.x + LanesOf(toClip[1]) * world.y) +
-                                   (LanesOf(toClip[2]) * world.z + LanesOf(toClip[3]) * 1.0f));
-    const Vector2 pixels(view.viewport.x + (clip.x / clip.w + 1.0f) * 0.5f * view.viewport.width,
-                         view.viewport.y + (clip.y / clip.w + 1.0f) * 0.5f * view.viewport.height);
-    if (clip.w <= 0.0f || !std::isfinite(pixels.x + pixels.y)) return {};
-    return pixels;
 }
 
 std::span<Vertex> DrawList::AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount) {

@@ -6,6 +6,7 @@
 #include "engine/render/vertex.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -89,7 +90,8 @@ public:
     float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
 
-    /// Screen pixels under the current view; none behind the camera.
+    /// Screen pixels under the current view; none behind the camera. Inline, as every text asks it for three
+    /// points that share most of the work.
     std::optional<Vector2> ToPixels(const Vector3& world) const;
 
     Color Background() const { return _background; }
@@ -130,5 +132,17 @@ private:
     const Texture* _lastTexture = nullptr;
     std::uint32_t _lastSlot = 0;
 };
+
+inline std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
+    const View& view = CurrentView();
+    const Matrix4& toClip = view.worldToClip;
+    // Grouped as glm groups a matrix times a vector.
+    const Vector4 clip = Vector4Of((LanesOf(toClip[0]) * world.x + LanesOf(toClip[1]) * world.y) +
+                                   (LanesOf(toClip[2]) * world.z + LanesOf(toClip[3]) * 1.0f));
+    const Vector2 pixels(view.viewport.x + (clip.x / clip.w + 1.0f) * 0.5f * view.viewport.width,
+                         view.viewport.y + (clip.y / clip.w + 1.0f) * 0.5f * view.viewport.height);
+    if (clip.w <= 0.0f || !std::isfinite(pixels.x + pixels.y)) return {};
+    return pixels;
+}
 
 } // namespace halvek

@@ -9,6 +9,9 @@
 namespace halvek {
 namespace {
 
+/// The room of `GlyphPainter::Run`, made before anything runs, so that reaching it needs no guard.
+constinit std::vector<DrawList::RectQuad> s_run;
+
 /// A single unit is too short to measure precisely in the screen's coordinates.
 constexpr float kProbeLength = 16.0f;
 constexpr float kUprightTolerance = 0.002f;
@@ -64,8 +67,7 @@ void GlyphPainter::Flush() {
 }
 
 std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
-    static std::vector<Quad> run;
-    return run;
+    return s_run;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it

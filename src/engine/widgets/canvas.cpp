@@ -28,8 +28,9 @@ bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, cons
                 .Overlaps(window);
 }
 
-/// `window` is the world area that the nearest clipping object leaves open.
-void DrawWidgetTree(const Object& object, WidgetPainter painter, std::optional<Rect> window) {
+/// `window` is the world area that the nearest clipping object leaves open. The painter is the object's own,
+/// which the call changes: its caller makes one for each child.
+void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<Rect> window) {
     const RectTransform* rect = RectTransform::Of(object);
     if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
 
@@ -153,7 +154,8 @@ Ref<Object> Canvas::HitTest(Vector2 screenPosition) const {
 
 void Canvas::Draw(DrawList& list) {
     FitToCamera();
-    DrawWidgetTree(object(), {list, transform().LocalToWorld()}, std::nullopt);
+    WidgetPainter painter{list, transform().LocalToWorld()};
+    DrawWidgetTree(object(), painter, std::nullopt);
 }
 
 void Canvas::OnEnable() {

@@ -53,11 +53,29 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
     return PositionIn(parentRect, PlacingGroup());
 }
 
+// Inline, as a walk down the tree asks it for every rectangle.
+inline LayoutGroup* RectTransform::PlacingGroupUnder(const RectTransform* above) const {
+    if (_floating || !object().activeSelf() || !above) return nullptr;
+    above->FindContent();
+    return above->_group.Get();
+}
+
 RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) const {
-    LayoutGroup* group = PlacingGroup();
-    const Vector3 position = PositionIn(parentRect, group);
     const Vector2 parentSize = parentRect.size();
-    return {position, RectOfSize(SizeIn(group, &parentSize))};
+    const RectTransform* above = Parent();
+    LayoutGroup* group = PlacingGroupUnder(above);
+    if (group || _fit[kHorizontal] || _fit[kVertical]) {
+        const Vector3 position = PositionIn(parentRect, group);
+        return {position, RectOfSize(SizeIn(group, &parentSize))};
+    }
+    // Most rectangles keep their own anchors and size, and this is what the calls above work out for them,
+    // with the parent looked up once.
+    const auto extent = [&](Axis axis) {
+        const float span = _anchorMax[axis] - _anchorMin[axis];
+        return (span != 0.0f && above ? parentSize[axis] * span : 0.0f) + _sizeDelta[axis];
+    };
+    const Vector3 position(AnchorPointIn(parentRect) + _anchoredPosition, Transform::localPosition().z);
+    return {position, RectOfSize({extent(kHorizontal), extent(kVertical)})};
 }
 
 Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {
@@ -85,18 +103,9 @@ void RectTransform::InvalidateLayout() {
     }
 }
 
-RectTransform* RectTransform::Parent() const {
-    Transform* above = parent();
-    return above && typeid(*above) == typeid(RectTransform) ? static_cast<RectTransform*>(above) : nullptr;
-}
-
 Rect RectTransform::ParentRect() const {
     const RectTransform* above = Parent();
     return above ? above->LocalRect() : Rect{};
-}
-
-Vector2 RectTransform::AnchorPointIn(const Rect& area) const {
-    return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 // Both extents at once, so that the layout group is looked for once.
@@ -143,10 +152,7 @@ void RectTransform::FindContentAmong(int componentCount) const {
 }
 
 LayoutGroup* RectTransform::PlacingGroup() const {
-    const RectTransform* above = _floating || !object().activeSelf() ? nullptr : Parent();
-    if (!above) return nullptr;
-    above->FindContent();
-    return above->_group.Get();
+    return PlacingGroupUnder(Parent());
 }
 
 float RectTransform::ContentWidth() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/math/rect.h"
 #include "engine/scene/transform.h"
@@ -103,10 +104,17 @@ private:
         if (std::exchange(member, value) != value) InvalidateLayout();
     }
 
-    RectTransform* Parent() const;
+    /// Inline, as a walk down the tree asks for every rectangle's parent.
+    RectTransform* Parent() const {
+        Transform* above = parent();
+        return above && typeid(*above) == typeid(RectTransform) ? static_cast<RectTransform*>(above)
+                                                                : nullptr;
+    }
     Rect ParentRect() const;
     Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
-    Vector2 AnchorPointIn(const Rect& parentRect) const;
+    Vector2 AnchorPointIn(const Rect& area) const {
+        return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+    }
     /// The local position under `parentRect`; `group` is the one that places the rectangle, if any.
     Vector3 PositionIn(const Rect& parentRect, LayoutGroup* group) const;
     /// Both extents at once, for the group that places the rectangle, if any. `parentSize` is the size of
@@ -125,6 +133,8 @@ private:
     }
     void FindContentAmong(int componentCount) const;
     LayoutGroup* PlacingGroup() const;
+    /// The same, for the rectangle's `Parent()`.
+    LayoutGroup* PlacingGroupUnder(const RectTransform* above) const;
     float ContentWidth() const;
     float ContentHeightAt(float width) const;
 

@@ -1,10 +1,22 @@
 #include "engine/widgets/label.h"
 #include "support/canvas_test.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace halvek {
 namespace {
 
 using LayoutTest = CanvasTest;
+
+/// The bits of a value made of floats, which tell the zeros' signs apart.
+template <class T>
+std::array<std::uint32_t, sizeof(T) / sizeof(float)> Bits(const T& value) {
+    std::array<std::uint32_t, sizeof(T) / sizeof(float)> bits;
+    std::memcpy(bits.data(), &value, sizeof(T));
+    return bits;
+}
 
 TEST_F(LayoutTest, EdgesAndSizesPlaceRectanglesEvenWhileInactive) {
     const std::pair<std::string, Rect> cases[] = {
@@ -18,6 +30,29 @@ TEST_F(LayoutTest, EdgesAndSizesPlaceRectanglesEvenWhileInactive) {
     for (const auto& [placement, expected] : cases) {
         Show(R"({"Box": {"active": false, "RectTransform": )" + placement + "}}");
         EXPECT_EQ(AreaOf("Box"), expected) << placement;
+    }
+}
+
+// A walk down the tree places each child in one call, which must agree to the bit with asking for its
+// position and its rectangle apart, whatever decides them.
+TEST_F(LayoutTest, PlacementInTheParentsRectangleMatchesPositionAndRectangleAskedApart) {
+    Show(R"({"Parent": {"RectTransform": {"left": 3.3, "bottom": 7.1, "width": 200.7, "height": 101.9},
+             "children": {
+                 "Anchored": {"RectTransform": {"width": 100.3, "height": 20.1, "y": 5.7}},
+                 "Stretched": {"RectTransform": {"left": 5.1, "right": 5, "area": [0.3, 0.1, 0.9, 0.7]}},
+                 "Turned": {"RectTransform": {"width": 9, "height": 7, "pivot": [0.2, 0.9], "x": -0.0}},
+                 "Fitted": {"RectTransform": {"width": "fit", "height": "fit"}, "Label": {"text": "12"}},
+                 "Row": {"RectTransform": {"bottom": 0, "height": 50}, "HorizontalLayout": {"spacing": 10},
+                         "children": {"Laid": {"RectTransform": {"width": 30}},
+                                      "Floating": {"RectTransform": {"right": 0, "width": 8, "floating": true}},
+                                      "Hidden": {"active": false, "RectTransform": {"width": 4}}}}}}})");
+    for (const std::string_view name :
+         {"Anchored", "Stretched", "Turned", "Fitted", "Laid", "Floating", "Hidden"}) {
+        const RectTransform& rect = The<RectTransform>(name);
+        const Rect parentRect = RectTransform::Of(*At(name).parent())->LocalRect();
+        const auto [position, local] = rect.PlacementIn(parentRect);
+        EXPECT_EQ(Bits(position), Bits(rect.LocalPositionIn(parentRect))) << name;
+        EXPECT_EQ(Bits(local), Bits(rect.LocalRect())) << name;
     }
 }
 
