@@ -1,6 +1,8 @@
 #include "framework/skeleton/fast_spine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/time/time.h"
 
@@ -180,7 +182,8 @@ void FastSpine::UpdateMesh() {
     const size_t quadCount = skeleton.drawOrder.size();
     if (_mesh->vertices.size() != quadCount * kMeshCorners.size()) ResizeMesh(quadCount);
 
-    Color32 color = PackTint(_color);
+    // Each colour is stored as one word; the compiler would otherwise put it together a byte at a time.
+    const auto tint = std::bit_cast<std::uint32_t>(PackTint(_color));
     const float opacity = skeleton.alpha * _alpha;
     // A colour is written a byte at a time, which the compiler must assume may land anywhere, so whatever
     // the loop reads again is held here rather than fetched anew after each quad.
@@ -210,8 +213,10 @@ void FastSpine::UpdateMesh() {
             ForEachMeshCorner(
                 [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });
         }
-        color.a = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
-        ForEachMeshCorner([&](size_t i, QuadCorner) { colors[first + i] = color; });
+        const auto alpha = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
+        const std::uint32_t color = tint | std::bit_cast<std::uint32_t>(Color32{0, 0, 0, alpha});
+        ForEachMeshCorner(
+            [&](size_t i, QuadCorner) { std::memcpy(&colors[first + i], &color, sizeof color); });
     }
 }
 
