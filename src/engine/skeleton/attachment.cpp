@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/skeleton/atlas.h"
-#include "engine/skeleton/bone.h"
 
 namespace halvek {
 
@@ -23,9 +22,10 @@ void RegionAttachment::UpdateOffset() {
 void RegionAttachment::ComputeWorldVertices(float originX, float originY, const Bone& bone,
                                             QuadCorners& corners) const {
     const Affine2 world = bone.world;
-    for (size_t i = 0; i < corners.size(); i += 2) {
-        corners[i] = originX + world.MapX(_offset[i], _offset[i + 1]);
-        corners[i + 1] = originY + world.MapY(_offset[i], _offset[i + 1]);
+    for (QuadCorner corner : {kBottomLeft, kUpperLeft, kUpperRight, kBottomRight}) {
+        const Vector2 point = WorldCorner(corner, originX, originY, world);
+        corners[corner] = point.x;
+        corners[corner + 1] = point.y;
     }
 }
 

@@ -6,11 +6,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/skeleton/bone.h"
 
 namespace halvek {
 
 class Atlas;
-struct Bone;
 
 enum class AttachmentType { Region, BoundingBox, Mesh, SkinnedMesh };
 
@@ -51,6 +51,11 @@ public:
     /// Call after changing the placement or size.
     void UpdateOffset();
     void ComputeWorldVertices(float originX, float originY, const Bone& bone, QuadCorners& corners) const;
+    /// One corner of those, for a bone whose world transform is `world`.
+    Vector2 WorldCorner(QuadCorner corner, float originX, float originY, const Affine2& world) const {
+        const float x = _offset[corner], y = _offset[corner + 1];
+        return {originX + world.MapX(x, y), originY + world.MapY(x, y)};
+    }
 
     std::string path;
     float x = 0, y = 0;

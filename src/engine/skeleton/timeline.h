@@ -93,10 +93,11 @@ public:
 
     void SetStepped(int segment);
     void SetBezier(int segment, float cx1, float cy1, float cx2, float cy2);
+    /// `kCurveSize` floats for each segment.
+    const std::vector<float>& Curves() const { return _curves; }
+    void SetCurves(std::vector<float> curves);
     /// How far the value has come when `fraction` of a segment's time has passed.
     float CurveFraction(int segment, float fraction) const;
-
-    std::vector<float> curves;
 
 protected:
     CurveTimeline(TimelineKind kind, int stride, int target, int frameCount);
@@ -112,7 +113,23 @@ protected:
     Span SpanAt(float time) const;
 
 private:
+    /// A Bézier is walked as straight pieces, each a step of its forward differences.
+    static constexpr int kBezierPieces = 10;
+
+    /// Where the walk along a Bézier stands at the start of a piece, and where that piece ends.
+    struct BezierStep {
+        float x, y, dx, dy;
+        float reach;
+    };
+
     void OnLastFrameMoved(int frame) override;
+    /// Walks a segment once, as each evaluation would, and keeps where each piece starts.
+    void WalkBezier(int segment);
+
+    std::vector<float> _curves;
+    /// `kBezierPieces` for each segment, worked out from `_curves` whenever they change and read only for a
+    /// Bézier segment, so they never disagree with the curve they came from.
+    std::vector<BezierStep> _steps;
 };
 
 } // namespace halvek

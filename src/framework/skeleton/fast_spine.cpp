@@ -1,6 +1,8 @@
 #include "framework/skeleton/fast_spine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/time/time.h"
 
@@ -10,6 +12,16 @@ namespace {
 constexpr float kDepthPerSlot = -0.01f;
 constexpr std::array<QuadCorner, 4> kMeshCorners = {kBottomLeft, kBottomRight, kUpperLeft, kUpperRight};
 constexpr std::array<int, 6> kMeshQuadIndices = {0, 2, 1, 2, 3, 1};
+
+/// Calls `visit(i, corner)` for the corners in the mesh's order, written out because the compiler would
+/// keep the loop.
+template <class Visit>
+void ForEachMeshCorner(Visit&& visit) {
+    visit(0, kMeshCorners[0]);
+    visit(1, kMeshCorners[1]);
+    visit(2, kMeshCorners[2]);
+    visit(3, kMeshCorners[3]);
+}
 
 bool IsSwappedSprite(const SkeletonData& data) {
     const auto onlySwaps = [](const auto& animation) {
@@ -67,6 +79,7 @@ void FastSpine::Clear() {
     _skeleton.reset();
     _animationState.reset();
     _mesh.reset();
+    _uvsWritten.clear();
     _material.reset();
     _spriteSimple = _animationActive = _meshDirty = false;
     if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
@@ -165,26 +178,45 @@ void FastSpine::UpdateAnimationAndSkeleton(float deltaTime) {
 
 void FastSpine::UpdateMesh() {
     _skeleton->UpdateWorldTransform();
-    const size_t quadCount = _skeleton->drawOrder.size();
+    const halvek::Skeleton& skeleton = *_skeleton;
+    const size_t quadCount = skeleton.drawOrder.size();
     if (_mesh->vertices.size() != quadCount * kMeshCorners.size()) ResizeMesh(quadCount);
 
-    Color32 color = PackTint(_color);
-    const float opacity = _skeleton->alpha * _alpha;
-    QuadCorners corners;
+    // Each colour is stored as one word; the compiler would otherwise put it together a byte at a time.
+    const auto tint = std::bit_cast<std::uint32_t>(PackTint(_color));
+    const float opacity = skeleton.alpha * _alpha;
+    // A colour is written a byte at a time, which the compiler must assume may land anywhere, so whatever
+    // the loop reads again is held here rather than fetched anew after each quad.
+    const int* drawOrder = skeleton.drawOrder.data();
+    const Slot* slots = skeleton.slots.data();
+    const Bone* bones = skeleton.bones.data();
+    const float originX = skeleton.x, originY = skeleton.y;
+    Vector3* vertices = _mesh->vertices.data();
+    Vector2* uvs = _mesh->uvs.data();
+    Color32* colors = _mesh->colors.data();
+    const RegionAttachment** uvsWritten = _uvsWritten.data();
     for (size_t place = 0; place < quadCount; ++place) {
-        const Slot& slot = _skeleton->SlotAt(place);
-        size_t vertex = place * kMeshCorners.size();
-        if (!_skeleton->ComputeQuad(slot, corners)) {
-            std::fill_n(&_mesh->vertices[vertex], kMeshCorners.size(), Vector3());
+        const Slot& slot = slots[drawOrder[place]];
+        const RegionAttachment* region = slot.Region();
+        const size_t first = place * kMeshCorners.size();
+        if (!region) {
+            std::fill_n(vertices + first, kMeshCorners.size(), Vector3());
             continue;
         }
-        color.a = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
+        // A copy, since the vertices written below might otherwise overlap it.
+        const Affine2 world = bones[slot.data->bone].world;
         const float depth = kDepthPerSlot * static_cast<float>(place);
-        for (QuadCorner corner : kMeshCorners) {
-            _mesh->vertices[vertex] = Vector3(CornerOf(corners, corner), depth);
-            _mesh->uvs[vertex] = CornerOf(slot.Region()->uvs, corner);
-            _mesh->colors[vertex++] = color;
+        ForEachMeshCorner([&](size_t i, QuadCorner corner) {
+            vertices[first + i] = Vector3(region->WorldCorner(corner, originX, originY, world), depth);
+        });
+        if (std::exchange(uvsWritten[place], region) != region) {
+            ForEachMeshCorner(
+                [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });
         }
+        const auto alpha = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
+        const std::uint32_t color = tint | std::bit_cast<std::uint32_t>(Color32{0, 0, 0, alpha});
+        ForEachMeshCorner(
+            [&](size_t i, QuadCorner) { std::memcpy(&colors[first + i], &color, sizeof color); });
     }
 }
 
@@ -193,6 +225,7 @@ void FastSpine::ResizeMesh(size_t quadCount) {
     _mesh->vertices.resize(vertexCount);
     _mesh->colors.resize(vertexCount);
     _mesh->uvs.resize(vertexCount);
+    _uvsWritten.assign(quadCount, nullptr);
     _mesh->triangles.clear();
     for (size_t first = 0; first < vertexCount; first += kMeshCorners.size()) {
         for (int index : kMeshQuadIndices) _mesh->triangles.push_back(static_cast<int>(first) + index);

@@ -68,6 +68,10 @@ private:
     float _alpha = 1;
     /// Holds the vertices, colours, texture coordinates and indices, which are edited in place.
     std::shared_ptr<Mesh> _mesh;
+    /// The region whose texture coordinates each quad of the mesh holds, or null for none. A region's are
+    /// fixed while its skeleton data lives, and every new mesh is sized through `ResizeMesh`, which forgets
+    /// them all, so a quad's are written again only when another region comes to its place.
+    std::vector<const RegionAttachment*> _uvsWritten;
     std::shared_ptr<Material> _material;
     bool _animationActive = false;
     bool _meshDirty = false;

@@ -61,6 +61,33 @@ TEST_F(SkeletonAnimationTest, ABezierCurveFollowsItsControlPoints) {
     }
 }
 
+TEST_F(SkeletonAnimationTest, ACurveBendsAsItWasLastGivenHoweverThatWas) {
+    const auto fractions = [](const Timeline& timeline, int segment) {
+        std::vector<float> bent;
+        for (float fraction = -0.25f; fraction <= 1.25f; fraction += 0.0625f) {
+            bent.push_back(static_cast<const CurveTimeline&>(timeline).CurveFraction(segment, fraction));
+        }
+        return bent;
+    };
+    RotateTimeline once(0, 3), regiven(0, 3), copied(0, 3);
+    once.SetBezier(1, 0.9f, 0, 0.1f, 1);
+    regiven.SetBezier(0, 0.3f, 0.8f, 0.6f, 0.2f);
+    regiven.SetBezier(1, 0.2f, 0.7f, 0.5f, 0.1f);
+    regiven.SetStepped(1);
+    regiven.SetBezier(1, 0.9f, 0, 0.1f, 1);
+    EXPECT_EQ(fractions(regiven, 1), fractions(once, 1));
+    EXPECT_NE(fractions(regiven, 0), fractions(once, 0));
+
+    copied.SetBezier(1, 0.2f, 0.7f, 0.5f, 0.1f);
+    copied.SetCurves(regiven.Curves());
+    EXPECT_EQ(fractions(copied, 1), fractions(once, 1));
+    EXPECT_EQ(fractions(copied, 0), fractions(regiven, 0));
+
+    regiven.frames = {0, 0, 1, 10, 2, 20};
+    EXPECT_EQ(fractions(*regiven.CopyHeldUntil(1.5f), 0), fractions(once, 0))
+        << "the copy's curves are linear";
+}
+
 TEST_F(SkeletonAnimationTest, ASkinFallsBackToTheDefaultOne) {
     EXPECT_EQ(skeleton.slots[0].attachment, nullptr);
     skeleton.SetSkin("ShieldOn");

@@ -62,6 +62,7 @@ TEST_F(CompactSkeletonTest, PosesAsItsJsonFormDoesAlsoAfterKeyReduction) {
     const std::vector<float> expected = Poses(data);
     const size_t fullSize = Compact(*data).size();
     SkeletonLesser::LessAnimation(*data);
+    EXPECT_EQ(Poses(data), expected) << "only keys that change nothing are dropped";
     data->animations[0]->timelines.push_back(std::make_unique<DeformTimeline>(2));
     data->animations[0]->timelines.push_back(std::make_unique<FlipYTimeline>(0));
     EXPECT_LT(Compact(*data).size(), fullSize);
@@ -139,7 +140,7 @@ TEST_F(CompactSkeletonTest, KeyReductionDropsTheInsideOfEachRunWithTheCurveBefor
 
     const auto& timelines = data->animations[0]->timelines;
     EXPECT_THAT(timelines[0]->frames, ElementsAre(0, 0, 0, 1, 1, 0, 3, 1, 0, 4, 2, 0));
-    const std::vector<float>& curves = static_cast<CurveTimeline&>(*timelines[0]).curves;
+    const std::vector<float>& curves = static_cast<CurveTimeline&>(*timelines[0]).Curves();
     ASSERT_EQ(curves.size(), 18);
     EXPECT_EQ(curves[6], CurveTimeline::kStepped);
     EXPECT_EQ(timelines[1]->FrameCount(), 2);

@@ -88,6 +88,34 @@ TEST_F(FastSpineTest, RebuildsOnlyWhenSomethingChanged) {
     EXPECT_TRUE(RebuildsWithin(0.2));
 }
 
+TEST_F(FastSpineTest, EachQuadIsTexturedWithWhatItsSlotShowsNow) {
+    const auto expectTextures = [&](std::string_view when) {
+        const halvek::Skeleton& skeleton = *spine->Skeleton();
+        for (size_t place = 0; place < skeleton.drawOrder.size(); ++place) {
+            const RegionAttachment* region = skeleton.SlotAt(place).Region();
+            if (!region) continue;
+            EXPECT_THAT(std::span(mesh().uvs).subspan(place * 4, 4),
+                        ElementsAre(CornerOf(region->uvs, kBottomLeft), CornerOf(region->uvs, kBottomRight),
+                                    CornerOf(region->uvs, kUpperLeft), CornerOf(region->uvs, kUpperRight)))
+                << when << ", place " << place;
+        }
+    };
+    // The dance swaps the face's attachment, hides it and sends it to the back, and loops.
+    spine->PlayAnimation("Dance", true);
+    for (int frame = 0; frame < 75; ++frame) {
+        RunFrames();
+        expectTextures("dancing");
+    }
+    spine->Skeleton()->SetSkin("ShieldOn");
+    spine->Skeleton()->SetAttachment(0, "a");
+    RunFrames();
+    expectTextures("in another skin");
+
+    spine->Load(spine->DataAsset.Get());
+    RunFrames();
+    expectTextures("loaded again");
+}
+
 TEST_F(FastSpineTest, ACloneAnimatesOnAfterTheOriginalResetsTheirAsset) {
     const auto clone = Instantiate(spine->object())->GetComponent<FastSpine>();
     const auto asset = spine->DataAsset.Get();
