@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/time/time.h"
 
@@ -214,9 +213,9 @@ void FastSpine::UpdateMesh() {
                 [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });
         }
         const auto alpha = static_cast<std::uint8_t>(ToInt(opacity * slot.color.a * 255) & 0xFF);
-        const std::uint32_t color = tint | std::bit_cast<std::uint32_t>(Color32{0, 0, 0, alpha});
-        ForEachMeshCorner(
-            [&](size_t i, QuadCorner) { std::memcpy(&colors[first + i], &color, sizeof color); });
+        const auto color =
+            std::bit_cast<Color32>(tint | std::bit_cast<std::uint32_t>(Color32{0, 0, 0, alpha}));
+        ForEachMeshCorner([&](size_t i, QuadCorner) { colors[first + i] = color; });
     }
 }
 
