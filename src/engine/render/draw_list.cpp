@@ -94,6 +94,15 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
     return vertices;
 }
 
+DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
+    // The slot first, as `AddVertices` takes it: a new batch starts before the quads' indices.
+    const std::uint32_t slot = SlotFor(texture);
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    const std::span<Vertex> vertices = Grow(count * 4, count * kIndicesPerQuad);
+    IndexQuads(first, count);
+    return {vertices, slot};
+}
+
 std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
                                          std::span<const int> indices) {
     const auto first = static_cast<std::uint32_t>(_vertexCount);
