@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -45,6 +46,20 @@ std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) 
     if (list.size() - used < count) list.resize(std::max(used + count, 2 * list.size()));
     used += count;
     return std::span(list).subspan(used - count, count);
+}
+
+/// The indices that `DrawList::IndexQuads` writes, a quad's six in two stores.
+void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
+    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    using Two = std::uint32_t __attribute__((vector_size(2 * sizeof(std::uint32_t))));
+    Four head = Four{0, 1, 2, 0} + first;
+    Two tail = Two{2, 3} + first;
+    for (const std::uint32_t* end = index + count * kIndicesPerQuad; index != end; index += kIndicesPerQuad) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &tail, sizeof tail);
+        head += 4;
+        tail += 4;
+    }
 }
 
 } // namespace
@@ -99,7 +114,7 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::si
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
     const std::span<Vertex> vertices = Grow(count * 4, count * kIndicesPerQuad);
-    IndexQuads(first, count);
+    IndexQuadsSideBySide(LastIndices(count * kIndicesPerQuad).data(), first, count);
     return {vertices, slot};
 }
 
