@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -177,6 +178,16 @@ TEST_F(ParticleSystemTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
     EXPECT_EQ(draw(reused), drawn);
     EXPECT_EQ(fresh.Vertices()[4].textureSlot, 1u);
     EXPECT_EQ(fresh.Vertices()[4].tint, Color32{});
+
+    // Indexed and batched as quads added the usual way.
+    DrawList usual;
+    usual.BeginView({});
+    usual.AddQuads(before, 1);
+    usual.AddQuads(*Texture::White(), 3);
+    EXPECT_TRUE(std::ranges::equal(fresh.Indices(), usual.Indices()));
+    ASSERT_EQ(fresh.Batches().size(), 1u);
+    EXPECT_EQ(fresh.Batches()[0].indexCount, usual.Batches()[0].indexCount);
+    EXPECT_EQ(fresh.Batches()[0].textures, usual.Batches()[0].textures);
 }
 
 TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {
