@@ -166,8 +166,11 @@ void ParticleSystem::RunEmitter(float seconds) {
     }
     if (std::exchange(_burstDue, false)) Emit(burst, true);
     const float due = std::floor(_owed);
-    _owed -= due;
-    Emit(ToInt(due), false);
+    // Most frames of a steady rate owe no whole particle yet.
+    if (due != 0) {
+        _owed -= due;
+        Emit(ToInt(due), false);
+    }
 
     if (worldSpace) _lastOrigin = transform().position();
     _emitting = loop || _clock < duration;
