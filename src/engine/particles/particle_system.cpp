@@ -45,13 +45,17 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
 
 /// The picture's pivot and corners come as copies, which the vertices written cannot alias.
 inline void FillParticleQuad(Vertex* quad, ParticleLanes position, const QuadAxes& edges, Vector2 pivot,
-                             UvRect uv, Color32 color) {
+                             UvRect uv, Color32 color, std::uint32_t slot) {
     const ParticleLanes corner = position - edges.right * pivot.x - edges.up * pivot.y;
     const ParticleLanes top = corner + edges.up;
-    quad[0].Set(corner.ToVector(), {uv.left, uv.bottom}, color);
-    quad[1].Set(top.ToVector(), {uv.left, uv.top}, color);
-    quad[2].Set((top + edges.right).ToVector(), {uv.right, uv.top}, color);
-    quad[3].Set((corner + edges.right).ToVector(), {uv.right, uv.bottom}, color);
+    DrawList::WriteVertex(quad[0], corner.ToVector(), {uv.left, uv.bottom}, color, slot);
+    DrawList::WriteVertex(quad[1], top.ToVector(), {uv.left, uv.top}, color, slot);
+    DrawList::WriteVertex(quad[2], (top + edges.right).ToVector(), {uv.right, uv.top}, color, slot);
+    DrawList::WriteVertex(quad[3], (corner + edges.right).ToVector(), {uv.right, uv.bottom}, color, slot);
+}
+
+Lanes ColorLanes(const Color& color) {
+    return Lanes{color.r, color.g, color.b, color.a};
 }
 
 const Sprite& PlainSquare() {
@@ -162,8 +166,11 @@ void ParticleSystem::RunEmitter(float seconds) {
     }
     if (std::exchange(_burstDue, false)) Emit(burst, true);
     const float due = std::floor(_owed);
-    _owed -= due;
-    Emit(ToInt(due), false);
+    // Most frames of a steady rate owe no whole particle yet.
+    if (due != 0) {
+        _owed -= due;
+        Emit(ToInt(due), false);
+    }
 
     if (worldSpace) _lastOrigin = transform().position();
     _emitting = loop || _clock < duration;
@@ -237,28 +244,31 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
-    Vertex* quad = list.AddQuads(*picture.texture, _particles.size()).data();
+    const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());
+    Vertex* const quad = room.vertices.data();
+    const std::uint32_t slot = room.textureSlot;
 
     // The facing is settled once, outside the loop over the particles.
     const float opacity = list.Opacity();
     switch (facing) {
         case ParticleFacing::Camera:
             FillQuads(
-                quad, picture, frame, opacity,
+                quad, slot, picture, frame, opacity,
                 [axes = QuadAxes{view.right, view.up}](const Particle&, ParticleLanes) { return axes; });
             break;
         case ParticleFacing::Ground:
-            FillQuads(quad, picture, frame, opacity, [](const Particle&, ParticleLanes) {
+            FillQuads(quad, slot, picture, frame, opacity, [](const Particle&, ParticleLanes) {
                 return QuadAxes{kRight, kForward};
             });
             break;
         case ParticleFacing::Velocity:
-            FillQuads(quad, picture, frame, opacity, [&](const Particle& particle, ParticleLanes position) {
-                return AxesAlong(frame.rotation * particle.velocity, position.ToVector(), view);
-            });
+            FillQuads(quad, slot, picture, frame, opacity,
+                      [&](const Particle& particle, ParticleLanes position) {
+                          return AxesAlong(frame.rotation * particle.velocity, position.ToVector(), view);
+                      });
             break;
         case ParticleFacing::Forward:
-            FillQuads(quad, picture, frame, opacity,
+            FillQuads(quad, slot, picture, frame, opacity,
                       [&, forward = transform().forward()](const Particle&, ParticleLanes position) {
                           return AxesAlong(forward, position.ToVector(), view);
                       });
@@ -267,8 +277,8 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 template <class AxesOf>
-void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame frame, float opacity,
-                               AxesOf axesOf) {
+void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, const Frame frame,
+                               float opacity, AxesOf axesOf) {
     const float heightPerWidth = stretch * picture.size.y / picture.size.x;
     const Stops<float> sizeCurve(sizeOverLife, 1.0f);
     const Stops<float> alphaCurve(alphaOverLife, 1.0f);
@@ -300,10 +310,11 @@ void ParticleSystem::FillQuads(Vertex* quad, const Sprite& picture, const Frame 
 
         const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
         // Multiplying by white changes nothing, so it is left out.
-        Color color = tinted ? particle.color * colorCurve.Sample(particle.age) : particle.color;
-        color.a *= opacity * alphaCurve.Sample(particle.age);
+        Lanes color = ColorLanes(particle.color);
+        if (tinted) color *= ColorLanes(colorCurve.Sample(particle.age));
+        const float alpha = color[3] * (opacity * alphaCurve.Sample(particle.age));
         FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, pivot, uv,
-                         VertexColor(color, blend));
+                         PackVertexColor(color, alpha, blend), slot);
         quad += 4;
     }
 }

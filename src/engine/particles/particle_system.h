@@ -128,9 +128,10 @@ private:
     void LateUpdate() override;
 
     Frame CurrentFrame() const;
-    /// `frame` is a copy, which the vertices written cannot alias.
+    /// Writes the vertices from `DrawList::AddQuadsToWrite`. `frame` is a copy, which they cannot alias.
     template <class AxesOf>
-    void FillQuads(Vertex* quad, const Sprite& picture, Frame frame, float opacity, AxesOf axesOf);
+    void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
+                   AxesOf axesOf);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);

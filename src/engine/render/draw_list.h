@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/math/lanes.h"
 #include "engine/math/matrix.h"
 #include "engine/math/rect.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -34,6 +36,30 @@ struct View {
     bool orthographic = true;
 };
 
+/// The same as `VertexColor({r, g, b, alpha}, blend)` for `color` holding r, g and b (its last lane is left
+/// out), with the channels worked on side by side: for a caller that packs colours one at a time, many
+/// times a frame.
+inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
+    using Ints = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    using Bits = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    static_assert(std::endian::native == std::endian::little, "red is the lowest byte");
+    alpha = Clamp01(alpha);
+    // The last lane becomes 1 or 0, which the product turns into the alpha written.
+    constexpr Bits kColorLanes{~0u, ~0u, ~0u, 0u};
+    const Lanes last{0.0f, 0.0f, 0.0f, blend == Blend::Normal ? 1.0f : 0.0f};
+    color = std::bit_cast<Lanes>((std::bit_cast<Bits>(color) & kColorLanes) | std::bit_cast<Bits>(last));
+    const Lanes channels = color * alpha;
+    // As `ChannelToByte`: a channel inside (0, 1) is rounded, one of 1 or more is full and the rest, NaN
+    // among them, are 0. Only those inside are converted, so that no lane is out of range.
+    const auto inside = std::bit_cast<Bits>((channels > 0.0f) & (channels < 1.0f));
+    const Lanes kept = std::bit_cast<Lanes>(std::bit_cast<Bits>(channels) & inside);
+    const auto rounded = std::bit_cast<Bits>(__builtin_convertvector(kept * 255.0f + 0.5f, Ints));
+    const Bits bytes = (rounded & inside) | (std::bit_cast<Bits>(channels >= 1.0f) & 255u);
+    const Bits pairs = bytes | __builtin_shufflevector(bytes, bytes, 1, 0, 3, 2) << 8;
+    const Bits all = pairs | __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1) << 16;
+    return std::bit_cast<Color32>(all[0]);
+}
+
 /// The triangles of one frame in the order they are painted, grouped into as few draw calls as the textures,
 /// views and clip rectangles allow. There is no depth buffer: later covers earlier.
 class DrawList {
@@ -60,6 +86,21 @@ public:
     /// top left, top right, bottom right. Set the members one by one, leaving `textureSlot`. The span lasts
     /// until the next addition and the texture must last until the frame is drawn.
     std::span<Vertex> AddQuads(const Texture& texture, std::size_t count);
+
+    /// Quads whose vertices the caller writes whole, as `WriteVertex` does, which spares filling them in
+    /// first. They come as earlier frames left them; otherwise they are as those of `AddQuads`.
+    struct QuadsToWrite {
+        std::span<Vertex> vertices;
+        /// For each vertex's `textureSlot`.
+        std::uint32_t textureSlot;
+    };
+    QuadsToWrite AddQuadsToWrite(const Texture& texture, std::size_t count);
+
+    /// Writes every member of a vertex from `AddQuadsToWrite` at once, leaving no tint.
+    static void WriteVertex(Vertex& vertex, const Vector3& position, Vector2 uv, Color32 color,
+                            std::uint32_t textureSlot) {
+        vertex = {position, uv, color, {0, 0, 0, 0}, textureSlot};
+    }
 
     /// Likewise for any triangles; `indices` count from the first of the new vertices.
     std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,

@@ -76,7 +76,9 @@ void TrailRenderer::Draw(DrawList& list) {
     const std::size_t last = _points.size() - 1;
     // Also fetches the points, while the quads are added.
     FindSides(list.CurrentView().forward);
-    Vertex* const quads = list.AddQuads(sprite ? *sprite->texture : *Texture::White(), last).data();
+    const DrawList::QuadsToWrite room =
+        list.AddQuadsToWrite(sprite ? *sprite->texture : *Texture::White(), last);
+    Vertex* const quads = room.vertices.data();
 
     // A trail younger than its time still tapers over its whole length.
     const double newest = Time::time();
@@ -86,21 +88,26 @@ void TrailRenderer::Draw(DrawList& list) {
     const Point* const points = _points.data();
     const float opacity = list.Opacity();
     const float widthFrom = startWidth, widthStretch = endWidth - startWidth;
-    const Color colorFrom = startColor, colorStretch = endColor - startColor;
+    const Lanes colorFrom{startColor.r, startColor.g, startColor.b, startColor.a};
+    const Lanes colorStretch = Lanes{endColor.r, endColor.g, endColor.b, endColor.a} - colorFrom;
     const float uFrom = uv.right, uStretch = uv.left - uv.right;
     const float bottom = uv.bottom, top = uv.top;
     const Blend blend = _blend;
+    const std::uint32_t slot = room.textureSlot;
     for (std::size_t i = 0; i <= last; ++i) {
         const Point& point = points[i];
         const float age = Clamp01(static_cast<float>((newest - point.time) / span));
         const Vector3 side = point.side * ((widthFrom + widthStretch * age) * 0.5f);
-        const Color color = colorFrom + colorStretch * age;
-        const Color32 packed = VertexColor(color.WithAlpha(color.a * opacity), blend);
+        const Lanes color = colorFrom + colorStretch * age;
+        const Color32 packed = PackVertexColor(color, color[3] * opacity, blend);
         const float u = uFrom + uStretch * age;
 
+        // Worked out before any vertex is written, as a write could change the point for all the compiler
+        // knows.
+        const Vector3 lowerCorner = point.position - side, upperCorner = point.position + side;
         const auto setEdge = [&](Vertex& lower, Vertex& upper) {
-            lower.Set(point.position - side, {u, bottom}, packed);
-            upper.Set(point.position + side, {u, top}, packed);
+            DrawList::WriteVertex(lower, lowerCorner, {u, bottom}, packed, slot);
+            DrawList::WriteVertex(upper, upperCorner, {u, top}, packed, slot);
         };
         if (i < last) setEdge(quads[i * 4], quads[i * 4 + 1]);
         if (i > 0) setEdge(quads[i * 4 - 1], quads[i * 4 - 2]);

@@ -4,7 +4,9 @@
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace halvek {
@@ -144,6 +146,48 @@ TEST_F(ParticleSystemTest, ParticlesDrawnEveryFrameEndAsThoseDrawnOnlyAtTheEnd) 
     };
     ASSERT_EQ(watched->particleCount(), 6);
     EXPECT_EQ(drawn(*watched), drawn(*unseen));
+}
+
+// The quads are written over the room of an earlier frame, whose vertices held other values in every member:
+// none of them may show, and each vertex takes the slot that its batch gives the picture.
+TEST_F(ParticleSystemTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
+    const auto effect =
+        BuildEffect(R"({"ParticleSystem": {"burst": 3, "startLifetime": 2, "startSize": [1, 2],
+        "colorOverLife": ["#ff8040", "#2080ff"], "alphaOverLife": [1, 0.2], "spin": 90}})");
+    RunSeconds(0.5);
+    const Texture before(2, 2, "before");
+    const auto draw = [&](DrawList& list) {
+        list.Reset({});
+        list.BeginView({});
+        // Another texture first, so that the particles' picture takes the batch's second slot.
+        for (Vertex& vertex : list.AddQuads(before, 1)) vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
+        effect->Draw(list);
+        const std::span<const Vertex> vertices = list.Vertices();
+        return std::vector<std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(vertices.data()),
+            reinterpret_cast<const std::uint8_t*>(vertices.data() + vertices.size()));
+    };
+    DrawList fresh;
+    DrawList reused;
+    reused.BeginView({});
+    for (Vertex& vertex : reused.AddQuads(*Texture::White(), 8)) {
+        vertex = {{-7, -7, -7}, {-7, -7}, {1, 2, 3, 4}, {5, 6, 7, 8}, 5};
+    }
+    const std::vector<std::uint8_t> drawn = draw(fresh);
+    ASSERT_EQ(drawn.size(), 16 * sizeof(Vertex));
+    EXPECT_EQ(draw(reused), drawn);
+    EXPECT_EQ(fresh.Vertices()[4].textureSlot, 1u);
+    EXPECT_EQ(fresh.Vertices()[4].tint, Color32{});
+
+    // Indexed and batched as quads added the usual way.
+    DrawList usual;
+    usual.BeginView({});
+    usual.AddQuads(before, 1);
+    usual.AddQuads(*Texture::White(), 3);
+    EXPECT_TRUE(std::ranges::equal(fresh.Indices(), usual.Indices()));
+    ASSERT_EQ(fresh.Batches().size(), 1u);
+    EXPECT_EQ(fresh.Batches()[0].indexCount, usual.Batches()[0].indexCount);
+    EXPECT_EQ(fresh.Batches()[0].textures, usual.Batches()[0].textures);
 }
 
 TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {

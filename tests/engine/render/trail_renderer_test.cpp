@@ -69,5 +69,34 @@ TEST_F(TrailRendererTest, ACameraThatOnlyTurnsTheSignOfAZeroIsSeenAnew) {
     EXPECT_EQ(bits(corners), bits(Corners(*unseen, view)));
 }
 
+// The quads are written over the room of an earlier frame, whose vertices held other values in every member:
+// none of them may show.
+TEST_F(TrailRendererTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
+    const auto trail =
+        Build(R"({"TrailRenderer": {"time": 5, "startWidth": 2}})")->GetComponent<TrailRenderer>();
+    for (const Vector3& place : {Vector3(0, 0, 0), Vector3(3, 4, 0), Vector3(6, 9, 1)}) {
+        trail->transform().SetPosition(place);
+        RunFrames();
+    }
+    const auto draw = [&](DrawList& list) {
+        list.Reset({});
+        list.BeginView({});
+        trail->Draw(list);
+        const std::span<const Vertex> vertices = list.Vertices();
+        return std::vector<std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(vertices.data()),
+            reinterpret_cast<const std::uint8_t*>(vertices.data() + vertices.size()));
+    };
+    DrawList fresh;
+    DrawList reused;
+    reused.BeginView({});
+    for (Vertex& vertex : reused.AddQuads(*Texture::White(), 4)) {
+        vertex = {{-7, -7, -7}, {-7, -7}, {1, 2, 3, 4}, {5, 6, 7, 8}, 5};
+    }
+    const std::vector<std::uint8_t> drawn = draw(fresh);
+    ASSERT_EQ(drawn.size(), 8 * sizeof(Vertex));
+    EXPECT_EQ(draw(reused), drawn);
+}
+
 } // namespace
 } // namespace halvek
