@@ -34,7 +34,12 @@ float Length(Vector2 v) {
 } // namespace
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
-    : _list(list), _localToWorld(localToWorld), _face(face), _atlas(GlyphAtlas::Shared()), _run(Run()) {
+    : _list(list),
+      _localToWorld(localToWorld),
+      _face(face),
+      _atlas(GlyphAtlas::Shared()),
+      _run(Run()),
+      _runRoom(_run.size()) {
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -74,6 +79,7 @@ void GlyphPainter::Flush() {
 void GlyphPainter::GrowRun() {
     constexpr std::size_t kFirstRoom = 64;
     _run.resize(std::max(kFirstRoom, 2 * _run.size()));
+    _runRoom = _run.size();
 }
 
 std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {

@@ -133,9 +133,10 @@ private:
     Sizing _sizing;
     // Looked up once a text rather than once a glyph.
     GlyphAtlas& _atlas;
-    /// The run is the first `_runLength` quads of this room, which only grows.
+    /// The run is the first `_runLength` quads of this room, which only grows; `_runRoom` is its size.
     std::vector<Quad>& _run;
     std::size_t _runLength = 0;
+    std::size_t _runRoom;
     const Texture* _runPage = nullptr;
 };
 
@@ -174,7 +175,7 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
         Flush();
         _runPage = entry.page;
     }
-    if (_runLength == _run.size()) GrowRun();
+    if (_runLength == _runRoom) GrowRun();
     _run[_runLength++] = {rect, entry.uv, color};
 }
 
