@@ -34,9 +34,12 @@ float Length(Vector2 v) {
 } // namespace
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
-    : _list(list), _localToWorld(localToWorld), _face(face), _atlas(GlyphAtlas::Shared()), _run(Run()) {
-    // Whatever a painter left unflushed, as one leaves it when a glyph fails to render, is not this text's.
-    _run.clear();
+    : _list(list),
+      _localToWorld(localToWorld),
+      _face(face),
+      _atlas(GlyphAtlas::Shared()),
+      _run(Run()),
+      _runRoom(_run.size()) {
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -60,10 +63,23 @@ bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
     return _sizing.visible;
 }
 
+GlyphPainter::Placement GlyphPainter::PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const {
+    const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
+    const float x = Round((_originOnScreen.x + glyph.pen.x * _scale) * steps) / steps;
+    return {{(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
+            ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+}
+
 void GlyphPainter::Flush() {
-    if (_run.empty()) return;
-    _list.AddRects(*_runPage, _localToWorld, _run);
-    _run.clear();
+    if (_runLength == 0) return;
+    _list.AddRects(*_runPage, _localToWorld, std::span(_run).first(_runLength));
+    _runLength = 0;
+}
+
+void GlyphPainter::GrowRun() {
+    constexpr std::size_t kFirstRoom = 64;
+    _run.resize(std::max(kFirstRoom, 2 * _run.size()));
+    _runRoom = _run.size();
 }
 
 std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/math/color32.h"
+#include "engine/math/scalar.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -35,17 +38,39 @@ public:
         int shift = 0;
     };
 
+    /// What the glyphs of one pass share: how far it lowers them, in the text's units and in whole screen
+    /// pixels, and the snapped height of the line last placed, which most glyphs share with the one before.
+    class Pass {
+    public:
+        explicit Pass(float drop) : _drop(drop) {}
+
+    private:
+        friend GlyphPainter;
+
+        float _drop;
+        float _dropPixels = 0.0f;
+        // The height depends only on the pen's, the painter's and the drop, so it holds for a pen height of
+        // the same bits; comparing bits keeps zeros of either sign apart.
+        bool _hasLine = false;
+        std::uint32_t _lineBits = 0;
+        float _lineY = 0.0f;
+    };
+    Pass StartPass(float drop) const {
+        Pass pass(drop);
+        pass._dropPixels = Round(drop * _scale);
+        return pass;
+    }
     /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
     /// units.
     bool Prepare(const TextLayout::Glyph& glyph, float outline);
-    /// Lowered by `drop`, in the text's units. For the glyph last prepared. Inline, because it runs for
-    /// every glyph of a text's outline pass.
-    Placement Place(const TextLayout::Glyph& glyph, float drop) const;
+    /// Lowered by the pass's drop. For the glyph last prepared. Inline, because it runs for every glyph of a
+    /// text's outline pass.
+    [[gnu::always_inline]] Placement Place(const TextLayout::Glyph& glyph, Pass& pass) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
     /// from the last time it was painted in the same way. The quad may wait for `Flush`. Inline, as it runs
     /// for every glyph of every pass.
-    void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
-               GlyphAtlas::Remembered& memory);
+    [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                                      GlyphAtlas::Remembered& memory);
     /// Adds the quads that are still waiting to the list. Call it before anything else is added.
     void Flush();
 
@@ -59,6 +84,23 @@ private:
         const float whole = std::trunc(value);
         return std::abs(value - whole) >= 0.5f ? whole + std::copysign(1.0f, value) : whole;
     }
+
+    /// Below this magnitude `NearestWhole` holds; far beyond any screen.
+    static constexpr float kLargestNear = 0x1p30f;
+    /// `Round` as an integer, for a magnitude below `kLargestNear`: adding a hair under one half and
+    /// truncating lands on the same whole number for every such float, halves and the float just below them
+    /// included. A zero's sign is the caller's to take from `value`.
+    static int NearestWhole(float value) {
+        constexpr float justUnderHalf = 0x1.fffffep-2f;
+        return ToInt(value + std::copysign(justUnderHalf, value));
+    }
+
+    /// The snapped height of a glyph's pen in the text's units.
+    float SnappedY(float penY, const Pass& pass) const {
+        return (Round(_originOnScreen.y + penY * _scale) - pass._dropPixels - _originOnScreen.y) / _scale;
+    }
+    /// `Place` for an exact glyph too far out for `NearestWhole`.
+    Placement PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const;
 
     /// What the glyphs of one size and outline share. A text has few sizes, so it is kept for the next glyph.
     struct Sizing {
@@ -75,8 +117,10 @@ private:
     using Quad = DrawList::RectQuad;
     /// A text's glyphs mostly share a page, and one addition for a run of them spares the list's work for
     /// each quad. The run's room is kept from text to text, so one painter paints at a time: a second one
-    /// made while the first is painting would drop the first one's waiting glyphs.
+    /// made while the first is painting would overwrite the first one's waiting glyphs.
     static std::vector<Quad>& Run();
+    /// Out of line, so that `Paint` stays small enough to inline.
+    void GrowRun();
 
     void Measure(float size, float outline);
 
@@ -89,17 +133,32 @@ private:
     Sizing _sizing;
     // Looked up once a text rather than once a glyph.
     GlyphAtlas& _atlas;
+    /// The run is the first `_runLength` quads of this room, which only grows; `_runRoom` is its size.
     std::vector<Quad>& _run;
+    std::size_t _runLength = 0;
+    std::size_t _runRoom;
     const Texture* _runPage = nullptr;
 };
 
-inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, float drop) const {
-    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - drop}};
-    const Vector2 wanted = _originOnScreen + glyph.pen * _scale;
-    const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
-    const float x = Round(wanted.x * steps) / steps;
-    const Vector2 snapped(std::floor(x), Round(wanted.y) - Round(drop * _scale));
-    return {(snapped - _originOnScreen) / _scale, ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
+    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - pass._drop}};
+    const bool shifted = _sizing.pixelSize <= kLargestShiftedSize;
+    const float subpixels =
+        (_originOnScreen.x + glyph.pen.x * _scale) * (shifted ? GlyphShape::kSubpixels : 1);
+    if (!(std::abs(subpixels) < kLargestNear)) return PlaceFar(glyph, pass);
+
+    const auto lineBits = std::bit_cast<std::uint32_t>(glyph.pen.y);
+    if (!pass._hasLine || lineBits != pass._lineBits) {
+        pass._hasLine = true;
+        pass._lineBits = lineBits;
+        pass._lineY = SnappedY(glyph.pen.y, pass);
+    }
+    // The pen goes to the nearest subpixel, then left to its whole pixel: with four subpixels to a pixel,
+    // the subpixel's number holds the shift in its two low bits and the pixel in the rest.
+    static_assert(GlyphShape::kSubpixels == 4);
+    const int nearest = NearestWhole(subpixels);
+    const float pixel = std::copysign(static_cast<float>(shifted ? nearest >> 2 : nearest), subpixels);
+    return {{(pixel - _originOnScreen.x) / _scale, pass._lineY}, shifted ? nearest & 3 : 0};
 }
 
 inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
@@ -116,7 +175,8 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
         Flush();
         _runPage = entry.page;
     }
-    _run.push_back({rect, entry.uv, color});
+    if (_runLength == _runRoom) GrowRun();
+    _run[_runLength++] = {rect, entry.uv, color};
 }
 
 } // namespace halvek

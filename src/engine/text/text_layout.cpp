@@ -155,10 +155,11 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
     const auto paintOutline = [&](Pass pass, float drop) {
         const Color32 plain = outlineColor(1.0f);
+        GlyphPainter::Pass placing = painter.StartPass(drop);
         for (std::size_t i = 0; i < count; ++i) {
             const Glyph& glyph = _glyphs[i];
             if (!painter.Prepare(glyph, paint.outlineWidth)) continue;
-            const GlyphPainter::Placement place = painter.Place(glyph, drop);
+            const GlyphPainter::Placement place = painter.Place(glyph, placing);
             if (pass == kOutline) places[i] = place;
             painter.Paint(glyph, place, glyph.color ? outlineColor(glyph.color->a) : plain,
                           remembered(pass, i));
@@ -167,6 +168,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
     if (outlined) paintOutline(kOutline, 0.0f);
     const Color32 plain = VertexColor(paint.color);
+    GlyphPainter::Pass placing = painter.StartPass(0.0f);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = _glyphs[i];
         if (!painter.Prepare(glyph, 0.0f)) continue;
@@ -176,7 +178,8 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
             own.a *= paint.color.a;
             color = VertexColor(own);
         }
-        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, 0.0f), color, remembered(kBody, i));
+        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, placing), color,
+                      remembered(kBody, i));
     }
     painter.Flush();
 }
