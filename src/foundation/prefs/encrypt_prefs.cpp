@@ -96,13 +96,13 @@ std::string EncryptPrefs::EncryptKey(const std::string& key) {
     static std::unordered_map<std::string, Known> known;
 
     std::string cipherKey = AesEncryptor::keyString();
-    auto [entry, added] = known.try_emplace(key);
-    if (added || entry->second.cipherKey != cipherKey) {
-        std::string encrypted =
-            Base64::Encode(AesEncryptor::EncryptKeyIV(BytesOf(key), BytesOf(cipherKey), vector));
-        entry->second = {std::move(cipherKey), std::move(encrypted)};
-    }
-    return entry->second.encrypted;
+    if (const auto found = known.find(key); found != known.end() && found->second.cipherKey == cipherKey)
+        return found->second.encrypted;
+    // Enciphered before anything is kept: a key that fails must fail again the next time.
+    std::string encrypted =
+        Base64::Encode(AesEncryptor::EncryptKeyIV(BytesOf(key), BytesOf(cipherKey), vector));
+    return known.insert_or_assign(key, Known{std::move(cipherKey), std::move(encrypted)})
+        .first->second.encrypted;
 }
 
 std::optional<Bytes> EncryptPrefs::GetEncryptedData(std::string_view encrypted, std::string_view postfix) {

@@ -103,6 +103,12 @@ TEST_F(EncryptPrefsTest, EncryptionIsFreshEachTimeAndFollowsTheKeySetting) {
     EXPECT_NE(EncryptPrefs::EncryptKey("GOLD"), name);
     Settings::Set("encryption.keyString", key);
     EXPECT_EQ(EncryptPrefs::EncryptKey("GOLD"), name);
+
+    // A name that could not be enciphered leaves nothing behind to be given the next time.
+    Settings::Set("encryption.keyString", std::string());
+    EXPECT_THROW(EncryptPrefs::EncryptKey("GEMS"), std::invalid_argument);
+    EXPECT_THROW(EncryptPrefs::EncryptKey("GEMS"), std::invalid_argument);
+    Settings::Set("encryption.keyString", key);
 }
 
 TEST_F(EncryptPrefsTest, ForeignEntriesGiveTheDefaultAndDamagedOnesThrow) {

@@ -78,6 +78,14 @@ TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
     EXPECT_NEAR(changed.loudness / plain.loudness, 0.5, 0.02);
     EXPECT_NEAR(changed.hertz, 882, 10);
 
+    // Changed again while it plays, as a fading voice is.
+    _source->SetVolume(0.25f);
+    _source->SetPitch(1.0f);
+    Listen(0.1);
+    const Heard changedWhilePlaying = Listen(1.0);
+    EXPECT_NEAR(changedWhilePlaying.loudness / plain.loudness, 0.25, 0.02);
+    EXPECT_NEAR(changedWhilePlaying.hertz, 441, 5);
+
     _source->SetLoop(false);
     Listen(1.0);
     EXPECT_LT(Listen(0.5).loudness, kSilence) << "a loop switched off plays out and ends";
