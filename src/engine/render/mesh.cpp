@@ -5,6 +5,9 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <span>
 
 namespace halvek {
 namespace {
@@ -56,12 +59,34 @@ void AddCard(Mesh& mesh, const MeshCard& card, const Vector3& position) {
     }
 }
 
+/// Whether every index lies in [0, count). Renderers ask it at every draw. An index lies there when neither
+/// it nor `count - 1 - index` is negative, so the sign bits of all of them together tell, four at a time and
+/// with no branch for each.
+bool AllBelow(std::span<const int> indices, std::size_t count) {
+    if (count == 0) return indices.empty();
+    // Every index that is not negative lies below a count beyond the largest int.
+    const auto last = static_cast<std::uint32_t>(std::min<std::size_t>(count - 1, INT_MAX));
+    using Words = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    Words outside{};
+    std::size_t i = 0;
+    for (; i + 4 <= indices.size(); i += 4) {
+        Words index;
+        std::memcpy(&index, indices.data() + i, sizeof index);
+        outside |= index | (last - index);
+    }
+    std::uint32_t any = outside[0] | outside[1] | outside[2] | outside[3];
+    for (; i < indices.size(); ++i) {
+        const auto index = static_cast<std::uint32_t>(indices[i]);
+        any |= index | (last - index);
+    }
+    return (any & 0x80000000u) == 0;
+}
+
 } // namespace
 
 bool Mesh::IsValid() const {
     const auto fits = [&](const auto& values) { return values.empty() || values.size() == vertices.size(); };
-    const auto exists = [&](int index) { return static_cast<std::size_t>(index) < vertices.size(); };
-    return fits(colors) && fits(uvs) && triangles.size() % 3 == 0 && std::ranges::all_of(triangles, exists);
+    return fits(colors) && fits(uvs) && triangles.size() % 3 == 0 && AllBelow(triangles, vertices.size());
 }
 
 void JsonForm<Mesh>::Read(Mesh& mesh, const Json& json, JsonReader& reader) {

@@ -1,6 +1,10 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/math/lanes.h"
 #include "engine/render/draw_list.h"
+
+#include <bit>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -15,12 +19,27 @@ std::uint8_t ScaleByte(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(value * factor + 0.5f);
 }
 
-void ShadeTintWeight(Vertex& vertex, Color32 packed, float opacity) {
+/// Writes a colour given as its four bytes in the order they lie in memory, in one go: built from its
+/// channels, the compiler would put the word together byte by byte.
+void SetWord(Color32& color, std::uint32_t word) {
+    std::memcpy(&color, &word, sizeof color);
+}
+
+// Kept inline in the loop over the vertices, which would otherwise call it for each.
+[[gnu::always_inline]] inline void ShadeTintWeight(Vertex& vertex, Color32 packed, float opacity) {
+    // The same byte in every channel, whichever way round they lie.
+    SetWord(vertex.color, ScaleByte(packed.a, opacity) * 0x01010101u);
     // Times 17 spreads four bits over eight.
-    vertex.tint = {static_cast<std::uint8_t>((packed.r >> 4) * 17), packed.g,
-                   static_cast<std::uint8_t>((packed.r & 0x0F) * 17), packed.b};
-    const std::uint8_t alpha = ScaleByte(packed.a, opacity);
-    vertex.color = {alpha, alpha, alpha, alpha};
+    const auto high = static_cast<std::uint8_t>((packed.r >> 4) * 17);
+    const auto low = static_cast<std::uint8_t>((packed.r & 0x0F) * 17);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Green stays where it is and blue moves up a channel.
+        std::uint32_t word;
+        std::memcpy(&word, &packed, sizeof word);
+        SetWord(vertex.tint, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8);
+    } else {
+        vertex.tint = {high, packed.g, low, packed.b};
+    }
 }
 
 void Shade(Vertex& vertex, Shader shader, Color32 color, float opacity) {
@@ -30,6 +49,32 @@ void Shade(Vertex& vertex, Shader shader, Color32 color, float opacity) {
     const float alpha = color.a / 255.0f * opacity;
     vertex.color = {ScaleByte(color.r, alpha), ScaleByte(color.g, alpha), ScaleByte(color.b, alpha),
                     shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
+}
+
+/// A mesh's lists, the optional ones null when empty.
+struct VertexSource {
+    const Vector3* positions;
+    const Vector2* uvs;
+    const Color32* colors;
+};
+
+template <class ShadeVertex>
+void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+          ShadeVertex shade) {
+    const VertexSource from = source;
+    // The columns in locals too, for the colours are written a word at a time, and such a write could be to
+    // anything. The point is placed as `TransformPoint` places it.
+    const Lanes across = LanesOf(localToWorld[0]);
+    const Lanes up = LanesOf(localToWorld[1]);
+    const Lanes forward = LanesOf(localToWorld[2]);
+    const Lanes origin = LanesOf(localToWorld[3]);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vertex& vertex = vertices[i];
+        const Vector3& point = from.positions[i];
+        vertex.position = Vector3Of(across * point.x + up * point.y + forward * point.z + origin);
+        if (from.uvs) vertex.uv = from.uvs[i];
+        shade(vertex, from.colors ? from.colors[i] : kOpaqueWhite);
+    }
 }
 
 } // namespace
@@ -49,10 +94,16 @@ void MeshRenderer::Draw(DrawList& list) {
     const float opacity = Clamp01(list.Opacity());
     const Texture& texture = _material->mainTexture ? *_material->mainTexture : *Texture::White();
     const std::span<Vertex> vertices = list.AddTriangles(texture, mesh.vertices.size(), mesh.triangles);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = TransformPoint(localToWorld, mesh.vertices[i]);
-        if (!mesh.uvs.empty()) vertices[i].uv = mesh.uvs[i];
-        Shade(vertices[i], shader, mesh.colors.empty() ? kOpaqueWhite : mesh.colors[i], opacity);
+    // Held in locals: the colours' bytes may alias anything, so the mesh's lists would be read again for
+    // every vertex.
+    const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
+                              mesh.colors.empty() ? nullptr : mesh.colors.data()};
+    if (shader == Shader::TintWeight) {
+        Fill(vertices, source, localToWorld,
+             [=](Vertex& vertex, Color32 color) { ShadeTintWeight(vertex, color, opacity); });
+    } else {
+        Fill(vertices, source, localToWorld,
+             [=](Vertex& vertex, Color32 color) { Shade(vertex, shader, color, opacity); });
     }
 }
 

@@ -10,6 +10,8 @@
 #include <bit>
 #include <bitset>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace halvek {
 namespace {
@@ -20,6 +22,59 @@ constexpr int kFetchAhead = 4;
 /// Every value that a layer can hold.
 constexpr std::size_t kLayerCount =
     std::size_t{std::numeric_limits<std::underlying_type_t<RenderLayer>>::max()} + 1;
+
+/// Room for the renderers of a small scene, in the first frame.
+constexpr std::size_t kFirstRoom = 256;
+
+/// Below this many places a comparison sort costs less than the passes of a radix sort.
+constexpr std::size_t kFewPlaces = 64;
+/// The widest digit of a pass of the radix sort; its counts still fit in the nearest cache.
+constexpr int kMostDigitBits = 11;
+
+/// The most passes that a key of 64 bits less the index of a place needs.
+constexpr int kMostPasses = 6;
+
+/// Sorts words by their bits from `lowBit` on, in passes over digits of `digitBits`, least significant digit
+/// first. Each pass keeps the order of words with equal digits, so words with equal keys keep theirs.
+struct RadixSort {
+    std::uint64_t* words;
+    std::uint64_t* spare;
+    std::size_t count;
+    int lowBit;
+    int digitBits;
+    /// Room for the counts of `kMostPasses` passes.
+    std::uint32_t* starts;
+
+    /// Returns `words` or `spare`, whichever holds the result.
+    template <int Passes>
+    const std::uint64_t* Run() const {
+        static_assert(Passes <= kMostPasses);
+        const std::size_t digits = std::size_t{1} << digitBits;
+        const std::uint64_t mask = digits - 1;
+        std::fill_n(starts, Passes * digits, 0u);
+        // Every pass counted in one go, written out pass by pass.
+        const auto countDigits = [&]<std::size_t... Pass>(std::index_sequence<Pass...>) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::uint64_t key = words[i] >> lowBit;
+                (++starts[Pass * digits + (key >> (Pass * digitBits) & mask)], ...);
+            }
+        };
+        countDigits(std::make_index_sequence<Passes>());
+        std::uint64_t* from = words;
+        std::uint64_t* to = spare;
+        for (int pass = 0; pass < Passes; ++pass) {
+            std::uint32_t* start = starts + pass * digits;
+            const int shift = lowBit + pass * digitBits;
+            // A digit that all words share moves none of them.
+            if (start[from[0] >> shift & mask] == count) continue;
+            std::uint32_t sum = 0;
+            for (std::size_t digit = 0; digit < digits; ++digit) sum += std::exchange(start[digit], sum);
+            for (std::size_t i = 0; i < count; ++i) to[start[from[i] >> shift & mask]++] = from[i];
+            std::swap(from, to);
+        }
+        return from;
+    }
+};
 
 /// What shows where no camera paints, and in the bars of a window of another shape.
 constexpr Color kBehindEverything{0.055f, 0.063f, 0.09f};
@@ -44,7 +99,7 @@ ScenePainter::Place::Place(RenderLayer layer, int sortingOrder, float nearness, 
 const DrawList& ScenePainter::Paint() {
     GlyphAtlas::Shared().Trim();
     _list.Reset(kBehindEverything);
-    _renderers.clear();
+    _rendererCount = 0;
     for (const Object& object : Scene::objects()) Collect(object);
     for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
     return _list;
@@ -52,16 +107,24 @@ const DrawList& ScenePainter::Paint() {
 
 void ScenePainter::Collect(const Object& object) {
     if (!object.activeInHierarchy()) return;
+    // Asked only of an object with children, as it makes no difference to one without.
+    const bool hasChildren = !object.children().empty();
     bool descend = true;
-    object.ForEachPainter(kRendererRole, [&](Component& component) {
-        auto& renderer = static_cast<Renderer&>(component);
-        if (renderer.enabled() && !renderer.IsBlank()) {
-            _renderers.push_back(
-                {&renderer, object.layer(), renderer.SortingOrder(), object.transform().position()});
-        }
-        if (renderer.DrawsDescendants()) descend = false;
-    });
-    if (!descend) return;
+    // Worked out once an object, which may have several renderers.
+    std::optional<Vector3> position;
+    object.ForEachPainter(
+        kRendererRole, [&](Component & component) __attribute__((always_inline)) {
+            auto& renderer = static_cast<Renderer&>(component);
+            if (renderer.enabled() && !renderer.IsBlank()) {
+                if (!position) position = object.transform().position();
+                if (_rendererCount == _renderers.size())
+                    _renderers.resize(std::max(kFirstRoom, 2 * _renderers.size()));
+                _renderers[_rendererCount++] = {&renderer, object.layer(), renderer.SortingOrder(),
+                                                *position};
+            }
+            if (hasChildren && renderer.DrawsDescendants()) descend = false;
+        });
+    if (!descend || !hasChildren) return;
     // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
     // object's components lie apart from it, and are fetched once the object has arrived.
     const OwnedRange<Object> children = object.children();
@@ -89,19 +152,19 @@ void ScenePainter::PaintView(const Camera& camera) {
     for (std::size_t layer = 0; layer < kLayerCount; ++layer) seen[layer] = camera.Sees(RenderLayer(layer));
 
     _visible.clear();
-    for (std::uint32_t index = 0; index < _renderers.size(); ++index) {
+    for (std::uint32_t index = 0; index < _rendererCount; ++index) {
         const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
         if (!seen[static_cast<std::uint8_t>(layer)]) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
         if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
     }
-    std::ranges::sort(_visible, std::less());
+    SortVisible();
 
     // The renderers lie apart in memory, and in the order of painting even more so.
-    for (std::size_t i = 0; i < _visible.size(); ++i) {
-        if (i + kFetchAhead < _visible.size())
-            __builtin_prefetch(_renderers[_visible[i + kFetchAhead].index()].renderer);
-        Renderer& renderer = *_renderers[_visible[i].index()].renderer;
+    for (std::size_t i = 0; i < _painting.size(); ++i) {
+        if (i + kFetchAhead < _painting.size())
+            __builtin_prefetch(_renderers[_painting[i + kFetchAhead]].renderer);
+        Renderer& renderer = *_renderers[_painting[i]].renderer;
         try {
             renderer.Draw(_list);
         } catch (...) {
@@ -110,6 +173,67 @@ void ScenePainter::PaintView(const Camera& camera) {
             _list.BeginView(view);
         }
     }
+}
+
+void ScenePainter::SortVisible() {
+    _painting.clear();
+    const std::size_t count = _visible.size();
+    // The key made as short as it can be while it keeps the order: the layers, sorting orders and nearnesses
+    // each counted from their smallest, and then side by side.
+    constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t lowLayer = kLargest, highLayer = 0, lowOrder = kLargest, highOrder = 0, lowNear = kLargest,
+                  highNear = 0;
+    for (const Place& place : _visible) {
+        const auto layer = static_cast<std::uint32_t>(place.layerAndOrder >> 32);
+        const auto order = static_cast<std::uint32_t>(place.layerAndOrder);
+        const auto nearness = static_cast<std::uint32_t>(place.nearnessAndIndex >> 32);
+        lowLayer = std::min(lowLayer, layer);
+        highLayer = std::max(highLayer, layer);
+        lowOrder = std::min(lowOrder, order);
+        highOrder = std::max(highOrder, order);
+        lowNear = std::min(lowNear, nearness);
+        highNear = std::max(highNear, nearness);
+    }
+    const std::uint64_t orders = std::uint64_t{highOrder - lowOrder} + 1;
+    const int nearBits = std::bit_width(highNear - lowNear);
+    const int keyBits =
+        std::bit_width(std::uint64_t{highLayer - lowLayer} * orders + (highOrder - lowOrder)) + nearBits;
+    // The key and the index share a word, which only sorting orders and nearnesses spread over almost all
+    // their values overfill.
+    const int indexBits = std::bit_width(_rendererCount);
+    if (count < kFewPlaces || keyBits + indexBits > 64) {
+        std::ranges::sort(_visible, std::less());
+        for (const Place& place : _visible) _painting.push_back(place.index());
+        return;
+    }
+
+    _keyed.resize(count);
+    _spare.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Place& place = _visible[i];
+        const std::uint64_t layer = (place.layerAndOrder >> 32) - lowLayer;
+        const std::uint64_t order = static_cast<std::uint32_t>(place.layerAndOrder) - lowOrder;
+        const std::uint64_t nearness = (place.nearnessAndIndex >> 32) - lowNear;
+        _keyed[i] = ((layer * orders + order) << nearBits | nearness) << indexBits | place.index();
+    }
+    // Places with equal keys are left in the order of their indices, which is the order they came in.
+    const int passes = (keyBits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = passes > 0 ? (keyBits + passes - 1) / passes : 0;
+    _starts.resize(kMostPasses << kMostDigitBits);
+    const RadixSort sort{_keyed.data(), _spare.data(), count, indexBits, digitBits, _starts.data()};
+    const std::uint64_t* sorted = _keyed.data();
+    switch (passes) {
+        case 0: break;
+        case 1: sorted = sort.Run<1>(); break;
+        case 2: sorted = sort.Run<2>(); break;
+        case 3: sorted = sort.Run<3>(); break;
+        case 4: sorted = sort.Run<4>(); break;
+        case 5: sorted = sort.Run<5>(); break;
+        default: sorted = sort.Run<kMostPasses>(); break;
+    }
+    const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        _painting.push_back(static_cast<std::uint32_t>(sorted[i] & indexMask));
 }
 
 void ScenePainter::FillViewport(const Camera& camera) {

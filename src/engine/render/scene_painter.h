@@ -39,10 +39,23 @@ private:
     void Collect(const Object& object);
     void PaintView(const Camera& camera);
     void FillViewport(const Camera& camera);
+    /// Puts the indices of `_visible` in `_painting` in the order of the places. The places are all
+    /// different, so any sort gives the one order.
+    void SortVisible();
 
     DrawList _list;
+    /// Never shrinks, and is not cleared: an entry is added by assignment, which spares the walk a call to
+    /// grow the list. The first `_rendererCount` are this frame's.
     std::vector<Entry> _renderers;
+    std::size_t _rendererCount = 0;
     std::vector<Place> _visible;
+    /// The indices of `_renderers` to paint, in order.
+    std::vector<std::uint32_t> _painting;
+    /// For the sort: each place as one word, its key above its index; the other half of each pass; and where
+    /// each digit's words start, for every pass.
+    std::vector<std::uint64_t> _keyed;
+    std::vector<std::uint64_t> _spare;
+    std::vector<std::uint32_t> _starts;
 };
 
 } // namespace halvek

@@ -46,6 +46,10 @@ void Transform::Describe(Fields<Transform>& fields) {
 
 Vector3 Transform::position() const {
     if (UnchangedSince(_positionStamp)) return _worldPosition;
+    return WorkOutPosition();
+}
+
+Vector3 Transform::WorkOutPosition() const {
     // The point is taken up the tree as `TransformPoint` does; an ancestor's own position does not help.
     Vector3 point = OwnPosition();
     bool derived = _derivesPosition;

@@ -86,6 +86,9 @@ private:
     /// The local position, without a call for a transform that keeps it as it is.
     Vector3 OwnPosition() const { return _derivesPosition ? localPosition() : _position; }
 
+    /// Apart from `position()`, which most often finds its kept value, so that the check does not pay for
+    /// the registers of the walk up the tree.
+    [[gnu::noinline]] Vector3 WorkOutPosition() const;
     /// For a change of the local values or of the parent, which moves the world values here and below.
     void NoteChange();
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
