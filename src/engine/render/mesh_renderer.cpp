@@ -4,7 +4,6 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
-#include <cstring>
 
 namespace halvek {
 namespace {
@@ -22,7 +21,7 @@ std::uint8_t ScaleByte(std::uint8_t value, float factor) {
 /// Writes a colour given as its four bytes in the order they lie in memory, in one go: built from its
 /// channels, the compiler would put the word together byte by byte.
 void SetWord(Color32& color, std::uint32_t word) {
-    std::memcpy(&color, &word, sizeof color);
+    color = std::bit_cast<Color32>(word);
 }
 
 // Kept inline in the loop over the vertices, which would otherwise call it for each.
@@ -34,8 +33,7 @@ void SetWord(Color32& color, std::uint32_t word) {
     const auto low = static_cast<std::uint8_t>((packed.r & 0x0F) * 17);
     if constexpr (std::endian::native == std::endian::little) {
         // Green stays where it is and blue moves up a channel.
-        std::uint32_t word;
-        std::memcpy(&word, &packed, sizeof word);
+        const auto word = std::bit_cast<std::uint32_t>(packed);
         SetWord(vertex.tint, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8);
     } else {
         vertex.tint = {high, packed.g, low, packed.b};
