@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/transform.h"
+#include "support/draw_list_room.h"
 #include "support/engine_test.h"
 
 #include <algorithm>
@@ -162,17 +163,11 @@ TEST_F(ParticleSystemTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
         // Another texture first, so that the particles' picture takes the batch's second slot.
         for (Vertex& vertex : list.AddQuads(before, 1)) vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
         effect->Draw(list);
-        const std::span<const Vertex> vertices = list.Vertices();
-        return std::vector<std::uint8_t>(
-            reinterpret_cast<const std::uint8_t*>(vertices.data()),
-            reinterpret_cast<const std::uint8_t*>(vertices.data() + vertices.size()));
+        return VertexBytes(list);
     };
     DrawList fresh;
     DrawList reused;
-    reused.BeginView({});
-    for (Vertex& vertex : reused.AddQuads(*Texture::White(), 8)) {
-        vertex = {{-7, -7, -7}, {-7, -7}, {1, 2, 3, 4}, {5, 6, 7, 8}, 5};
-    }
+    FillWithJunk(reused, 8);
     const std::vector<std::uint8_t> drawn = draw(fresh);
     ASSERT_EQ(drawn.size(), 16 * sizeof(Vertex));
     EXPECT_EQ(draw(reused), drawn);

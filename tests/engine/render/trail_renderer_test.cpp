@@ -1,6 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "support/draw_list_room.h"
 #include "support/engine_test.h"
 
 #include <bit>
@@ -82,17 +83,11 @@ TEST_F(TrailRendererTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
         list.Reset({});
         list.BeginView({});
         trail->Draw(list);
-        const std::span<const Vertex> vertices = list.Vertices();
-        return std::vector<std::uint8_t>(
-            reinterpret_cast<const std::uint8_t*>(vertices.data()),
-            reinterpret_cast<const std::uint8_t*>(vertices.data() + vertices.size()));
+        return VertexBytes(list);
     };
     DrawList fresh;
     DrawList reused;
-    reused.BeginView({});
-    for (Vertex& vertex : reused.AddQuads(*Texture::White(), 4)) {
-        vertex = {{-7, -7, -7}, {-7, -7}, {1, 2, 3, 4}, {5, 6, 7, 8}, 5};
-    }
+    FillWithJunk(reused, 4);
     const std::vector<std::uint8_t> drawn = draw(fresh);
     ASSERT_EQ(drawn.size(), 8 * sizeof(Vertex));
     EXPECT_EQ(draw(reused), drawn);

@@ -30,6 +30,14 @@ std::string ShowLines(std::string_view text, float width) {
     return EncodeUtf8(shown);
 }
 
+/// A view of 400 by 400 pixels, a pixel to a unit, with the world's origin in the middle.
+View UnitPixelView() {
+    View view;
+    view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
+    view.viewport = {0, 0, 400, 400};
+    return view;
+}
+
 } // namespace
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
@@ -139,11 +147,8 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
 // sign, sizes with and without subpixel shifts, glyphs that change line, and pens so far out that the painter
 // rounds them another way.
 TEST(GlyphPainter, PlacesEachPenOnThePixelThatRoundingAndFlooringGive) {
-    View view;
-    view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
-    view.viewport = {0, 0, 400, 400};
     DrawList list;
-    list.BeginView(view);
+    list.BeginView(UnitPixelView());
     // A pixel a unit, with the origin at (200.25, 199.5) on screen.
     const Matrix4 toWorld = glm::translate(Matrix4(1.0f), Vector3(0.25f, -0.5f, 0.0f));
     GlyphPainter painter(list, toWorld, FontFace::Korean);
@@ -180,11 +185,8 @@ TEST(GlyphPainter, PlacesEachPenOnThePixelThatRoundingAndFlooringGive) {
 }
 
 TEST(TextLayout, ALongTextDrawsEveryGlyphInEachPass) {
-    View view;
-    view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
-    view.viewport = {0, 0, 400, 400};
     DrawList list;
-    list.BeginView(view);
+    list.BeginView(UnitPixelView());
     const std::string text(300, '8');
     TextLayout(text, {.size = 4, .wrap = true}, {-190, -190, 380, 380})
         .Draw(list, Matrix4(1.0f), {.outlineWidth = 0.5f});
