@@ -40,12 +40,12 @@ public:
 
     /// What the glyphs of one pass share: how far it lowers them, in the text's units and in whole screen
     /// pixels, and the snapped height of the line last placed, which most glyphs share with the one before.
+    /// Made by `StartPass` of the painter that places with it, whose scale and origin it assumes.
     class Pass {
-    public:
-        explicit Pass(float drop) : _drop(drop) {}
-
     private:
         friend GlyphPainter;
+
+        explicit Pass(float drop) : _drop(drop) {}
 
         float _drop;
         float _dropPixels = 0.0f;

@@ -1,5 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -47,6 +51,53 @@ TEST(MeshTest, IsValidOnlyWhileEveryListAgreesWithTheVertices) {
         mesh.uvs.resize(test.uvCount);
         mesh.triangles = test.triangles;
         EXPECT_EQ(mesh.IsValid(), test.valid) << test.name;
+    }
+}
+
+using MeshRendererTest = EngineTest;
+
+// A transform that mixes every axis, and points, uvs and colours that differ from vertex to vertex.
+TEST_F(MeshRendererTest, EachVertexTakesItsOwnPointUvAndColourInEitherWayOfShading) {
+    const Ref<Object> object = Build(
+        R"({"position": [3, -2, 7], "rotation": [30, 40, 50], "scale": [2, 3, 0.5], "MeshRenderer": {}})");
+    const Ref<MeshRenderer> renderer = object->GetComponent<MeshRenderer>();
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}, {0.5f, 0.25f, -0.125f}};
+    mesh->uvs = {{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}, {0.7f, 0.8f}};
+    mesh->colors = {{0xF3, 0x12, 0x80, 0xFF},
+                    {0x0C, 0x34, 0x40, 0x80},
+                    {0x5A, 0x56, 0x20, 0x40},
+                    {0xA5, 0x78, 0x10, 0xFF}};
+    mesh->triangles = {0, 1, 2, 2, 1, 3};
+    renderer->SetMesh(mesh);
+    const Matrix4 localToWorld = object->transform().LocalToWorld();
+
+    // Tinted: red's halves spread over red and blue, green kept, blue the weight, and the opacity in every
+    // channel of the colour.
+    const Color32 tints[] = {{0xFF, 0x12, 0x33, 0x80},
+                             {0x00, 0x34, 0xCC, 0x40},
+                             {0x55, 0x56, 0xAA, 0x20},
+                             {0xAA, 0x78, 0x55, 0x10}};
+    for (const Shader shader : {Shader::TintWeight, Shader::VertexColor}) {
+        auto material = std::make_shared<Material>();
+        material->shader = shader;
+        renderer->SetMaterial(material);
+        DrawList list;
+        list.BeginView({});
+        renderer->Draw(list);
+        ASSERT_EQ(list.Vertices().size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vertex& vertex = list.Vertices()[i];
+            EXPECT_EQ(vertex.position, TransformPoint(localToWorld, mesh->vertices[i])) << i;
+            EXPECT_EQ(vertex.uv, mesh->uvs[i]) << i;
+            const std::uint8_t alpha = mesh->colors[i].a;
+            if (shader == Shader::TintWeight) {
+                EXPECT_EQ(vertex.tint, tints[i]) << i;
+                EXPECT_EQ(vertex.color, (Color32{alpha, alpha, alpha, alpha})) << i;
+            } else if (alpha == 0xFF) {
+                EXPECT_EQ(vertex.color, mesh->colors[i]) << i;
+            }
+        }
     }
 }
 

@@ -17,14 +17,17 @@ namespace {
 using ScenePainterTest = EngineTest;
 
 TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeOrder) {
-    // Along its axis, so that sprites on both sides of the camera give nearnesses of both signs.
-    Build(R"({"Camera": {"fieldOfView": 60}})")->GetComponent<Camera>()->transparencySortMode =
-        TransparencySortMode::Orthographic;
-    constexpr const char* kLayers[] = {"Default", "Far", "Near"};
+    // Along its axis, so that sprites on both sides of the camera give nearnesses of both signs. It leaves
+    // out one layer, whose renderers are noted by the walk but not painted.
+    const Ref<Object> camera =
+        Build(R"({"Camera": {"fieldOfView": 60, "layers": ["Default", "Far", "Mid", "Near"]}})");
+    camera->GetComponent<Camera>()->transparencySortMode = TransparencySortMode::Orthographic;
     RandomGenerator dice(3);
 
     // Ties in every field, and sorting orders below zero. Few sprites, many, and many with sorting orders
-    // spread too far for them to be counted out in a few passes.
+    // spread too far for them to fit beside the place's number; then keys that fill that word exactly or by
+    // one bit too many, and keys narrow enough for every number of passes down to none, with unseen sprites
+    // among the seen, so that places are numbered past their count.
     struct Expected {
         int layer;
         int sortingOrder;
@@ -32,32 +35,45 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
         int tree;
         auto operator<=>(const Expected&) const = default;
     };
+    const std::vector<const char*> threeLayers{"Default", "Far", "Near"};
+    const std::vector<float> bothSides{-30.0f, -29.75f, -10.0f, -0.25f, 0.0f, 0.5f, 10.0f, 10.25f, 30.0f};
     const struct {
         int count;
+        int unseen;
         std::array<int, 5> sortingOrders;
+        std::vector<const char*> layers;
+        std::vector<float> depths;
     } cases[] = {
-        {40, {-2, -1, 0, 1, 2}},
-        {250, {-2, -1, 0, 1, 2}},
-        {250, {INT_MIN, -1, 0, 7, INT_MAX}},
+        {40, 0, {-2, -1, 0, 1, 2}, threeLayers, bothSides},
+        {250, 0, {-2, -1, 0, 1, 2}, threeLayers, bothSides},
+        {250, 0, {INT_MIN, -1, 0, 7, INT_MAX}, threeLayers, bothSides},
+        {250, 0, {-5000, -1, 0, 7, 5000}, threeLayers, bothSides},
+        {250, 0, {-(1 << 20), -1, 0, 7, 1 << 20}, threeLayers, bothSides},
+        {250, 0, {-(1 << 21), -1, 0, 7, 1 << 21}, threeLayers, bothSides},
+        {200, 100, {5, 6, 7, 8, 9}, {"Far", "Near"}, {20.0f, 20.25f, 20.5f, 20.75f}},
+        {100, 60, {-2, -1, 0, 1, 2}, {"Mid"}, {16.0f, 16.125f, 16.25f}},
+        {100, 60, {-2, -1, 0, 1, 2}, threeLayers, {20.0f}},
+        {100, 60, {3, 3, 3, 3, 3}, {"Mid"}, {20.0f}},
     };
-    for (const auto& [count, sortingOrders] : cases) {
+    for (const auto& [count, unseen, sortingOrders, layers, depths] : cases) {
         for (Object& object : Scene::objects()) {
             if (object.GetComponent<SpriteRenderer>()) object.Destroy();
         }
         RunFrames();
         std::vector<Expected> expected;
-        for (int i = 0; i < count; ++i) {
-            const int layer = dice.Range(0, 3);
+        for (int i = 0, seen = 0; seen < count; ++i) {
+            const bool shown = dice.Range(0, count + unseen) < count;
+            const char* layer = shown ? layers[dice.Range(0, int(layers.size()))] : "UI";
             const int sortingOrder = sortingOrders[dice.Range(0, 5)];
-            // Whole tens tie often; the odd quarter sets the low bits of some.
-            const float z = dice.Range(-3, 4) * 10.0f + dice.Range(0, 3) * 0.25f;
-            const Vector3 position(dice.Range(-2, 3) * 4.0f, 0.0f, z);
-            const Ref<Object> sprite = Build(fmt::format(R"({{"layer": "{}", "position": [{}, {}, {}],
+            const Vector3 position(dice.Range(-2, 3) * 4.0f, 0.0f, depths[dice.Range(0, int(depths.size()))]);
+            const Ref<Object> sprite =
+                Build(fmt::format(R"({{"layer": "{}", "position": [{}, {}, {}],
                 "SpriteRenderer": {{"size": [1, 1], "sortingOrder": {}, "color": "#{:02x}{:02x}00"}}}})",
-                                                         kLayers[layer], position.x, position.y, position.z,
-                                                         sortingOrder, i % 256, i / 256));
+                                  layer, position.x, position.y, position.z, sortingOrder, i % 256, i / 256));
             sprite->GetComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::White()));
-            expected.push_back({layer, sortingOrder, -position.z, i});
+            if (!shown) continue;
+            expected.push_back({int(sprite->layer()), sortingOrder, -position.z, i});
+            ++seen;
         }
         std::ranges::sort(expected);
 
@@ -70,7 +86,8 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
         }
         std::vector<int> order;
         for (const Expected& sprite : expected) order.push_back(sprite.tree);
-        EXPECT_EQ(painted, order) << count << " sprites, sorting orders up to " << sortingOrders.back();
+        EXPECT_EQ(painted, order) << count << " sprites, sorting orders up to " << sortingOrders.back()
+                                  << ", depths up to " << depths.back();
     }
 }
 

@@ -145,39 +145,49 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
 
 // Against rounding and flooring as the library does them, bit for bit: halves of either sign, zeros of either
 // sign, sizes with and without subpixel shifts, glyphs that change line, and pens so far out that the painter
-// rounds them another way.
+// rounds them another way. Twice: off the pixel grid at a pixel a unit, and with the origin on a pixel's
+// corner at two pixels a unit, where a zero's sign comes through.
 TEST(GlyphPainter, PlacesEachPenOnThePixelThatRoundingAndFlooringGive) {
     DrawList list;
     list.BeginView(UnitPixelView());
-    // A pixel a unit, with the origin at (200.25, 199.5) on screen.
-    const Matrix4 toWorld = glm::translate(Matrix4(1.0f), Vector3(0.25f, -0.5f, 0.0f));
-    GlyphPainter painter(list, toWorld, FontFace::Korean);
-    const float scale = painter.Scale();
-    const Vector2 origin = list.ToPixels(TransformPoint(toWorld, Vector3(0.0f))).value();
-    ASSERT_EQ(scale, 1.0f);
-    ASSERT_EQ(origin, Vector2(200.25f, 199.5f));
-
     const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    for (const float drop : {0.0f, 2.2f}) {
-        GlyphPainter::Pass pass = painter.StartPass(drop);
-        for (const float size : {10.0f, 40.0f}) {
-            const float steps = size * scale <= 24.0f ? GlyphShape::kSubpixels : 1.0f;
-            for (const float x : {0.125f, -200.375f, -200.25f, -200.125f, -200.2f, -0.0f, 0.0f, 3.3f, 0x1p27f,
-                                  0x1.fffffep27f, 0x1p28f, -0x1p28f}) {
-                for (const float y : {0.0f, 0.0f, -0.0f, -0.25f, -199.5f, -200.0f, 3.3f, 0x1p28f}) {
-                    const TextLayout::Glyph glyph{.character = U'8', .pen = {x, y}, .size = size};
-                    ASSERT_TRUE(painter.Prepare(glyph, 0.0f));
-                    const GlyphPainter::Placement placed = painter.Place(glyph, pass);
+    const struct {
+        Matrix4 toWorld;
+        Vector2 origin;
+    } setups[] = {
+        {glm::translate(Matrix4(1.0f), Vector3(0.25f, -0.5f, 0.0f)), {200.25f, 199.5f}},
+        {glm::scale(glm::translate(Matrix4(1.0f), Vector3(-200.0f, -200.0f, 0.0f)),
+                    Vector3(2.0f, 2.0f, 1.0f)),
+         {0.0f, 0.0f}},
+    };
+    for (const auto& [toWorld, onScreen] : setups) {
+        GlyphPainter painter(list, toWorld, FontFace::Korean);
+        const float scale = painter.Scale();
+        const Vector2 origin = list.ToPixels(TransformPoint(toWorld, Vector3(0.0f))).value();
+        ASSERT_EQ(origin, onScreen);
+        for (const float drop : {0.0f, 2.2f}) {
+            GlyphPainter::Pass pass = painter.StartPass(drop);
+            for (const float size : {10.0f, 40.0f}) {
+                const float steps = size * scale <= 24.0f ? GlyphShape::kSubpixels : 1.0f;
+                // The odd whole number past 2^23 lands on one, and a half added to it would not hold.
+                for (const float x : {0.125f, -200.375f, -200.25f, -200.125f, -200.2f, -0.0f, 0.0f, -0.01f,
+                                      3.3f, 0x1p23f - 199.0f, 0x1p27f, 0x1.fffffep27f, 0x1p28f, -0x1p28f}) {
+                    for (const float y : {0.0f, 0.0f, -0.0f, -0.25f, -199.5f, -200.0f, 3.3f, 0x1p28f}) {
+                        const TextLayout::Glyph glyph{.character = U'8', .pen = {x, y}, .size = size};
+                        ASSERT_TRUE(painter.Prepare(glyph, 0.0f));
+                        const GlyphPainter::Placement placed = painter.Place(glyph, pass);
 
-                    const Vector2 wanted = origin + glyph.pen * scale;
-                    const float snappedX = std::round(wanted.x * steps) / steps;
-                    const Vector2 snapped(std::floor(snappedX),
-                                          std::round(wanted.y) - std::round(drop * scale));
-                    const Vector2 pen = (snapped - origin) / scale;
-                    const std::string at = "at " + std::to_string(x) + ", " + std::to_string(y);
-                    EXPECT_EQ(bits(placed.pen.x), bits(pen.x)) << at;
-                    EXPECT_EQ(bits(placed.pen.y), bits(pen.y)) << at;
-                    EXPECT_EQ(placed.shift, ToInt((snappedX - snapped.x) * GlyphShape::kSubpixels)) << at;
+                        const Vector2 wanted = origin + glyph.pen * scale;
+                        const float snappedX = std::round(wanted.x * steps) / steps;
+                        const Vector2 snapped(std::floor(snappedX),
+                                              std::round(wanted.y) - std::round(drop * scale));
+                        const Vector2 pen = (snapped - origin) / scale;
+                        const std::string at = "at " + std::to_string(x) + ", " + std::to_string(y) +
+                                               " with a scale of " + std::to_string(scale);
+                        EXPECT_EQ(bits(placed.pen.x), bits(pen.x)) << at;
+                        EXPECT_EQ(bits(placed.pen.y), bits(pen.y)) << at;
+                        EXPECT_EQ(placed.shift, ToInt((snappedX - snapped.x) * GlyphShape::kSubpixels)) << at;
+                    }
                 }
             }
         }
