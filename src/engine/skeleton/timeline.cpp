@@ -4,6 +4,11 @@
 #include <stdexcept>
 
 namespace halvek {
+namespace {
+
+constexpr int kBezierPieces = 10;
+
+} // namespace
 
 Timeline::Timeline(TimelineKind kind, int stride, int target, int frameCount)
     : target(target), _kind(kind), _stride(stride) {
@@ -38,9 +43,8 @@ int Timeline::FrameAt(float time) const {
 }
 
 CurveTimeline::CurveTimeline(TimelineKind kind, int stride, int target, int frameCount)
-    : Timeline(kind, stride, target, frameCount) {
-    SetCurves(std::vector<float>(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear));
-}
+    : Timeline(kind, stride, target, frameCount),
+      _curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
 
 void CurveTimeline::SetStepped(int segment) {
     _curves.at(segment * kCurveSize) = kStepped;
@@ -58,30 +62,10 @@ void CurveTimeline::SetBezier(int segment, float cx1, float cy1, float cx2, floa
     };
     setAxis(0, cx1, cx2);
     setAxis(1, cy1, cy2);
-    WalkBezier(segment);
 }
 
 void CurveTimeline::SetCurves(std::vector<float> curves) {
     _curves = std::move(curves);
-    const int segments = static_cast<int>(_curves.size() / kCurveSize);
-    _steps.resize(static_cast<size_t>(segments) * kBezierPieces);
-    for (int segment = 0; segment < segments; ++segment) WalkBezier(segment);
-}
-
-void CurveTimeline::WalkBezier(int segment) {
-    const float* curve = &_curves[segment * kCurveSize];
-    BezierStep* step = &_steps[segment * kBezierPieces];
-    float x = 0, y = 0;
-    float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
-    for (int piece = 0; piece < kBezierPieces; ++piece) {
-        step[piece] = {x, y, dx, dy, x + dx};
-        x += dx;
-        y += dy;
-        dx += ddx;
-        dy += ddy;
-        ddx += curve[4];
-        ddy += curve[5];
-    }
 }
 
 float CurveTimeline::CurveFraction(int segment, float fraction) const {
@@ -89,10 +73,17 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
     if (curve[0] == kLinear) return fraction;
     if (curve[0] == kStepped) return 0;
 
-    // The walk stops in the piece that reaches the fraction, or in the last one.
-    const BezierStep* step = &_steps[segment * kBezierPieces];
-    for (int piece = 1; piece < kBezierPieces && step->reach < fraction; ++piece) ++step;
-    return step->dx > 0 ? step->y + step->dy * (fraction - step->x) / step->dx : step->y;
+    float x = 0, y = 0;
+    float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
+    for (int piece = 1; piece < kBezierPieces && x + dx < fraction; ++piece) {
+        x += dx;
+        y += dy;
+        dx += ddx;
+        dy += ddy;
+        ddx += curve[4];
+        ddy += curve[5];
+    }
+    return dx > 0 ? y + dy * (fraction - x) / dx : y;
 }
 
 CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
@@ -104,7 +95,7 @@ CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
 }
 
 void CurveTimeline::OnLastFrameMoved(int frame) {
-    SetCurves(std::vector<float>(frame * kCurveSize, kLinear));
+    _curves.assign(frame * kCurveSize, kLinear);
 }
 
 } // namespace halvek

@@ -113,23 +113,9 @@ protected:
     Span SpanAt(float time) const;
 
 private:
-    /// A Bézier is walked as straight pieces, each a step of its forward differences.
-    static constexpr int kBezierPieces = 10;
-
-    /// Where the walk along a Bézier stands at the start of a piece, and where that piece ends.
-    struct BezierStep {
-        float x, y, dx, dy;
-        float reach;
-    };
-
     void OnLastFrameMoved(int frame) override;
-    /// Walks a segment once, as each evaluation would, and keeps where each piece starts.
-    void WalkBezier(int segment);
 
     std::vector<float> _curves;
-    /// `kBezierPieces` for each segment, worked out from `_curves` whenever they change and read only for a
-    /// Bézier segment, so they never disagree with the curve they came from.
-    std::vector<BezierStep> _steps;
 };
 
 } // namespace halvek
