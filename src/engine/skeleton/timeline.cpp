@@ -44,10 +44,10 @@ int Timeline::FrameAt(float time) const {
 
 CurveTimeline::CurveTimeline(TimelineKind kind, int stride, int target, int frameCount)
     : Timeline(kind, stride, target, frameCount),
-      _curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
+      curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
 
 void CurveTimeline::SetStepped(int segment) {
-    _curves.at(segment * kCurveSize) = kStepped;
+    curves.at(segment * kCurveSize) = kStepped;
 }
 
 void CurveTimeline::SetBezier(int segment, float cx1, float cy1, float cx2, float cy2) {
@@ -56,20 +56,16 @@ void CurveTimeline::SetBezier(int segment, float cx1, float cy1, float cx2, floa
         const float square = (c2 - 2 * c1) * s * s;
         const float cube = (3 * (c1 - c2) + 1) * s * s * s;
         const int first = segment * kCurveSize + axis;
-        _curves.at(first) = 3 * s * c1 + 3 * square + cube;
-        _curves.at(first + 2) = 6 * square + 6 * cube;
-        _curves.at(first + 4) = 6 * cube;
+        curves.at(first) = 3 * s * c1 + 3 * square + cube;
+        curves.at(first + 2) = 6 * square + 6 * cube;
+        curves.at(first + 4) = 6 * cube;
     };
     setAxis(0, cx1, cx2);
     setAxis(1, cy1, cy2);
 }
 
-void CurveTimeline::SetCurves(std::vector<float> curves) {
-    _curves = std::move(curves);
-}
-
 float CurveTimeline::CurveFraction(int segment, float fraction) const {
-    const float* curve = &_curves[segment * kCurveSize];
+    const float* curve = &curves[segment * kCurveSize];
     if (curve[0] == kLinear) return fraction;
     if (curve[0] == kStepped) return 0;
 
@@ -95,7 +91,7 @@ CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
 }
 
 void CurveTimeline::OnLastFrameMoved(int frame) {
-    _curves.assign(frame * kCurveSize, kLinear);
+    curves.assign(frame * kCurveSize, kLinear);
 }
 
 } // namespace halvek

@@ -93,11 +93,10 @@ public:
 
     void SetStepped(int segment);
     void SetBezier(int segment, float cx1, float cy1, float cx2, float cy2);
-    /// `kCurveSize` floats for each segment.
-    const std::vector<float>& Curves() const { return _curves; }
-    void SetCurves(std::vector<float> curves);
     /// How far the value has come when `fraction` of a segment's time has passed.
     float CurveFraction(int segment, float fraction) const;
+
+    std::vector<float> curves;
 
 protected:
     CurveTimeline(TimelineKind kind, int stride, int target, int frameCount);
@@ -114,8 +113,6 @@ protected:
 
 private:
     void OnLastFrameMoved(int frame) override;
-
-    std::vector<float> _curves;
 };
 
 } // namespace halvek

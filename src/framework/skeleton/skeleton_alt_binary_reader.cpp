@@ -50,7 +50,7 @@ std::unique_ptr<Timeline> ReadBoneTimeline(BinaryReader& s, const SkeletonData& 
     auto timeline = std::make_unique<Kind>(bone, ReadKeyCount(s));
     for (float& value : timeline->frames) value = ReadFinite(s);
     if constexpr (std::is_base_of_v<CurveTimeline, Kind>) {
-        timeline->SetCurves(SkeletonAltBinaryReader::ReadAnimationCurve(s, timeline->FrameCount()));
+        timeline->curves = SkeletonAltBinaryReader::ReadAnimationCurve(s, timeline->FrameCount());
     }
     return timeline;
 }

@@ -45,7 +45,7 @@ void WriteBoneKeys(BinaryWriter& s, CompactSkeleton::Keys tag, const Timeline& t
     WriteVarint(s, timeline.FrameCount());
     for (float value : timeline.frames) s.Write(value);
     if (const auto* curved = dynamic_cast<const CurveTimeline*>(&timeline)) {
-        SkeletonAltBinaryWriter::WriteAnimationCurve(s, curved->FrameCount(), curved->Curves());
+        SkeletonAltBinaryWriter::WriteAnimationCurve(s, curved->FrameCount(), curved->curves);
     }
 }
 

@@ -30,9 +30,7 @@ void LessCurveKeys(CurveTimeline& timeline) {
         return std::span(timeline.frames).subspan(frame * timeline.Stride() + 1, timeline.Stride() - 1);
     });
     // The segment that leads into a key goes with it.
-    std::vector<float> curves = timeline.Curves();
-    DropGroups(curves, idle, CurveTimeline::kCurveSize, -1);
-    timeline.SetCurves(std::move(curves));
+    DropGroups(timeline.curves, idle, CurveTimeline::kCurveSize, -1);
     DropGroups(timeline.frames, idle, timeline.Stride(), 0);
 }
 

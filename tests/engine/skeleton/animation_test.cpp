@@ -79,7 +79,7 @@ TEST_F(SkeletonAnimationTest, ACurveBendsAsItWasLastGivenHoweverThatWas) {
     EXPECT_NE(fractions(regiven, 0), fractions(once, 0));
 
     copied.SetBezier(1, 0.2f, 0.7f, 0.5f, 0.1f);
-    copied.SetCurves(regiven.Curves());
+    copied.curves = regiven.curves;
     EXPECT_EQ(fractions(copied, 1), fractions(once, 1));
     EXPECT_EQ(fractions(copied, 0), fractions(regiven, 0));
 

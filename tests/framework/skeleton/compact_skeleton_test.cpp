@@ -140,7 +140,7 @@ TEST_F(CompactSkeletonTest, KeyReductionDropsTheInsideOfEachRunWithTheCurveBefor
 
     const auto& timelines = data->animations[0]->timelines;
     EXPECT_THAT(timelines[0]->frames, ElementsAre(0, 0, 0, 1, 1, 0, 3, 1, 0, 4, 2, 0));
-    const std::vector<float>& curves = static_cast<CurveTimeline&>(*timelines[0]).Curves();
+    const std::vector<float>& curves = static_cast<CurveTimeline&>(*timelines[0]).curves;
     ASSERT_EQ(curves.size(), 18);
     EXPECT_EQ(curves[6], CurveTimeline::kStepped);
     EXPECT_EQ(timelines[1]->FrameCount(), 2);
