@@ -59,13 +59,27 @@ inline void WriteVertex(Vertex& vertex, Lanes position, float u, VertexTail tail
     std::memcpy(bytes + offsetof(Vertex, uv) + sizeof(float), &tail, sizeof(tail));
 }
 
+/// The columns of a plane's matrix that `WriteQuad` reads. Taken once for a run of quads: read through the
+/// matrix, they would be loaded again for every quad, as the vertices written might overlap it.
+struct Plane {
+    Lanes right;
+    Lanes up;
+    /// The third column times 0, as `PlaceCorners` adds it.
+    Lanes depth;
+    Lanes origin;
+
+    explicit Plane(const Matrix4& localToWorld)
+        : right(LanesOf(localToWorld[0])),
+          up(LanesOf(localToWorld[1])),
+          depth(LanesOf(localToWorld[2]) * 0.0f),
+          origin(LanesOf(localToWorld[3])) {}
+};
+
 /// What `PlaceCorners` writes, with an empty tint and the slot, each vertex written once.
-inline void WriteQuad(Vertex* quad, const Matrix4& localToWorld, Lanes depth, const DrawList::RectQuad& rect,
-                      std::uint32_t slot) {
-    const Lanes right = LanesOf(localToWorld[0]);
-    const Lanes up = LanesOf(localToWorld[1]);
-    // `depth` is the third column times 0, as `PlaceCorners` adds it.
-    const Lanes corner = right * rect.rect.x + up * rect.rect.y + depth + LanesOf(localToWorld[3]);
+inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad& rect, std::uint32_t slot) {
+    const Lanes right = plane.right;
+    const Lanes up = plane.up;
+    const Lanes corner = right * rect.rect.x + up * rect.rect.y + plane.depth + plane.origin;
     const Lanes across = right * rect.rect.width;
     const Lanes above = corner + up * rect.rect.height;
     const auto color = std::bit_cast<std::uint32_t>(rect.color);
@@ -176,11 +190,11 @@ void DrawList::AddRects(const Texture& texture, const Matrix4& localToWorld,
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
     Vertex* vertex = Grow(rects.size() * 4, rects.size() * kIndicesPerQuad).data();
-    IndexQuads(first, rects.size());
+    IndexQuadsSideBySide(LastIndices(rects.size() * kIndicesPerQuad).data(), first, rects.size());
     // The vertices as `AddQuads` and `SetRect` would leave them.
-    const Lanes depth = LanesOf(localToWorld[2]) * 0.0f;
+    const Plane plane(localToWorld);
     for (const RectQuad& rect : rects) {
-        WriteQuad(vertex, localToWorld, depth, rect, slot);
+        WriteQuad(vertex, plane, rect, slot);
         vertex += 4;
     }
 }
