@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/math/lanes.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/vertex.h"
 #include "engine/text/glyph_painter.h"
 #include "engine/text/line_breaker.h"
@@ -7,6 +9,7 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace halvek {
@@ -143,10 +146,12 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     };
 
     // The body is drawn over the outline, which would show through a fading text unless it led the way.
+    // Packed side by side, as `VertexColor` packs them one by one.
+    const Lanes outlineChannels = std::bit_cast<Lanes>(paint.outlineColor);
     const auto outlineColor = [&](float glyphAlpha) {
-        Color color = paint.outlineColor;
-        color.a *= paint.color.a * paint.color.a * glyphAlpha;
-        return VertexColor(color);
+        return PackVertexColor(outlineChannels,
+                               paint.outlineColor.a * (paint.color.a * paint.color.a * glyphAlpha),
+                               Blend::Normal);
     };
     // The outline lies where the body does, so the body takes the places that the outline's pass found.
     const bool outlined = paint.outlineWidth > 0.0f;
@@ -167,7 +172,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     };
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
     if (outlined) paintOutline(kOutline, 0.0f);
-    const Color32 plain = VertexColor(paint.color);
+    const Color32 plain = PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal);
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = _glyphs[i];
