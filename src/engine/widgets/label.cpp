@@ -39,7 +39,10 @@ const TextLayout& Label::Layout() const {
 }
 
 const TextLayout& Label::LayoutIn(const Rect& box) const {
-    if (std::exchange(_laidOutIn, box) != box) _layout = TextLayout(_text, MakeStyle(), box);
+    if (_laidOutIn != box) {
+        _laidOutIn = box;
+        _layout = TextLayout(_text, MakeStyle(), box);
+    }
     return _layout;
 }
 
