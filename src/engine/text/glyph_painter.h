@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color32.h"
+#include "engine/math/lanes.h"
 #include "engine/math/scalar.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
@@ -166,17 +167,20 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
     const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
     const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
     if (!entry.page) return;
-    const float texelsPerUnit = _sizing.texelsPerUnit;
-    const Vector2& pen = place.pen;
-    const Rect& bounds = entry.bounds;
-    const Rect rect{pen.x + bounds.x / texelsPerUnit, pen.y + bounds.y / texelsPerUnit,
-                    bounds.width / texelsPerUnit, bounds.height / texelsPerUnit};
+    // The bounds in the text's units, four lanes at a time: each lane divides and adds as one float would.
+    // The pen moves only the corner, so the size is taken from the quotients as they are.
+    const Lanes scaled = std::bit_cast<Lanes>(entry.bounds) / _sizing.texelsPerUnit;
+    const Lanes moved = scaled + Lanes{place.pen.x, place.pen.y, 0.0f, 0.0f};
+    const auto rect = std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
     if (entry.page != _runPage) {
         Flush();
         _runPage = entry.page;
     }
     if (_runLength == _runRoom) GrowRun();
-    _run[_runLength++] = {rect, entry.uv, color};
+    Quad& quad = _run[_runLength++];
+    quad.rect = rect;
+    quad.uv = entry.uv;
+    quad.color = color;
 }
 
 } // namespace halvek

@@ -159,32 +159,36 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         outlined ? PlacesFor(count) : std::span<GlyphPainter::Placement>();
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
     const auto paintOutline = [&](Pass pass, float drop) {
-        const Color32 plain = outlineColor(1.0f);
+        // Held as a word: chosen between as a colour, it would be taken apart into its bytes and put back
+        // together for every glyph.
+        const auto plain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
         GlyphPainter::Pass placing = painter.StartPass(drop);
         for (std::size_t i = 0; i < count; ++i) {
             const Glyph& glyph = _glyphs[i];
             if (!painter.Prepare(glyph, paint.outlineWidth)) continue;
             const GlyphPainter::Placement place = painter.Place(glyph, placing);
             if (pass == kOutline) places[i] = place;
-            painter.Paint(glyph, place, glyph.color ? outlineColor(glyph.color->a) : plain,
-                          remembered(pass, i));
+            const std::uint32_t color =
+                glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : plain;
+            painter.Paint(glyph, place, std::bit_cast<Color32>(color), remembered(pass, i));
         }
     };
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
     if (outlined) paintOutline(kOutline, 0.0f);
-    const Color32 plain = PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal);
+    const auto plain = std::bit_cast<std::uint32_t>(
+        PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal));
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = _glyphs[i];
         if (!painter.Prepare(glyph, 0.0f)) continue;
-        Color32 color = plain;
+        std::uint32_t color = plain;
         if (glyph.color) {
             Color own = *glyph.color;
             own.a *= paint.color.a;
-            color = VertexColor(own);
+            color = std::bit_cast<std::uint32_t>(VertexColor(own));
         }
-        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, placing), color,
-                      remembered(kBody, i));
+        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, placing),
+                      std::bit_cast<Color32>(color), remembered(kBody, i));
     }
     painter.Flush();
 }
