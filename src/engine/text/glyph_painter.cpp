@@ -102,6 +102,12 @@ void GlyphPainter::Measure(float size, float outline) {
         _sizing.texelsPerUnit = _sizing.exact ? _scale : _sizing.pixelSize / size;
     }
     if (!_sizing.visible) return;
+    // What the rounding below gives for no outline, whatever the texels: `ToInt` reads NaN as 0. A body's
+    // pass comes to this after its outline's, for every text.
+    if (outline == 0.0f) {
+        _sizing.outlineSubpixels = 0;
+        return;
+    }
     _sizing.outlineSubpixels = ToInt(std::clamp<float>(
         Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f, GlyphAtlas::kWidestOutline));
 }
