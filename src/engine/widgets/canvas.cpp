@@ -61,18 +61,26 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
         painter.PushClip(*area);
         window = WorldArea(painter, *area);
     }
+    // Each child's painter is made with its own matrix, rather than copied from this one and then given it.
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
-        WidgetPainter below = painter;
-        below.objectRect.reset();
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
             const auto [position, local] = childRect->PlacementIn(*area);
-            below.localToWorld = Multiply(below.localToWorld, childRect->LocalMatrixAt(position));
-            below.objectRect = local;
+            WidgetPainter below{
+                .list = painter.list,
+                .localToWorld = Multiply(painter.localToWorld, childRect->LocalMatrixAt(position)),
+                .tint = painter.tint,
+                .greyness = painter.greyness,
+                .objectRect = local};
+            DrawWidgetTree(child, below, window);
         } else {
-            below.localToWorld = Multiply(below.localToWorld, child.transform().LocalMatrix());
+            WidgetPainter below{
+                .list = painter.list,
+                .localToWorld = Multiply(painter.localToWorld, child.transform().LocalMatrix()),
+                .tint = painter.tint,
+                .greyness = painter.greyness};
+            DrawWidgetTree(child, below, window);
         }
-        DrawWidgetTree(child, below, window);
     }
     if (clips) painter.list.PopClip();
 }

@@ -7,7 +7,7 @@
 namespace halvek {
 
 /// What a canvas hands down its tree while it draws: where an object lies, and how the objects above it want
-/// it to look.
+/// it to look. The canvas makes each child's member by member, so a new member must be handed down there.
 struct WidgetPainter {
     DrawList& list;
     /// From the object's own space, whose origin is its pivot.
