@@ -10,11 +10,6 @@ void RectTransform::Describe(Fields<RectTransform>& fields) {
                   _grow, _floating);
 }
 
-RectTransform* RectTransform::Of(const Object& object) {
-    Transform& transform = object.transform();
-    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
-}
-
 Ref<RectTransform> RectTransform::Create(std::string name, Ref<Object> parent) {
     return Of(*Object::Create(std::move(name), parent, TypeOf<RectTransform>()));
 }

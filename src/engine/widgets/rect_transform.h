@@ -34,8 +34,11 @@ class RectTransform final : public Transform {
 public:
     static void Describe(Fields<RectTransform>& fields);
 
-    /// Null when the object has a plain transform.
-    static RectTransform* Of(const Object& object);
+    /// Null when the object has a plain transform. Inline, as a canvas asks it of every object it draws.
+    static RectTransform* Of(const Object& object) {
+        Transform& transform = object.transform();
+        return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+    }
     static Ref<RectTransform> Create(std::string name, Ref<Object> parent = {});
 
     Vector2 AnchorMin() const { return _anchorMin; }
