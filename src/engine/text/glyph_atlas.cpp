@@ -21,11 +21,6 @@ std::uint64_t GlyphKey(FontFace face, bool bold, const GlyphShape& shape) {
 
 } // namespace
 
-GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas atlas;
-    return atlas;
-}
-
 const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
     const std::uint64_t key = GlyphKey(face, bold, shape);
     // Fibonacci hashing spreads keys that differ only in their low fields.

@@ -30,7 +30,11 @@ public:
         Entry entry;
     };
 
-    static GlyphAtlas& Shared();
+    /// Inline, as every text that is drawn asks for it.
+    static GlyphAtlas& Shared() {
+        static GlyphAtlas atlas;
+        return atlas;
+    }
 
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
     /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
