@@ -115,6 +115,25 @@ TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
     EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
 }
 
+// The body's pass comes after the outline's, with the painter still measured for the outline.
+TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
+    // On the pixel grid, about a pixel a unit, so that the glyph is not shifted and its quad is its bounds.
+    const TextLayout layout("A", {.size = 20, .anchor = TextAnchor::UpperLeft}, {10, 0, 100, 40});
+    const Vector2 pen = layout.Glyphs().at(0).pen;
+    const Rect plain = GlyphAtlas::Shared().Find(FontFace::Korean, false, {U'A', 20, 0, 0}).bounds;
+    for (const float outline : {0.0f, 1.5f}) {
+        DrawList list;
+        list.BeginView(UnitPixelView());
+        layout.Draw(list, Matrix4(1.0f), {.outlineWidth = outline});
+        const std::span<const Vertex> body = list.Vertices().last(4);
+        // An outlined shape would be a pixel or more larger.
+        EXPECT_NEAR(body[0].position.x, pen.x + plain.x, 0.01f) << outline;
+        EXPECT_NEAR(body[0].position.y, pen.y + plain.y, 0.01f) << outline;
+        EXPECT_NEAR(body[2].position.x - body[0].position.x, plain.width, 0.01f) << outline;
+        EXPECT_NEAR(body[1].position.y - body[0].position.y, plain.height, 0.01f) << outline;
+    }
+}
+
 // The glyphs of a text are added in runs that share an atlas page.
 TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
     View view;
