@@ -65,12 +65,14 @@ RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) cons
     }
     // Most rectangles keep their own anchors and size, and this is what the calls above work out for them,
     // with the parent looked up once.
-    const auto extent = [&](Axis axis) {
-        const float span = _anchorMax[axis] - _anchorMin[axis];
-        return (span != 0.0f && above ? parentSize[axis] * span : 0.0f) + _sizeDelta[axis];
+    // Given each axis's members by name: a vector's lanes looked up by number cost a switch each.
+    const auto extent = [&](float anchorMin, float anchorMax, float parentExtent, float sizeDelta) {
+        const float span = anchorMax - anchorMin;
+        return (span != 0.0f && above ? parentExtent * span : 0.0f) + sizeDelta;
     };
     const Vector3 position(AnchorPointIn(parentRect) + _anchoredPosition, Transform::localPosition().z);
-    return {position, RectOfSize({extent(kHorizontal), extent(kVertical)})};
+    return {position, RectOfSize({extent(_anchorMin.x, _anchorMax.x, parentSize.x, _sizeDelta.x),
+                                  extent(_anchorMin.y, _anchorMax.y, parentSize.y, _sizeDelta.y)})};
 }
 
 Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {
