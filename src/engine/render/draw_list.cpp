@@ -77,18 +77,26 @@ struct Plane {
 
 /// What `PlaceCorners` writes, with an empty tint and the slot, each vertex written once.
 inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad& rect, std::uint32_t slot) {
+    // Read whole before anything is written: as far as the compiler knows, the vertices might overlap it, and
+    // each field read between the stores would be loaded again.
+    const auto place = std::bit_cast<Lanes>(rect.rect);
+    const auto uv = std::bit_cast<VertexTail>(rect.uv);
+    const auto color = std::bit_cast<std::uint32_t>(rect.color);
     const Lanes right = plane.right;
     const Lanes up = plane.up;
-    const Lanes corner = right * rect.rect.x + up * rect.rect.y + plane.depth + plane.origin;
-    const Lanes across = right * rect.rect.width;
-    const Lanes above = corner + up * rect.rect.height;
-    const auto color = std::bit_cast<std::uint32_t>(rect.color);
-    const VertexTail bottom{std::bit_cast<std::uint32_t>(rect.uv.bottom), color, 0, slot};
-    const VertexTail top{std::bit_cast<std::uint32_t>(rect.uv.top), color, 0, slot};
-    WriteVertex(quad[0], corner, rect.uv.left, bottom);
-    WriteVertex(quad[1], above, rect.uv.left, top);
-    WriteVertex(quad[2], above + across, rect.uv.right, top);
-    WriteVertex(quad[3], corner + across, rect.uv.right, bottom);
+    // The rectangle's x, y, width and height, each times a whole column as a float times lanes is.
+    const Lanes corner = right * place[0] + up * place[1] + plane.depth + plane.origin;
+    const Lanes across = right * place[2];
+    const Lanes above = corner + up * place[3];
+    // The texture coordinates' lanes are left, top, right and bottom.
+    const VertexTail bottom{uv[3], color, 0, slot};
+    const VertexTail top{uv[1], color, 0, slot};
+    const auto left = std::bit_cast<float>(uv[0]);
+    const auto rightU = std::bit_cast<float>(uv[2]);
+    WriteVertex(quad[0], corner, left, bottom);
+    WriteVertex(quad[1], above, left, top);
+    WriteVertex(quad[2], above + across, rightU, top);
+    WriteVertex(quad[3], corner + across, rightU, bottom);
 }
 
 /// Makes room for `count` elements after the `used` ones and returns them as they were left.
