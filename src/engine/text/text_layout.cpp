@@ -163,14 +163,19 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         // together for every glyph.
         const auto plain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
         GlyphPainter::Pass placing = painter.StartPass(drop);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Glyph& glyph = _glyphs[i];
-            if (!painter.Prepare(glyph, paint.outlineWidth)) continue;
+        // Taken once: read through the captures, they would be loaded again after every glyph's stores.
+        const Glyph* const glyphs = _glyphs.data();
+        const std::size_t glyphCount = count;
+        const float width = paint.outlineWidth;
+        GlyphAtlas::Remembered* const memories = &remembered(pass, 0);
+        for (std::size_t i = 0; i < glyphCount; ++i) {
+            const Glyph& glyph = glyphs[i];
+            if (!painter.Prepare(glyph, width)) continue;
             const GlyphPainter::Placement place = painter.Place(glyph, placing);
             if (pass == kOutline) places[i] = place;
             const std::uint32_t color =
                 glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : plain;
-            painter.Paint(glyph, place, std::bit_cast<Color32>(color), remembered(pass, i));
+            painter.Paint(glyph, place, std::bit_cast<Color32>(color), memories[i]);
         }
     };
     if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
