@@ -183,8 +183,11 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     const auto plain = std::bit_cast<std::uint32_t>(
         PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal));
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
+    // As in the outline's pass: the text's own members would be loaded again after every glyph's stores.
+    const Glyph* const glyphs = _glyphs.data();
+    GlyphAtlas::Remembered* const memories = &remembered(kBody, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const Glyph& glyph = _glyphs[i];
+        const Glyph& glyph = glyphs[i];
         if (!painter.Prepare(glyph, 0.0f)) continue;
         std::uint32_t color = plain;
         if (glyph.color) {
@@ -193,7 +196,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
             color = std::bit_cast<std::uint32_t>(VertexColor(own));
         }
         painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, placing),
-                      std::bit_cast<Color32>(color), remembered(kBody, i));
+                      std::bit_cast<Color32>(color), memories[i]);
     }
     painter.Flush();
 }
