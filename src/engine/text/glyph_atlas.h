@@ -5,6 +5,8 @@
 #include "engine/text/font.h"
 
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace halvek {
 
@@ -40,10 +42,9 @@ public:
     /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
     /// because most glyphs of a frame find what they found the frame before.
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
-        const GlyphShape& known = memory.shape;
-        if (memory.generation == _generation && known.character == shape.character &&
-            known.pixelSize == shape.pixelSize && known.outline == shape.outline &&
-            known.shift == shape.shift)
+        // Compared as bytes, a few words at once rather than member by member.
+        static_assert(std::has_unique_object_representations_v<GlyphShape>, "a shape is its bytes");
+        if (memory.generation == _generation && std::memcmp(&memory.shape, &shape, sizeof shape) == 0)
             return memory.entry;
         return Remember(face, bold, shape, memory);
     }
