@@ -150,8 +150,18 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::si
     // The slot first, as `AddVertices` takes it: a new batch starts before the quads' indices.
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = Grow(count * 4, count * kIndicesPerQuad);
-    IndexQuadsSideBySide(LastIndices(count * kIndicesPerQuad).data(), first, count);
+    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
+    std::span<Vertex> vertices;
+    // Nearly always the room of earlier frames holds them, and then `Grow` comes down to moving the counts.
+    if (_vertices.size() - _vertexCount >= vertexCount && _indices.size() - _indexCount >= indexCount) {
+        _batches.back().indexCount += indexCount;
+        _indexCount += indexCount;
+        vertices = std::span(_vertices).subspan(_vertexCount, vertexCount);
+        _vertexCount += vertexCount;
+    } else {
+        vertices = Grow(vertexCount, indexCount);
+    }
+    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
     return {vertices, slot};
 }
 
