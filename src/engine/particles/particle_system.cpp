@@ -244,6 +244,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
+    TurnParticles();
     const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());
     Vertex* const quad = room.vertices.data();
     const std::uint32_t slot = room.textureSlot;
@@ -276,6 +277,15 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 }
 
+void ParticleSystem::TurnParticles() {
+    for (Particle& particle : _particles) {
+        if (particle.rotation == 0 || particle.rotation == particle.turnedBy) continue;
+        particle.turnedBy = particle.rotation;
+        particle.sine = std::sin(particle.rotation * kDegToRad);
+        particle.cosine = std::cos(particle.rotation * kDegToRad);
+    }
+}
+
 template <class AxesOf>
 void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, const Frame frame,
                                float opacity, AxesOf axesOf) {
@@ -292,21 +302,14 @@ void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& p
     const Vector2 pivot = picture.pivot;
     const UvRect uv = picture.uv;
 
-    for (Particle& particle : _particles) {
+    for (const Particle& particle : _particles) {
         // As `frame.ToWorld`.
         const ParticleLanes local(particle.position);
         const ParticleLanes position = placed
                                            ? origin + (local * frame.scale).TurnedBy(axis, frame.rotation.w)
                                            : ParticleLanes(0.0f) + local;
         QuadAxes axes = axesOf(particle, position);
-        if (particle.rotation != 0) {
-            if (particle.rotation != particle.turnedBy) {
-                particle.turnedBy = particle.rotation;
-                particle.sine = std::sin(particle.rotation * kDegToRad);
-                particle.cosine = std::cos(particle.rotation * kDegToRad);
-            }
-            axes = axes.Turned(particle.sine, particle.cosine);
-        }
+        if (particle.rotation != 0) axes = axes.Turned(particle.sine, particle.cosine);
 
         const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
         // Multiplying by white changes nothing, so it is left out.

@@ -132,6 +132,9 @@ private:
     template <class AxesOf>
     void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
                    AxesOf axesOf);
+    /// Works out the sine and cosine of each rotation that has changed, in a loop of its own, as the call
+    /// would otherwise spill the registers of the loop that fills the quads for every turned particle.
+    void TurnParticles();
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);
