@@ -5,6 +5,10 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 namespace halvek {
 namespace {
 
@@ -43,15 +47,19 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
     return {right, glm::cross(sight, right)};
 }
 
-/// The picture's pivot and corners come as copies, which the vertices written cannot alias.
+/// The picture's pivot and corners come as copies, which the vertices written cannot alias. The corners go
+/// out in lanes, whose fourth lies on the first texture coordinate until that is written.
 inline void FillParticleQuad(Vertex* quad, ParticleLanes position, const QuadAxes& edges, Vector2 pivot,
                              UvRect uv, Color32 color, std::uint32_t slot) {
     const ParticleLanes corner = position - edges.right * pivot.x - edges.up * pivot.y;
     const ParticleLanes top = corner + edges.up;
-    DrawList::WriteVertex(quad[0], corner.ToVector(), {uv.left, uv.bottom}, color, slot);
-    DrawList::WriteVertex(quad[1], top.ToVector(), {uv.left, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[2], (top + edges.right).ToVector(), {uv.right, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[3], (corner + edges.right).ToVector(), {uv.right, uv.bottom}, color, slot);
+    const auto packed = std::bit_cast<std::uint32_t>(color);
+    const DrawList::VertexTail lower{std::bit_cast<std::uint32_t>(uv.bottom), packed, 0, slot};
+    const DrawList::VertexTail upper{std::bit_cast<std::uint32_t>(uv.top), packed, 0, slot};
+    DrawList::WriteVertex(quad[0], corner.lanes(), uv.left, lower);
+    DrawList::WriteVertex(quad[1], top.lanes(), uv.left, upper);
+    DrawList::WriteVertex(quad[2], (top + edges.right).lanes(), uv.right, upper);
+    DrawList::WriteVertex(quad[3], (corner + edges.right).lanes(), uv.right, lower);
 }
 
 Lanes ColorLanes(const Color& color) {
@@ -286,6 +294,15 @@ void ParticleSystem::TurnParticles() {
     }
 }
 
+ParticleLanes ParticleSystem::PositionLanes(const Particle& particle) {
+    static_assert(offsetof(Particle, position) + sizeof(Lanes) <= sizeof(Particle),
+                  "a position's lanes lie inside its particle");
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&particle) + offsetof(Particle, position),
+                sizeof lanes);
+    return ParticleLanes::Of(lanes);
+}
+
 template <class AxesOf>
 void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, const Frame frame,
                                float opacity, AxesOf axesOf) {
@@ -304,7 +321,7 @@ void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& p
 
     for (const Particle& particle : _particles) {
         // As `frame.ToWorld`.
-        const ParticleLanes local(particle.position);
+        const ParticleLanes local = PositionLanes(particle);
         const ParticleLanes position = placed
                                            ? origin + (local * frame.scale).TurnedBy(axis, frame.rotation.w)
                                            : ParticleLanes(0.0f) + local;

@@ -10,6 +10,8 @@
 
 namespace halvek {
 
+class ParticleLanes;
+
 /// Emits, moves and draws sprites. An effect is a tree of these, and playing, stopping or clearing one does
 /// the same to those below it. It plays from the start whenever it is shown, in the field or on a canvas.
 class ParticleSystem : public Renderer {
@@ -135,6 +137,9 @@ private:
     /// Works out the sine and cosine of each rotation that has changed, in a loop of its own, as the call
     /// would otherwise spill the registers of the loop that fills the quads for every turned particle.
     void TurnParticles();
+    /// The position in lanes, loaded in one go: the fourth lane holds whatever follows it, which no lane of
+    /// a coordinate ever reads.
+    static ParticleLanes PositionLanes(const Particle& particle);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);

@@ -9,6 +9,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -100,6 +102,21 @@ public:
     static void WriteVertex(Vertex& vertex, const Vector3& position, Vector2 uv, Color32 color,
                             std::uint32_t textureSlot) {
         vertex = {position, uv, color, {0, 0, 0, 0}, textureSlot};
+    }
+
+    /// The bits of a vertex from its second texture coordinate on: that coordinate, the colour, the tint and
+    /// the texture slot.
+    using VertexTail = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    /// The same in three stores, for a caller that holds the position in lanes: their fourth lands on the
+    /// first texture coordinate, which `u` then overwrites.
+    static void WriteVertex(Vertex& vertex, Lanes position, float u, VertexTail tail) {
+        static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, uv) == 12 && offsetof(Vertex, color) == 20 &&
+                          offsetof(Vertex, tint) == 24 && offsetof(Vertex, textureSlot) == 28,
+                      "a vertex is written as two blocks of four lanes");
+        auto* bytes = reinterpret_cast<unsigned char*>(&vertex);
+        std::memcpy(bytes, &position, sizeof position);
+        std::memcpy(bytes + offsetof(Vertex, uv), &u, sizeof u);
+        std::memcpy(bytes + offsetof(Vertex, uv) + sizeof u, &tail, sizeof tail);
     }
 
     /// Likewise for any triangles; `indices` count from the first of the new vertices.
