@@ -18,6 +18,15 @@ constexpr float kShortestParticleTime = 0.001f;
 /// Seeds the systems. It is apart from the game's source, so that effects never change how a game goes.
 constinit RandomGenerator s_particleSeeds;
 
+/// The four floats of a particle from the member at `offset` on, for a member of three whose fourth lane is
+/// carried along and never read.
+template <class Particle>
+Lanes ParticleLanesAt(const Particle& particle, std::size_t offset) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&particle) + offset, sizeof lanes);
+    return lanes;
+}
+
 template <class Visit>
 void VisitSystemsBelow(const Object& parent, Visit visit) {
     for (Object& child : parent.children()) {
@@ -149,10 +158,19 @@ void ParticleSystem::MoveParticles(float seconds) {
     const bool orbits = orbit != 0 && !worldSpace;
     const Quaternion swirl = orbits ? AngleAxis(orbit * seconds, kUp) : Quaternion();
 
+    // The position and the velocity are moved in lanes, each as glm moves a coordinate.
+    const Lanes kept{speedKept, speedKept, speedKept, speedKept};
+    const Lanes falling{fall.x, fall.y, fall.z, 0.0f};
     for (Particle& particle : _particles) {
         particle.age += particle.agingRate * seconds;
-        particle.velocity = particle.velocity * speedKept + fall * particle.gravity;
-        particle.position += particle.velocity * seconds;
+        const Lanes velocity =
+            ParticleLanesAt(particle, offsetof(Particle, velocity)) * kept + falling * particle.gravity;
+        const Lanes position = ParticleLanesAt(particle, offsetof(Particle, position)) + velocity * seconds;
+        // The position's fourth lane lands on the velocity's first coordinate, which is written after it.
+        auto* bytes = reinterpret_cast<unsigned char*>(&particle);
+        std::memcpy(bytes + offsetof(Particle, position), &position, sizeof position);
+        std::memcpy(bytes + offsetof(Particle, velocity), &velocity, 2 * sizeof(float));
+        particle.velocity.z = velocity[2];
         particle.rotation += particle.spin * seconds;
         if (orbits) {
             particle.position = swirl * particle.position;
@@ -295,12 +313,7 @@ void ParticleSystem::TurnParticles() {
 }
 
 ParticleLanes ParticleSystem::PositionLanes(const Particle& particle) {
-    static_assert(offsetof(Particle, position) + sizeof(Lanes) <= sizeof(Particle),
-                  "a position's lanes lie inside its particle");
-    Lanes lanes;
-    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&particle) + offsetof(Particle, position),
-                sizeof lanes);
-    return ParticleLanes::Of(lanes);
+    return ParticleLanes::Of(ParticleLanesAt(particle, offsetof(Particle, position)));
 }
 
 template <class AxesOf>

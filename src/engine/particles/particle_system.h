@@ -8,6 +8,8 @@
 #include "engine/render/vertex.h"
 #include "engine/resources/asset.h"
 
+#include <cstddef>
+
 namespace halvek {
 
 class ParticleLanes;
@@ -117,6 +119,10 @@ private:
         float sine = 0;
         float cosine = 1;
     };
+    // Positions and velocities are read in lanes of four, each with the float that follows it.
+    static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
+                      offsetof(Particle, color) == offsetof(Particle, velocity) + sizeof(Vector3),
+                  "a particle's position and velocity are each followed by a float");
 
     /// How the emitter lies in the world.
     struct Frame {
