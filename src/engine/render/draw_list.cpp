@@ -85,17 +85,24 @@ std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) 
     return std::span(list).subspan(used - count, count);
 }
 
-/// The indices that `DrawList::IndexQuads` writes, a quad's six in two stores.
+/// The indices that `DrawList::IndexQuads` writes, two quads' twelve in three stores.
 void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
     using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    using Two = std::uint32_t __attribute__((vector_size(2 * sizeof(std::uint32_t))));
     Four head = Four{0, 1, 2, 0} + first;
-    Two tail = Two{2, 3} + first;
-    for (const std::uint32_t* end = index + count * kIndicesPerQuad; index != end; index += kIndicesPerQuad) {
+    Four middle = Four{2, 3, 4, 5} + first;
+    Four tail = Four{6, 4, 6, 7} + first;
+    for (; count >= 2; count -= 2, index += 2 * kIndicesPerQuad) {
         std::memcpy(index, &head, sizeof head);
-        std::memcpy(index + 4, &tail, sizeof tail);
-        head += 4;
-        tail += 4;
+        std::memcpy(index + 4, &middle, sizeof middle);
+        std::memcpy(index + 8, &tail, sizeof tail);
+        head += 8;
+        middle += 8;
+        tail += 8;
+    }
+    // A last quad on its own is the first six of a pair.
+    if (count != 0) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &middle, 2 * sizeof(std::uint32_t));
     }
 }
 
@@ -147,21 +154,27 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
 }
 
 DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
+    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
+    // Nearly always the quads share the last addition's texture, and so its slot, and the room of earlier
+    // frames holds them. The rest go the long way, apart, so that this way needs few registers.
+    if (&texture != _lastTexture || _vertices.size() - _vertexCount < vertexCount ||
+        _indices.size() - _indexCount < indexCount) [[unlikely]] {
+        return AddQuadsToWriteAfresh(texture, count);
+    }
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    _batches.back().indexCount += indexCount;
+    _indexCount += indexCount;
+    _vertexCount += vertexCount;
+    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
+    return {std::span(_vertices).subspan(first, vertexCount), _lastSlot};
+}
+
+DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, std::size_t count) {
     // The slot first, as `AddVertices` takes it: a new batch starts before the quads' indices.
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
-    std::span<Vertex> vertices;
-    // Nearly always the room of earlier frames holds them, and then `Grow` comes down to moving the counts.
-    if (_vertices.size() - _vertexCount >= vertexCount && _indices.size() - _indexCount >= indexCount) {
-        _batches.back().indexCount += indexCount;
-        _indexCount += indexCount;
-        vertices = std::span(_vertices).subspan(_vertexCount, vertexCount);
-        _vertexCount += vertexCount;
-    } else {
-        vertices = Grow(vertexCount, indexCount);
-    }
-    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
+    const std::span<Vertex> vertices = Grow(count * 4, count * kIndicesPerQuad);
+    IndexQuadsSideBySide(LastIndices(count * kIndicesPerQuad).data(), first, count);
     return {vertices, slot};
 }
 

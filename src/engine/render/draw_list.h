@@ -159,6 +159,8 @@ public:
     std::span<const std::uint32_t> Indices() const { return std::span(_indices).first(_indexCount); }
 
 private:
+    /// `AddQuadsToWrite` for quads of another texture than the last, or that need more room.
+    [[gnu::noinline]] QuadsToWrite AddQuadsToWriteAfresh(const Texture& texture, std::size_t count);
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
     /// Room for vertices and indices in the last batch, as earlier frames left it.
     std::span<Vertex> Grow(std::size_t count, std::size_t indexCount);
