@@ -76,8 +76,9 @@ void TrailRenderer::Draw(DrawList& list) {
     const std::size_t last = _points.size() - 1;
     // Also fetches the points, while the quads are added.
     FindSides(list.CurrentView().forward);
-    const DrawList::QuadsToWrite room =
-        list.AddQuadsToWrite(sprite ? *sprite->texture : *Texture::White(), last);
+    // Kept, as asking for the plain texture is a call.
+    static const Texture& plain = *Texture::White();
+    const DrawList::QuadsToWrite room = list.AddQuadsToWrite(sprite ? *sprite->texture : plain, last);
     Vertex* const quads = room.vertices.data();
 
     // A trail younger than its time still tapers over its whole length.
