@@ -15,6 +15,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace halvek {
 
 /// A rectangle of whole pixels, from the bottom left corner of the screen.
@@ -42,7 +46,6 @@ struct View {
 /// out), with the channels worked on side by side: for a caller that packs colours one at a time, many
 /// times a frame.
 inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
-    using Ints = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
     using Bits = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
     static_assert(std::endian::native == std::endian::little, "red is the lowest byte");
     alpha = Clamp01(alpha);
@@ -52,7 +55,18 @@ inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
     color = std::bit_cast<Lanes>((std::bit_cast<Bits>(color) & kColorLanes) | std::bit_cast<Bits>(last));
     const Lanes channels = color * alpha;
     // As `ChannelToByte`: a channel inside (0, 1) is rounded, one of 1 or more is full and the rest, NaN
-    // among them, are 0. Only those inside are converted, so that no lane is out of range.
+    // among them, are 0.
+#if defined(__SSE2__)
+    // Held to [0, 1] first, where 0 rounds to 0 and 1 to 255. Where either is NaN, the maximum gives its
+    // second operand, and for both zeros too; so NaN and -0 become 0. The packs never saturate.
+    const __m128 held = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i rounded =
+        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(held, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(rounded, rounded);
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    using Ints = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    // Only those inside are converted, so that no lane is out of range.
     const auto inside = std::bit_cast<Bits>((channels > 0.0f) & (channels < 1.0f));
     const Lanes kept = std::bit_cast<Lanes>(std::bit_cast<Bits>(channels) & inside);
     const auto rounded = std::bit_cast<Bits>(__builtin_convertvector(kept * 255.0f + 0.5f, Ints));
@@ -60,6 +74,7 @@ inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
     const Bits pairs = bytes | __builtin_shufflevector(bytes, bytes, 1, 0, 3, 2) << 8;
     const Bits all = pairs | __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1) << 16;
     return std::bit_cast<Color32>(all[0]);
+#endif
 }
 
 /// The triangles of one frame in the order they are painted, grouped into as few draw calls as the textures,
