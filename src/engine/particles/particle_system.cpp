@@ -161,6 +161,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     // The position and the velocity are moved in lanes, each as glm moves a coordinate.
     const Lanes kept{speedKept, speedKept, speedKept, speedKept};
     const Lanes falling{fall.x, fall.y, fall.z, 0.0f};
+    // Those whose lives are over are dropped on the way, the rest closing up behind them in their order.
+    auto alive = _particles.begin();
     for (Particle& particle : _particles) {
         particle.age += particle.agingRate * seconds;
         const Lanes velocity =
@@ -176,8 +178,11 @@ void ParticleSystem::MoveParticles(float seconds) {
             particle.position = swirl * particle.position;
             particle.velocity = swirl * particle.velocity;
         }
+        if (particle.age >= 1) continue;
+        if (&*alive != &particle) *alive = particle;
+        ++alive;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= 1; });
+    _particles.erase(alive, _particles.end());
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
