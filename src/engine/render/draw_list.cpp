@@ -11,9 +11,6 @@
 namespace halvek {
 namespace {
 
-/// Two triangles a quad, both turning the same way from its bottom left corner.
-constexpr std::size_t kIndicesPerQuad = 6;
-
 /// The pixels of `outer` whose centres lie between two corners.
 PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     const auto edge = [](float pixel, int start, int length) {
@@ -85,27 +82,6 @@ std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) 
     return std::span(list).subspan(used - count, count);
 }
 
-/// The indices that `DrawList::IndexQuads` writes, two quads' twelve in three stores.
-void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
-    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    Four head = Four{0, 1, 2, 0} + first;
-    Four middle = Four{2, 3, 4, 5} + first;
-    Four tail = Four{6, 4, 6, 7} + first;
-    for (; count >= 2; count -= 2, index += 2 * kIndicesPerQuad) {
-        std::memcpy(index, &head, sizeof head);
-        std::memcpy(index + 4, &middle, sizeof middle);
-        std::memcpy(index + 8, &tail, sizeof tail);
-        head += 8;
-        middle += 8;
-        tail += 8;
-    }
-    // A last quad on its own is the first six of a pair.
-    if (count != 0) {
-        std::memcpy(index, &head, sizeof head);
-        std::memcpy(index + 4, &middle, 2 * sizeof(std::uint32_t));
-    }
-}
-
 } // namespace
 
 void DrawList::Reset(const Color& background) {
@@ -151,22 +127,6 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
     const std::span<Vertex> vertices = AddVertices(texture, count * 4, count * kIndicesPerQuad);
     IndexQuads(first, count);
     return vertices;
-}
-
-DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
-    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
-    // Nearly always the quads share the last addition's texture, and so its slot, and the room of earlier
-    // frames holds them. The rest go the long way, apart, so that this way needs few registers.
-    if (&texture != _lastTexture || _vertices.size() - _vertexCount < vertexCount ||
-        _indices.size() - _indexCount < indexCount) [[unlikely]] {
-        return AddQuadsToWriteAfresh(texture, count);
-    }
-    const auto first = static_cast<std::uint32_t>(_vertexCount);
-    _batches.back().indexCount += indexCount;
-    _indexCount += indexCount;
-    _vertexCount += vertexCount;
-    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
-    return {std::span(_vertices).subspan(first, vertexCount), _lastSlot};
 }
 
 DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, std::size_t count) {

@@ -174,6 +174,11 @@ public:
     std::span<const std::uint32_t> Indices() const { return std::span(_indices).first(_indexCount); }
 
 private:
+    /// Two triangles a quad, both turning the same way from its bottom left corner.
+    static constexpr std::size_t kIndicesPerQuad = 6;
+
+    /// The indices that `IndexQuads` writes, two quads' twelve in three stores.
+    static void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count);
     /// `AddQuadsToWrite` for quads of another texture than the last, or that need more room.
     [[gnu::noinline]] QuadsToWrite AddQuadsToWriteAfresh(const Texture& texture, std::size_t count);
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
@@ -207,6 +212,43 @@ private:
     const Texture* _lastTexture = nullptr;
     std::uint32_t _lastSlot = 0;
 };
+
+// Inline, as particles and trails add a few quads at a time, thousands of times a frame.
+inline DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
+    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
+    // Nearly always the quads share the last addition's texture, and so its slot, and the room of earlier
+    // frames holds them. The rest go the long way, apart, so that this way needs few registers.
+    if (&texture != _lastTexture || _vertices.size() - _vertexCount < vertexCount ||
+        _indices.size() - _indexCount < indexCount) [[unlikely]] {
+        return AddQuadsToWriteAfresh(texture, count);
+    }
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    _batches.back().indexCount += indexCount;
+    _indexCount += indexCount;
+    _vertexCount += vertexCount;
+    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
+    return {std::span(_vertices).subspan(first, vertexCount), _lastSlot};
+}
+
+inline void DrawList::IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
+    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    Four head = Four{0, 1, 2, 0} + first;
+    Four middle = Four{2, 3, 4, 5} + first;
+    Four tail = Four{6, 4, 6, 7} + first;
+    for (; count >= 2; count -= 2, index += 2 * kIndicesPerQuad) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &middle, sizeof middle);
+        std::memcpy(index + 8, &tail, sizeof tail);
+        head += 8;
+        middle += 8;
+        tail += 8;
+    }
+    // A last quad on its own is the first six of a pair.
+    if (count != 0) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &middle, 2 * sizeof(std::uint32_t));
+    }
+}
 
 inline std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
     const View& view = CurrentView();
