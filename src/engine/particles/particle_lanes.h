@@ -13,7 +13,12 @@ public:
     explicit ParticleLanes(const Vector3& v) : _lanes{v.x, v.y, v.z, 0.0f} {}
     explicit ParticleLanes(float s) : _lanes{s, s, s, s} {}
 
+    /// Lanes as they stand, the fourth among them. No operation here moves the fourth lane into another, so
+    /// it may hold anything without changing the three of the coordinates.
+    static ParticleLanes Of(Lanes lanes) { return ParticleLanes(lanes); }
+
     Vector3 ToVector() const { return {_lanes[0], _lanes[1], _lanes[2]}; }
+    Lanes lanes() const { return _lanes; }
 
     ParticleLanes operator+(ParticleLanes other) const { return ParticleLanes(_lanes + other._lanes); }
     ParticleLanes operator-(ParticleLanes other) const { return ParticleLanes(_lanes - other._lanes); }

@@ -5,6 +5,10 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 namespace halvek {
 namespace {
 
@@ -13,6 +17,15 @@ constexpr float kShortestParticleTime = 0.001f;
 
 /// Seeds the systems. It is apart from the game's source, so that effects never change how a game goes.
 constinit RandomGenerator s_particleSeeds;
+
+/// The four floats of a particle from the member at `offset` on, for a member of three whose fourth lane is
+/// carried along and never read.
+template <class Particle>
+Lanes ParticleLanesAt(const Particle& particle, std::size_t offset) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&particle) + offset, sizeof lanes);
+    return lanes;
+}
 
 template <class Visit>
 void VisitSystemsBelow(const Object& parent, Visit visit) {
@@ -43,15 +56,19 @@ QuadAxes AxesAlong(const Vector3& heading, const Vector3& position, const View& 
     return {right, glm::cross(sight, right)};
 }
 
-/// The picture's pivot and corners come as copies, which the vertices written cannot alias.
+/// The picture's pivot and corners come as copies, which the vertices written cannot alias. The corners go
+/// out in lanes, whose fourth lies on the first texture coordinate until that is written.
 inline void FillParticleQuad(Vertex* quad, ParticleLanes position, const QuadAxes& edges, Vector2 pivot,
                              UvRect uv, Color32 color, std::uint32_t slot) {
     const ParticleLanes corner = position - edges.right * pivot.x - edges.up * pivot.y;
     const ParticleLanes top = corner + edges.up;
-    DrawList::WriteVertex(quad[0], corner.ToVector(), {uv.left, uv.bottom}, color, slot);
-    DrawList::WriteVertex(quad[1], top.ToVector(), {uv.left, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[2], (top + edges.right).ToVector(), {uv.right, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[3], (corner + edges.right).ToVector(), {uv.right, uv.bottom}, color, slot);
+    const auto packed = std::bit_cast<std::uint32_t>(color);
+    const DrawList::VertexTail lower{std::bit_cast<std::uint32_t>(uv.bottom), packed, 0, slot};
+    const DrawList::VertexTail upper{std::bit_cast<std::uint32_t>(uv.top), packed, 0, slot};
+    DrawList::WriteVertex(quad[0], corner.lanes(), uv.left, lower);
+    DrawList::WriteVertex(quad[1], top.lanes(), uv.left, upper);
+    DrawList::WriteVertex(quad[2], (top + edges.right).lanes(), uv.right, upper);
+    DrawList::WriteVertex(quad[3], (corner + edges.right).lanes(), uv.right, lower);
 }
 
 Lanes ColorLanes(const Color& color) {
@@ -141,17 +158,31 @@ void ParticleSystem::MoveParticles(float seconds) {
     const bool orbits = orbit != 0 && !worldSpace;
     const Quaternion swirl = orbits ? AngleAxis(orbit * seconds, kUp) : Quaternion();
 
+    // The position and the velocity are moved in lanes, each as glm moves a coordinate.
+    const Lanes kept{speedKept, speedKept, speedKept, speedKept};
+    const Lanes falling{fall.x, fall.y, fall.z, 0.0f};
+    // Those whose lives are over are dropped on the way, the rest closing up behind them in their order.
+    auto alive = _particles.begin();
     for (Particle& particle : _particles) {
         particle.age += particle.agingRate * seconds;
-        particle.velocity = particle.velocity * speedKept + fall * particle.gravity;
-        particle.position += particle.velocity * seconds;
+        const Lanes velocity =
+            ParticleLanesAt(particle, offsetof(Particle, velocity)) * kept + falling * particle.gravity;
+        const Lanes position = ParticleLanesAt(particle, offsetof(Particle, position)) + velocity * seconds;
+        // The position's fourth lane lands on the velocity's first coordinate, which is written after it.
+        auto* bytes = reinterpret_cast<unsigned char*>(&particle);
+        std::memcpy(bytes + offsetof(Particle, position), &position, sizeof position);
+        std::memcpy(bytes + offsetof(Particle, velocity), &velocity, 2 * sizeof(float));
+        particle.velocity.z = velocity[2];
         particle.rotation += particle.spin * seconds;
         if (orbits) {
             particle.position = swirl * particle.position;
             particle.velocity = swirl * particle.velocity;
         }
+        if (particle.age >= 1) continue;
+        if (&*alive != &particle) *alive = particle;
+        ++alive;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= 1; });
+    _particles.erase(alive, _particles.end());
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
@@ -244,6 +275,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
+    TurnParticles();
     const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());
     Vertex* const quad = room.vertices.data();
     const std::uint32_t slot = room.textureSlot;
@@ -276,6 +308,19 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 }
 
+void ParticleSystem::TurnParticles() {
+    for (Particle& particle : _particles) {
+        if (particle.rotation == 0 || particle.rotation == particle.turnedBy) continue;
+        particle.turnedBy = particle.rotation;
+        particle.sine = std::sin(particle.rotation * kDegToRad);
+        particle.cosine = std::cos(particle.rotation * kDegToRad);
+    }
+}
+
+ParticleLanes ParticleSystem::PositionLanes(const Particle& particle) {
+    return ParticleLanes::Of(ParticleLanesAt(particle, offsetof(Particle, position)));
+}
+
 template <class AxesOf>
 void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, const Frame frame,
                                float opacity, AxesOf axesOf) {
@@ -292,21 +337,14 @@ void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& p
     const Vector2 pivot = picture.pivot;
     const UvRect uv = picture.uv;
 
-    for (Particle& particle : _particles) {
+    for (const Particle& particle : _particles) {
         // As `frame.ToWorld`.
-        const ParticleLanes local(particle.position);
+        const ParticleLanes local = PositionLanes(particle);
         const ParticleLanes position = placed
                                            ? origin + (local * frame.scale).TurnedBy(axis, frame.rotation.w)
                                            : ParticleLanes(0.0f) + local;
         QuadAxes axes = axesOf(particle, position);
-        if (particle.rotation != 0) {
-            if (particle.rotation != particle.turnedBy) {
-                particle.turnedBy = particle.rotation;
-                particle.sine = std::sin(particle.rotation * kDegToRad);
-                particle.cosine = std::cos(particle.rotation * kDegToRad);
-            }
-            axes = axes.Turned(particle.sine, particle.cosine);
-        }
+        if (particle.rotation != 0) axes = axes.Turned(particle.sine, particle.cosine);
 
         const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
         // Multiplying by white changes nothing, so it is left out.

@@ -8,7 +8,11 @@
 #include "engine/render/vertex.h"
 #include "engine/resources/asset.h"
 
+#include <cstddef>
+
 namespace halvek {
+
+class ParticleLanes;
 
 /// Emits, moves and draws sprites. An effect is a tree of these, and playing, stopping or clearing one does
 /// the same to those below it. It plays from the start whenever it is shown, in the field or on a canvas.
@@ -115,6 +119,10 @@ private:
         float sine = 0;
         float cosine = 1;
     };
+    // Positions and velocities are read in lanes of four, each with the float that follows it.
+    static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
+                      offsetof(Particle, color) == offsetof(Particle, velocity) + sizeof(Vector3),
+                  "a particle's position and velocity are each followed by a float");
 
     /// How the emitter lies in the world.
     struct Frame {
@@ -132,6 +140,12 @@ private:
     template <class AxesOf>
     void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
                    AxesOf axesOf);
+    /// Works out the sine and cosine of each rotation that has changed, in a loop of its own, as the call
+    /// would otherwise spill the registers of the loop that fills the quads for every turned particle.
+    void TurnParticles();
+    /// The position in lanes, loaded in one go: the fourth lane holds whatever follows it, which no lane of
+    /// a coordinate ever reads.
+    static ParticleLanes PositionLanes(const Particle& particle);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Emit(int count, bool isBurst);

@@ -11,9 +11,6 @@
 namespace halvek {
 namespace {
 
-/// Two triangles a quad, both turning the same way from its bottom left corner.
-constexpr std::size_t kIndicesPerQuad = 6;
-
 /// The pixels of `outer` whose centres lie between two corners.
 PixelRect ClipWithin(const PixelRect& outer, Vector2 corner, Vector2 opposite) {
     const auto edge = [](float pixel, int start, int length) {
@@ -107,20 +104,6 @@ std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) 
     return std::span(list).subspan(used - count, count);
 }
 
-/// The indices that `DrawList::IndexQuads` writes, a quad's six in two stores.
-void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
-    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    using Two = std::uint32_t __attribute__((vector_size(2 * sizeof(std::uint32_t))));
-    Four head = Four{0, 1, 2, 0} + first;
-    Two tail = Two{2, 3} + first;
-    for (const std::uint32_t* end = index + count * kIndicesPerQuad; index != end; index += kIndicesPerQuad) {
-        std::memcpy(index, &head, sizeof head);
-        std::memcpy(index + 4, &tail, sizeof tail);
-        head += 4;
-        tail += 4;
-    }
-}
-
 } // namespace
 
 void DrawList::Reset(const Color& background) {
@@ -168,7 +151,7 @@ std::span<Vertex> DrawList::AddQuads(const Texture& texture, std::size_t count) 
     return vertices;
 }
 
-DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
+DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, std::size_t count) {
     // The slot first, as `AddVertices` takes it: a new batch starts before the quads' indices.
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);

@@ -9,9 +9,15 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace halvek {
 
@@ -40,7 +46,6 @@ struct View {
 /// out), with the channels worked on side by side: for a caller that packs colours one at a time, many
 /// times a frame.
 inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
-    using Ints = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
     using Bits = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
     static_assert(std::endian::native == std::endian::little, "red is the lowest byte");
     alpha = Clamp01(alpha);
@@ -50,7 +55,18 @@ inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
     color = std::bit_cast<Lanes>((std::bit_cast<Bits>(color) & kColorLanes) | std::bit_cast<Bits>(last));
     const Lanes channels = color * alpha;
     // As `ChannelToByte`: a channel inside (0, 1) is rounded, one of 1 or more is full and the rest, NaN
-    // among them, are 0. Only those inside are converted, so that no lane is out of range.
+    // among them, are 0.
+#if defined(__SSE2__)
+    // Held to [0, 1] first, where 0 rounds to 0 and 1 to 255. Where either is NaN, the maximum gives its
+    // second operand, and for both zeros too; so NaN and -0 become 0. The packs never saturate.
+    const __m128 held = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i rounded =
+        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(held, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(rounded, rounded);
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    using Ints = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    // Only those inside are converted, so that no lane is out of range.
     const auto inside = std::bit_cast<Bits>((channels > 0.0f) & (channels < 1.0f));
     const Lanes kept = std::bit_cast<Lanes>(std::bit_cast<Bits>(channels) & inside);
     const auto rounded = std::bit_cast<Bits>(__builtin_convertvector(kept * 255.0f + 0.5f, Ints));
@@ -58,6 +74,7 @@ inline Color32 PackVertexColor(Lanes color, float alpha, Blend blend) {
     const Bits pairs = bytes | __builtin_shufflevector(bytes, bytes, 1, 0, 3, 2) << 8;
     const Bits all = pairs | __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1) << 16;
     return std::bit_cast<Color32>(all[0]);
+#endif
 }
 
 /// The triangles of one frame in the order they are painted, grouped into as few draw calls as the textures,
@@ -102,6 +119,21 @@ public:
         vertex = {position, uv, color, {0, 0, 0, 0}, textureSlot};
     }
 
+    /// The bits of a vertex from its second texture coordinate on: that coordinate, the colour, the tint and
+    /// the texture slot.
+    using VertexTail = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    /// The same in three stores, for a caller that holds the position in lanes: their fourth lands on the
+    /// first texture coordinate, which `u` then overwrites.
+    static void WriteVertex(Vertex& vertex, Lanes position, float u, VertexTail tail) {
+        static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, uv) == 12 && offsetof(Vertex, color) == 20 &&
+                          offsetof(Vertex, tint) == 24 && offsetof(Vertex, textureSlot) == 28,
+                      "a vertex is written as two blocks of four lanes");
+        auto* bytes = reinterpret_cast<unsigned char*>(&vertex);
+        std::memcpy(bytes, &position, sizeof position);
+        std::memcpy(bytes + offsetof(Vertex, uv), &u, sizeof u);
+        std::memcpy(bytes + offsetof(Vertex, uv) + sizeof u, &tail, sizeof tail);
+    }
+
     /// Likewise for any triangles; `indices` count from the first of the new vertices.
     std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,
                                    std::span<const int> indices);
@@ -142,6 +174,13 @@ public:
     std::span<const std::uint32_t> Indices() const { return std::span(_indices).first(_indexCount); }
 
 private:
+    /// Two triangles a quad, both turning the same way from its bottom left corner.
+    static constexpr std::size_t kIndicesPerQuad = 6;
+
+    /// The indices that `IndexQuads` writes, two quads' twelve in three stores.
+    static void IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count);
+    /// `AddQuadsToWrite` for quads of another texture than the last, or that need more room.
+    [[gnu::noinline]] QuadsToWrite AddQuadsToWriteAfresh(const Texture& texture, std::size_t count);
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
     /// Room for vertices and indices in the last batch, as earlier frames left it.
     std::span<Vertex> Grow(std::size_t count, std::size_t indexCount);
@@ -173,6 +212,43 @@ private:
     const Texture* _lastTexture = nullptr;
     std::uint32_t _lastSlot = 0;
 };
+
+// Inline, as particles and trails add a few quads at a time, thousands of times a frame.
+inline DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Texture& texture, std::size_t count) {
+    const std::size_t vertexCount = count * 4, indexCount = count * kIndicesPerQuad;
+    // Nearly always the quads share the last addition's texture, and so its slot, and the room of earlier
+    // frames holds them. The rest go the long way, apart, so that this way needs few registers.
+    if (&texture != _lastTexture || _vertices.size() - _vertexCount < vertexCount ||
+        _indices.size() - _indexCount < indexCount) [[unlikely]] {
+        return AddQuadsToWriteAfresh(texture, count);
+    }
+    const auto first = static_cast<std::uint32_t>(_vertexCount);
+    _batches.back().indexCount += indexCount;
+    _indexCount += indexCount;
+    _vertexCount += vertexCount;
+    IndexQuadsSideBySide(_indices.data() + _indexCount - indexCount, first, count);
+    return {std::span(_vertices).subspan(first, vertexCount), _lastSlot};
+}
+
+inline void DrawList::IndexQuadsSideBySide(std::uint32_t* index, std::uint32_t first, std::size_t count) {
+    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    Four head = Four{0, 1, 2, 0} + first;
+    Four middle = Four{2, 3, 4, 5} + first;
+    Four tail = Four{6, 4, 6, 7} + first;
+    for (; count >= 2; count -= 2, index += 2 * kIndicesPerQuad) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &middle, sizeof middle);
+        std::memcpy(index + 8, &tail, sizeof tail);
+        head += 8;
+        middle += 8;
+        tail += 8;
+    }
+    // A last quad on its own is the first six of a pair.
+    if (count != 0) {
+        std::memcpy(index, &head, sizeof head);
+        std::memcpy(index + 4, &middle, 2 * sizeof(std::uint32_t));
+    }
+}
 
 inline std::optional<Vector2> DrawList::ToPixels(const Vector3& world) const {
     const View& view = CurrentView();

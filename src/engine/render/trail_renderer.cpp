@@ -4,9 +4,17 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace halvek {
+namespace {
+
+Lanes LanesOf(const Vector3& vector) {
+    return Lanes{vector.x, vector.y, vector.z, 0.0f};
+}
+
+} // namespace
 
 void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
     fields.Base<Renderer>();
@@ -76,8 +84,9 @@ void TrailRenderer::Draw(DrawList& list) {
     const std::size_t last = _points.size() - 1;
     // Also fetches the points, while the quads are added.
     FindSides(list.CurrentView().forward);
-    const DrawList::QuadsToWrite room =
-        list.AddQuadsToWrite(sprite ? *sprite->texture : *Texture::White(), last);
+    // Kept, as asking for the plain texture is a call.
+    static const Texture& plain = *Texture::White();
+    const DrawList::QuadsToWrite room = list.AddQuadsToWrite(sprite ? *sprite->texture : plain, last);
     Vertex* const quads = room.vertices.data();
 
     // A trail younger than its time still tapers over its whole length.
@@ -91,23 +100,28 @@ void TrailRenderer::Draw(DrawList& list) {
     const Lanes colorFrom{startColor.r, startColor.g, startColor.b, startColor.a};
     const Lanes colorStretch = Lanes{endColor.r, endColor.g, endColor.b, endColor.a} - colorFrom;
     const float uFrom = uv.right, uStretch = uv.left - uv.right;
-    const float bottom = uv.bottom, top = uv.top;
+    const auto bottomBits = std::bit_cast<std::uint32_t>(uv.bottom),
+               topBits = std::bit_cast<std::uint32_t>(uv.top);
     const Blend blend = _blend;
     const std::uint32_t slot = room.textureSlot;
     for (std::size_t i = 0; i <= last; ++i) {
         const Point& point = points[i];
         const float age = Clamp01(static_cast<float>((newest - point.time) / span));
-        const Vector3 side = point.side * ((widthFrom + widthStretch * age) * 0.5f);
+        const Lanes side = LanesOf(point.side) * ((widthFrom + widthStretch * age) * 0.5f);
         const Lanes color = colorFrom + colorStretch * age;
-        const Color32 packed = PackVertexColor(color, color[3] * opacity, blend);
+        const auto packed = std::bit_cast<std::uint32_t>(PackVertexColor(color, color[3] * opacity, blend));
         const float u = uFrom + uStretch * age;
 
         // Worked out before any vertex is written, as a write could change the point for all the compiler
-        // knows.
-        const Vector3 lowerCorner = point.position - side, upperCorner = point.position + side;
+        // knows. The corners are in lanes, as glm works out each coordinate, and go out in three stores a
+        // vertex; their fourth lanes land where `u` is written after them.
+        const Lanes position = LanesOf(point.position);
+        const Lanes lowerCorner = position - side, upperCorner = position + side;
+        const DrawList::VertexTail lowerTail{bottomBits, packed, 0, slot},
+            upperTail{topBits, packed, 0, slot};
         const auto setEdge = [&](Vertex& lower, Vertex& upper) {
-            DrawList::WriteVertex(lower, lowerCorner, {u, bottom}, packed, slot);
-            DrawList::WriteVertex(upper, upperCorner, {u, top}, packed, slot);
+            DrawList::WriteVertex(lower, lowerCorner, u, lowerTail);
+            DrawList::WriteVertex(upper, upperCorner, u, upperTail);
         };
         if (i < last) setEdge(quads[i * 4], quads[i * 4 + 1]);
         if (i > 0) setEdge(quads[i * 4 - 1], quads[i * 4 - 2]);

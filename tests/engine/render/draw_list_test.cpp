@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace halvek {
 namespace {
@@ -87,6 +89,41 @@ TEST(DrawListTest, RectanglesAddedTogetherMatchOnesSetOneByOne) {
     EXPECT_EQ(list.Indices().size(), 18u);
     EXPECT_EQ(list.Indices()[12], 8u);
     EXPECT_EQ(list.Batches().back().indexCount, 18u);
+}
+
+// Quads to write take a shorter way when they follow quads of the same texture in room that earlier frames
+// left; either way they are indexed, batched and given slots as quads added the usual way, an odd one too.
+TEST(DrawListTest, QuadsToWriteAreIndexedAndBatchedAsQuadsAddedTheUsualWay) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    const std::shared_ptr<Texture> other = PlainTexture();
+    const std::vector<std::pair<const Texture*, std::size_t>> additions{
+        {texture.get(), 1}, {texture.get(), 2}, {texture.get(), 3}, {other.get(), 2}, {texture.get(), 1}};
+    // The second frame finds the room that the first one grew. Gives the slot of each addition.
+    const auto addTwice = [&](DrawList& list, auto add) {
+        std::vector<std::uint32_t> slots;
+        for (int frame = 0; frame < 2; ++frame) {
+            list.Reset({});
+            list.BeginView(PixelView());
+            slots.clear();
+            for (const auto& [picture, count] : additions) slots.push_back(add(*picture, count));
+        }
+        return slots;
+    };
+    DrawList usual;
+    DrawList written;
+    const std::vector<std::uint32_t> usualSlots =
+        addTwice(usual, [&](const Texture& picture, std::size_t count) {
+            return usual.AddQuads(picture, count)[0].textureSlot;
+        });
+    EXPECT_EQ(addTwice(written,
+                       [&](const Texture& picture, std::size_t count) {
+                           return written.AddQuadsToWrite(picture, count).textureSlot;
+                       }),
+              usualSlots);
+    EXPECT_EQ(written.Vertices().size(), usual.Vertices().size());
+    EXPECT_TRUE(std::ranges::equal(written.Indices(), usual.Indices()));
+    ASSERT_EQ(written.Batches().size(), 1u);
+    EXPECT_EQ(written.Batches()[0].indexCount, usual.Batches()[0].indexCount);
 }
 
 // The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.
