@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -18,10 +19,11 @@ std::uint8_t ScaleByte(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(value * factor + 0.5f);
 }
 
-/// Writes a colour given as its four bytes in the order they lie in memory, in one go: built from its
-/// channels, the compiler would put the word together byte by byte.
+/// Writes a colour given as its four bytes in the order they lie in memory, in one go. Through a `Color32`
+/// value the compiler would split the word into its bytes, and then join the colour and the tint beside it
+/// into one store put together a byte at a time.
 void SetWord(Color32& color, std::uint32_t word) {
-    color = std::bit_cast<Color32>(word);
+    std::memcpy(static_cast<void*>(&color), &word, sizeof word);
 }
 
 // Kept inline in the loop over the vertices, which would otherwise call it for each.
