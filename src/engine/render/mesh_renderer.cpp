@@ -26,24 +26,35 @@ void SetWord(Color32& color, std::uint32_t word) {
     std::memcpy(static_cast<void*>(&color), &word, sizeof word);
 }
 
-// Kept inline in the loop over the vertices, which would otherwise call it for each.
-[[gnu::always_inline]] inline void ShadeTintWeight(Vertex& vertex, Color32 packed, float opacity) {
+/// What `Shader::TintWeight` writes for a mesh colour: its alpha times the opacity in every channel of the
+/// colour, and the tint with red's two halves spread out again.
+struct TintWeightWords {
+    std::uint32_t color;
+    std::uint32_t tint;
+};
+
+TintWeightWords TintWeightWordsOf(Color32 packed, float opacity) {
     // The same byte in every channel, whichever way round they lie.
-    SetWord(vertex.color, ScaleByte(packed.a, opacity) * 0x01010101u);
+    const std::uint32_t color = ScaleByte(packed.a, opacity) * 0x01010101u;
     // Times 17 spreads four bits over eight.
     const auto high = static_cast<std::uint8_t>((packed.r >> 4) * 17);
     const auto low = static_cast<std::uint8_t>((packed.r & 0x0F) * 17);
     if constexpr (std::endian::native == std::endian::little) {
         // Green stays where it is and blue moves up a channel.
         const auto word = std::bit_cast<std::uint32_t>(packed);
-        SetWord(vertex.tint, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8);
+        return {color, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8};
     } else {
-        vertex.tint = {high, packed.g, low, packed.b};
+        return {color, std::bit_cast<std::uint32_t>(Color32{high, packed.g, low, packed.b})};
     }
 }
 
+void SetWords(Vertex& vertex, const TintWeightWords& words) {
+    SetWord(vertex.color, words.color);
+    SetWord(vertex.tint, words.tint);
+}
+
 void Shade(Vertex& vertex, Shader shader, Color32 color, float opacity) {
-    if (shader == Shader::TintWeight) return ShadeTintWeight(vertex, color, opacity);
+    if (shader == Shader::TintWeight) return SetWords(vertex, TintWeightWordsOf(color, opacity));
     if (shader == Shader::FarBlend) opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
 
     const float alpha = color.a / 255.0f * opacity;
@@ -58,9 +69,10 @@ struct VertexSource {
     const Color32* colors;
 };
 
-template <class ShadeVertex>
-void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
-          ShadeVertex shade) {
+/// `kWhole` for a mesh that has every list, as a skeleton's has, which spares asking for each vertex.
+template <bool kWhole, class ShadeVertex>
+void FillFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+              ShadeVertex& shade) {
     const VertexSource from = source;
     // The columns in locals too, for the colours are written a word at a time, and such a write could be to
     // anything. The point is placed as `TransformPoint` places it.
@@ -72,9 +84,16 @@ void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4&
         Vertex& vertex = vertices[i];
         const Vector3& point = from.positions[i];
         vertex.position = Vector3Of(across * point.x + up * point.y + forward * point.z + origin);
-        if (from.uvs) vertex.uv = from.uvs[i];
-        shade(vertex, from.colors ? from.colors[i] : kOpaqueWhite);
+        if (kWhole || from.uvs) vertex.uv = from.uvs[i];
+        shade(vertex, kWhole || from.colors ? from.colors[i] : kOpaqueWhite);
     }
+}
+
+template <class ShadeVertex>
+void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+          ShadeVertex shade) {
+    if (source.uvs && source.colors) return FillFrom<true>(vertices, source, localToWorld, shade);
+    FillFrom<false>(vertices, source, localToWorld, shade);
 }
 
 } // namespace
@@ -99,8 +118,20 @@ void MeshRenderer::Draw(DrawList& list) {
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
                               mesh.colors.empty() ? nullptr : mesh.colors.data()};
     if (shader == Shader::TintWeight) {
-        Fill(vertices, source, localToWorld,
-             [=](Vertex& vertex, Color32 color) { ShadeTintWeight(vertex, color, opacity); });
+        // The vertices of a run mostly share a colour, as those of a skeleton's quad do, so the words are
+        // worked out again only when it changes.
+        std::uint32_t last = std::bit_cast<std::uint32_t>(kOpaqueWhite);
+        TintWeightWords words = TintWeightWordsOf(kOpaqueWhite, opacity);
+        Fill(vertices, source, localToWorld, [&](Vertex& vertex, const Color32& color) {
+            // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
+            std::uint32_t word;
+            std::memcpy(&word, &color, sizeof word);
+            if (word != last) {
+                last = word;
+                words = TintWeightWordsOf(color, opacity);
+            }
+            SetWords(vertex, words);
+        });
     } else {
         Fill(vertices, source, localToWorld,
              [=](Vertex& vertex, Color32 color) { Shade(vertex, shader, color, opacity); });
