@@ -12,8 +12,10 @@ constexpr float kBulletShadowSize = 0.7f;
 /// A quad centred on `center`, whose whole sides are `right` and `up`, with the vertices and the arithmetic
 /// of `DrawList::AddRect` for the unit square about the origin of the plane those columns span. Written
 /// here, a bullet's two quads go in with one addition when they lie on one page.
-void WriteCenteredQuad(std::span<Vertex> quad, const Sprite& sprite, const Vector3& center,
-                       const Vector3& right, const Vector3& up, Color32 color, std::uint32_t slot) {
+// Kept inline: called apart, it would take its vectors through memory.
+[[gnu::always_inline]] inline void WriteCenteredQuad(std::span<Vertex> quad, const Sprite& sprite,
+                                                     const Vector3& center, const Vector3& right,
+                                                     const Vector3& up, Color32 color, std::uint32_t slot) {
     constexpr float kHalf = -0.5f;
     // The plane's third column is empty, and `AddRect` adds it times 0.
     const Lanes depth = Lanes{} * 0.0f;
