@@ -1,5 +1,7 @@
 #include "engine/skeleton/timeline.h"
 
+#include "engine/math/lanes.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,13 +37,6 @@ std::unique_ptr<Timeline> Timeline::CopyHeldUntil(float time) const {
     return copy;
 }
 
-int Timeline::FrameAt(float time) const {
-    // Timelines have a handful of keys, where a scan beats a binary search.
-    int frame = kBeforeFirstFrame;
-    for (size_t i = 0; i < frames.size() && frames[i] <= time; i += _stride) ++frame;
-    return frame;
-}
-
 CurveTimeline::CurveTimeline(TimelineKind kind, int stride, int target, int frameCount)
     : Timeline(kind, stride, target, frameCount),
       curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
@@ -69,25 +64,20 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
     if (curve[0] == kLinear) return fraction;
     if (curve[0] == kStepped) return 0;
 
-    float x = 0, y = 0;
-    float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
-    for (int piece = 1; piece < kBezierPieces && x + dx < fraction; ++piece) {
-        x += dx;
-        y += dy;
-        dx += ddx;
-        dy += ddy;
-        ddx += curve[4];
-        ddy += curve[5];
+    // x and y side by side in the first two lanes, where each adds as a lone float does.
+    Lanes point{};
+    Lanes step{curve[0], curve[1], 0, 0};
+    Lanes bend{curve[2], curve[3], 0, 0};
+    const Lanes turn{curve[4], curve[5], 0, 0};
+    for (int piece = 1; piece < kBezierPieces; ++piece) {
+        const Lanes next = point + step;
+        if (!(next[0] < fraction)) break;
+        point = next;
+        step += bend;
+        bend += turn;
     }
+    const float x = point[0], y = point[1], dx = step[0], dy = step[1];
     return dx > 0 ? y + dy * (fraction - x) / dx : y;
-}
-
-CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
-    const int frame = FrameAt(time);
-    const float* key = &frames[std::max(frame, 0) * Stride()];
-    const float* next = key + Stride();
-    if (frame == kBeforeFirstFrame || next == frames.data() + frames.size()) return {key + 1, key + 1, 0};
-    return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
 }
 
 void CurveTimeline::OnLastFrameMoved(int frame) {
