@@ -53,13 +53,17 @@ void SetWords(Vertex& vertex, const TintWeightWords& words) {
     SetWord(vertex.tint, words.tint);
 }
 
-void Shade(Vertex& vertex, Shader shader, Color32 color, float opacity) {
-    if (shader == Shader::TintWeight) return SetWords(vertex, TintWeightWordsOf(color, opacity));
-    if (shader == Shader::FarBlend) opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
-
+/// A mesh colour as the other shaders write it, for an opacity that already holds any fading with distance.
+Color32 PlainColor(Color32 color, Shader shader, float opacity) {
     const float alpha = color.a / 255.0f * opacity;
-    vertex.color = {ScaleByte(color.r, alpha), ScaleByte(color.g, alpha), ScaleByte(color.b, alpha),
-                    shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
+    return {ScaleByte(color.r, alpha), ScaleByte(color.g, alpha), ScaleByte(color.b, alpha),
+            shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
+}
+
+/// Fades with the vertex's distance down the field.
+void ShadeFarBlend(Vertex& vertex, Color32 color, float opacity) {
+    opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
+    vertex.color = PlainColor(color, Shader::FarBlend, opacity);
 }
 
 /// A mesh's lists, the optional ones null when empty.
@@ -96,6 +100,26 @@ void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4&
     FillFrom<false>(vertices, source, localToWorld, shade);
 }
 
+/// Fills the vertices with the words that `wordsOf` works out for a colour and `set` writes. The vertices of
+/// a run mostly share a colour, as those of a skeleton's quad or of a shadow do, so the words are worked out
+/// again only when it changes.
+template <class WordsOf, class Set>
+void FillByRuns(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+                WordsOf wordsOf, Set set) {
+    std::uint32_t last = std::bit_cast<std::uint32_t>(kOpaqueWhite);
+    auto words = wordsOf(kOpaqueWhite);
+    Fill(vertices, source, localToWorld, [&](Vertex& vertex, const Color32& color) {
+        // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
+        std::uint32_t word;
+        std::memcpy(&word, &color, sizeof word);
+        if (word != last) {
+            last = word;
+            words = wordsOf(color);
+        }
+        set(vertex, words);
+    });
+}
+
 } // namespace
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
@@ -118,23 +142,17 @@ void MeshRenderer::Draw(DrawList& list) {
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
                               mesh.colors.empty() ? nullptr : mesh.colors.data()};
     if (shader == Shader::TintWeight) {
-        // The vertices of a run mostly share a colour, as those of a skeleton's quad do, so the words are
-        // worked out again only when it changes.
-        std::uint32_t last = std::bit_cast<std::uint32_t>(kOpaqueWhite);
-        TintWeightWords words = TintWeightWordsOf(kOpaqueWhite, opacity);
-        Fill(vertices, source, localToWorld, [&](Vertex& vertex, const Color32& color) {
-            // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
-            std::uint32_t word;
-            std::memcpy(&word, &color, sizeof word);
-            if (word != last) {
-                last = word;
-                words = TintWeightWordsOf(color, opacity);
-            }
-            SetWords(vertex, words);
-        });
-    } else {
+        FillByRuns(
+            vertices, source, localToWorld, [=](Color32 color) { return TintWeightWordsOf(color, opacity); },
+            [](Vertex& vertex, const TintWeightWords& words) { SetWords(vertex, words); });
+    } else if (shader == Shader::FarBlend) {
         Fill(vertices, source, localToWorld,
-             [=](Vertex& vertex, Color32 color) { Shade(vertex, shader, color, opacity); });
+             [=](Vertex& vertex, Color32 color) { ShadeFarBlend(vertex, color, opacity); });
+    } else {
+        FillByRuns(
+            vertices, source, localToWorld,
+            [=](Color32 color) { return std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)); },
+            [](Vertex& vertex, std::uint32_t word) { SetWord(vertex.color, word); });
     }
 }
 
