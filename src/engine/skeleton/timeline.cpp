@@ -1,7 +1,5 @@
 #include "engine/skeleton/timeline.h"
 
-#include "engine/math/lanes.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -64,19 +62,16 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
     if (curve[0] == kLinear) return fraction;
     if (curve[0] == kStepped) return 0;
 
-    // x and y side by side in the first two lanes, where each adds as a lone float does.
-    Lanes point{};
-    Lanes step{curve[0], curve[1], 0, 0};
-    Lanes bend{curve[2], curve[3], 0, 0};
-    const Lanes turn{curve[4], curve[5], 0, 0};
-    for (int piece = 1; piece < kBezierPieces; ++piece) {
-        const Lanes next = point + step;
-        if (!(next[0] < fraction)) break;
-        point = next;
-        step += bend;
-        bend += turn;
+    float x = 0, y = 0;
+    float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
+    for (int piece = 1; piece < kBezierPieces && x + dx < fraction; ++piece) {
+        x += dx;
+        y += dy;
+        dx += ddx;
+        dy += ddy;
+        ddx += curve[4];
+        ddy += curve[5];
     }
-    const float x = point[0], y = point[1], dx = step[0], dy = step[1];
     return dx > 0 ? y + dy * (fraction - x) / dx : y;
 }
 
