@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -18,35 +19,51 @@ std::uint8_t ScaleByte(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(value * factor + 0.5f);
 }
 
-/// Writes a colour given as its four bytes in the order they lie in memory, in one go: built from its
-/// channels, the compiler would put the word together byte by byte.
+/// Writes a colour given as its four bytes in the order they lie in memory, in one go. Through a `Color32`
+/// value the compiler would split the word into its bytes, and then join the colour and the tint beside it
+/// into one store put together a byte at a time.
 void SetWord(Color32& color, std::uint32_t word) {
-    color = std::bit_cast<Color32>(word);
+    std::memcpy(static_cast<void*>(&color), &word, sizeof word);
 }
 
-// Kept inline in the loop over the vertices, which would otherwise call it for each.
-[[gnu::always_inline]] inline void ShadeTintWeight(Vertex& vertex, Color32 packed, float opacity) {
+/// What `Shader::TintWeight` writes for a mesh colour: its alpha times the opacity in every channel of the
+/// colour, and the tint with red's two halves spread out again.
+struct TintWeightWords {
+    std::uint32_t color;
+    std::uint32_t tint;
+};
+
+TintWeightWords TintWeightWordsOf(Color32 packed, float opacity) {
     // The same byte in every channel, whichever way round they lie.
-    SetWord(vertex.color, ScaleByte(packed.a, opacity) * 0x01010101u);
+    const std::uint32_t color = ScaleByte(packed.a, opacity) * 0x01010101u;
     // Times 17 spreads four bits over eight.
     const auto high = static_cast<std::uint8_t>((packed.r >> 4) * 17);
     const auto low = static_cast<std::uint8_t>((packed.r & 0x0F) * 17);
     if constexpr (std::endian::native == std::endian::little) {
         // Green stays where it is and blue moves up a channel.
         const auto word = std::bit_cast<std::uint32_t>(packed);
-        SetWord(vertex.tint, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8);
+        return {color, high | (word & 0xFF00u) | std::uint32_t{low} << 16 | (word & 0xFF0000u) << 8};
     } else {
-        vertex.tint = {high, packed.g, low, packed.b};
+        return {color, std::bit_cast<std::uint32_t>(Color32{high, packed.g, low, packed.b})};
     }
 }
 
-void Shade(Vertex& vertex, Shader shader, Color32 color, float opacity) {
-    if (shader == Shader::TintWeight) return ShadeTintWeight(vertex, color, opacity);
-    if (shader == Shader::FarBlend) opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
+void SetWords(Vertex& vertex, const TintWeightWords& words) {
+    SetWord(vertex.color, words.color);
+    SetWord(vertex.tint, words.tint);
+}
 
+/// A mesh colour as the other shaders write it, for an opacity that already holds any fading with distance.
+Color32 PlainColor(Color32 color, Shader shader, float opacity) {
     const float alpha = color.a / 255.0f * opacity;
-    vertex.color = {ScaleByte(color.r, alpha), ScaleByte(color.g, alpha), ScaleByte(color.b, alpha),
-                    shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
+    return {ScaleByte(color.r, alpha), ScaleByte(color.g, alpha), ScaleByte(color.b, alpha),
+            shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
+}
+
+/// Fades with the vertex's distance down the field.
+void ShadeFarBlend(Vertex& vertex, Color32 color, float opacity) {
+    opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
+    vertex.color = PlainColor(color, Shader::FarBlend, opacity);
 }
 
 /// A mesh's lists, the optional ones null when empty.
@@ -56,9 +73,10 @@ struct VertexSource {
     const Color32* colors;
 };
 
-template <class ShadeVertex>
-void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
-          ShadeVertex shade) {
+/// `kWhole` for a mesh that has every list, as a skeleton's has, which spares asking for each vertex.
+template <bool kWhole, class ShadeVertex>
+void FillFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+              ShadeVertex& shade) {
     const VertexSource from = source;
     // The columns in locals too, for the colours are written a word at a time, and such a write could be to
     // anything. The point is placed as `TransformPoint` places it.
@@ -70,9 +88,36 @@ void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4&
         Vertex& vertex = vertices[i];
         const Vector3& point = from.positions[i];
         vertex.position = Vector3Of(across * point.x + up * point.y + forward * point.z + origin);
-        if (from.uvs) vertex.uv = from.uvs[i];
-        shade(vertex, from.colors ? from.colors[i] : kOpaqueWhite);
+        if (kWhole || from.uvs) vertex.uv = from.uvs[i];
+        shade(vertex, kWhole || from.colors ? from.colors[i] : kOpaqueWhite);
     }
+}
+
+template <class ShadeVertex>
+void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+          ShadeVertex shade) {
+    if (source.uvs && source.colors) return FillFrom<true>(vertices, source, localToWorld, shade);
+    FillFrom<false>(vertices, source, localToWorld, shade);
+}
+
+/// Fills the vertices with the words that `wordsOf` works out for a colour and `set` writes. The vertices of
+/// a run mostly share a colour, as those of a skeleton's quad or of a shadow do, so the words are worked out
+/// again only when it changes.
+template <class WordsOf, class Set>
+void FillByRuns(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+                WordsOf wordsOf, Set set) {
+    std::uint32_t last = std::bit_cast<std::uint32_t>(kOpaqueWhite);
+    auto words = wordsOf(kOpaqueWhite);
+    Fill(vertices, source, localToWorld, [&](Vertex& vertex, const Color32& color) {
+        // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
+        std::uint32_t word;
+        std::memcpy(&word, &color, sizeof word);
+        if (word != last) {
+            last = word;
+            words = wordsOf(color);
+        }
+        set(vertex, words);
+    });
 }
 
 } // namespace
@@ -97,11 +142,17 @@ void MeshRenderer::Draw(DrawList& list) {
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
                               mesh.colors.empty() ? nullptr : mesh.colors.data()};
     if (shader == Shader::TintWeight) {
+        FillByRuns(
+            vertices, source, localToWorld, [=](Color32 color) { return TintWeightWordsOf(color, opacity); },
+            [](Vertex& vertex, const TintWeightWords& words) { SetWords(vertex, words); });
+    } else if (shader == Shader::FarBlend) {
         Fill(vertices, source, localToWorld,
-             [=](Vertex& vertex, Color32 color) { ShadeTintWeight(vertex, color, opacity); });
+             [=](Vertex& vertex, Color32 color) { ShadeFarBlend(vertex, color, opacity); });
     } else {
-        Fill(vertices, source, localToWorld,
-             [=](Vertex& vertex, Color32 color) { Shade(vertex, shader, color, opacity); });
+        FillByRuns(
+            vertices, source, localToWorld,
+            [=](Color32 color) { return std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)); },
+            [](Vertex& vertex, std::uint32_t word) { SetWord(vertex.color, word); });
     }
 }
 

@@ -9,7 +9,7 @@ namespace halvek {
 
 void Animation::Apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
     if (loop && duration > 0) time = std::fmod(time, duration);
-    for (const auto& timeline : timelines) timeline->Apply(skeleton, time, alpha);
+    ApplyTimelines(timelines, skeleton, time, alpha);
 }
 
 void Animation::Restore(Skeleton& skeleton) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/lanes.h"
 #include "engine/math/vector.h"
 #include "engine/skeleton/bone.h"
 
@@ -55,6 +56,23 @@ public:
     Vector2 WorldCorner(QuadCorner corner, float originX, float originY, const Affine2& world) const {
         const float x = _offset[corner], y = _offset[corner + 1];
         return {originX + world.MapX(x, y), originY + world.MapY(x, y)};
+    }
+
+    /// The x and y of four corners, in the order given, side by side.
+    struct CornerLanes {
+        Lanes x;
+        Lanes y;
+    };
+    /// Four corners at once, each as `WorldCorner` works it out.
+    CornerLanes WorldCorners(const std::array<QuadCorner, 4>& order, float originX, float originY,
+                             const Affine2& world) const {
+        const auto along = [&](int axis) {
+            return Lanes{_offset[order[0] + axis], _offset[order[1] + axis], _offset[order[2] + axis],
+                         _offset[order[3] + axis]};
+        };
+        const Lanes x = along(0), y = along(1);
+        return {originX + ((world.xx * x + world.yx * y) + world.x),
+                originY + ((world.xy * x + world.yy * y) + world.y)};
     }
 
     std::string path;

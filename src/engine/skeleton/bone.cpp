@@ -7,6 +7,8 @@ namespace halvek {
 namespace {
 
 constexpr float kRadiansPerBoneDegree = std::numbers::pi_v<float> / 180;
+/// What a bone without a parent hangs from.
+constexpr Affine2 kRootParent{};
 
 /// The parent's axes without the rotation or scale that the bone declines to inherit.
 Affine2 InheritedAxes(const Affine2& parent, const BoneData& bone) {
@@ -25,15 +27,35 @@ Affine2 Affine2::Place(float x, float y, float degrees, float scaleX, float scal
     return {cosine * scaleX, sine * scaleX, -sine * scaleY, cosine * scaleY, x, y};
 }
 
+namespace {
+
+/// What `Bone::UpdateWorldTransform` does, kept inline in the walk over a skeleton's bones.
+[[gnu::always_inline]] inline void WorkOutWorld(Bone& bone, const Affine2& parent) {
+    const Affine2 local =
+        Affine2::Place(bone.x, bone.y, bone.rotation, bone.flipX ? -bone.scaleX : bone.scaleX,
+                       bone.flipY ? -bone.scaleY : bone.scaleY);
+    const BoneData& data = *bone.data;
+    // Most bones inherit everything, and only the others are worth a call.
+    const Affine2 axes = data.inheritScale && data.inheritRotation ? parent : InheritedAxes(parent, data);
+    bone.world = {axes.xx * local.xx + axes.yx * local.xy,
+                  axes.xy * local.xx + axes.yy * local.xy,
+                  axes.xx * local.yx + axes.yx * local.yy,
+                  axes.xy * local.yx + axes.yy * local.yy,
+                  parent.MapX(bone.x, bone.y),
+                  parent.MapY(bone.x, bone.y)};
+}
+
+} // namespace
+
 void Bone::UpdateWorldTransform(const Affine2& parent) {
-    const Affine2 local = Affine2::Place(x, y, rotation, flipX ? -scaleX : scaleX, flipY ? -scaleY : scaleY);
-    const Affine2 axes = InheritedAxes(parent, *data);
-    world = {axes.xx * local.xx + axes.yx * local.xy,
-             axes.xy * local.xx + axes.yy * local.xy,
-             axes.xx * local.yx + axes.yx * local.yy,
-             axes.xy * local.yx + axes.yy * local.yy,
-             parent.MapX(x, y),
-             parent.MapY(x, y)};
+    WorkOutWorld(*this, parent);
+}
+
+void Bone::UpdateWorldTransforms(std::span<Bone> bones) {
+    for (Bone& bone : bones) {
+        const int parent = bone.data->parent;
+        WorkOutWorld(bone, parent == BoneData::kNoParent ? kRootParent : bones[parent].world);
+    }
 }
 
 } // namespace halvek

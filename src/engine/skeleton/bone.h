@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace halvek {
@@ -41,6 +42,8 @@ struct BoneData : BonePose {
 struct Bone : BonePose {
     void SetToSetupPose() { static_cast<BonePose&>(*this) = *data; }
     void UpdateWorldTransform(const Affine2& parent);
+    /// Works out the world transform of each bone, from the parent's, of bones listed parents first.
+    static void UpdateWorldTransforms(std::span<Bone> bones);
 
     const BoneData* data = nullptr;
     /// From the bone's space to the skeleton's.

@@ -31,10 +31,7 @@ void Skeleton::SetDrawOrderToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (Bone& bone : bones) {
-        const int parent = bone.data->parent;
-        bone.UpdateWorldTransform(parent == BoneData::kNoParent ? Affine2{} : bones[parent].world);
-    }
+    Bone::UpdateWorldTransforms(bones);
 }
 
 void Skeleton::SetSkin(std::string_view name) {

@@ -35,13 +35,6 @@ std::unique_ptr<Timeline> Timeline::CopyHeldUntil(float time) const {
     return copy;
 }
 
-int Timeline::FrameAt(float time) const {
-    // Timelines have a handful of keys, where a scan beats a binary search.
-    int frame = kBeforeFirstFrame;
-    for (size_t i = 0; i < frames.size() && frames[i] <= time; i += _stride) ++frame;
-    return frame;
-}
-
 CurveTimeline::CurveTimeline(TimelineKind kind, int stride, int target, int frameCount)
     : Timeline(kind, stride, target, frameCount),
       curves(static_cast<size_t>(std::max(frameCount - 1, 0)) * kCurveSize, kLinear) {}
@@ -80,14 +73,6 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
         ddy += curve[5];
     }
     return dx > 0 ? y + dy * (fraction - x) / dx : y;
-}
-
-CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
-    const int frame = FrameAt(time);
-    const float* key = &frames[std::max(frame, 0) * Stride()];
-    const float* next = key + Stride();
-    if (frame == kBeforeFirstFrame || next == frames.data() + frames.size()) return {key + 1, key + 1, 0};
-    return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
 }
 
 void CurveTimeline::OnLastFrameMoved(int frame) {

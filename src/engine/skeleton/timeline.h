@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,5 +115,21 @@ protected:
 private:
     void OnLastFrameMoved(int frame) override;
 };
+
+// Inline, as every timeline asks for its span each frame, and the calls cost as much as the search.
+inline int Timeline::FrameAt(float time) const {
+    // Timelines have a handful of keys, where a scan beats a binary search.
+    int frame = kBeforeFirstFrame;
+    for (size_t i = 0; i < frames.size() && frames[i] <= time; i += _stride) ++frame;
+    return frame;
+}
+
+inline CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
+    const int frame = FrameAt(time);
+    const float* key = &frames[std::max(frame, 0) * Stride()];
+    const float* next = key + Stride();
+    if (frame == kBeforeFirstFrame || next == frames.data() + frames.size()) return {key + 1, key + 1, 0};
+    return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
+}
 
 } // namespace halvek

@@ -108,4 +108,24 @@ void FlipXTimeline::Restore(Skeleton& skeleton, float) const {
     bone.flipX = bone.data->flipX;
 }
 
+// Flattened, so that the calls by kind take in the timelines' work.
+[[gnu::flatten]] void ApplyTimelines(std::span<const std::unique_ptr<Timeline>> timelines, Skeleton& skeleton,
+                                     float time, float alpha) {
+    for (const auto& timeline : timelines) {
+        // Each kind has one class, and the classes are final.
+        switch (timeline->Kind()) {
+            case TimelineKind::Rotate:
+                static_cast<const RotateTimeline&>(*timeline).Apply(skeleton, time, alpha);
+                break;
+            case TimelineKind::Translate:
+                static_cast<const TranslateTimeline&>(*timeline).Apply(skeleton, time, alpha);
+                break;
+            case TimelineKind::Scale:
+                static_cast<const ScaleTimeline&>(*timeline).Apply(skeleton, time, alpha);
+                break;
+            default: timeline->Apply(skeleton, time, alpha);
+        }
+    }
+}
+
 } // namespace halvek

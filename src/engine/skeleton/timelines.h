@@ -2,6 +2,8 @@
 
 #include "engine/skeleton/timeline.h"
 
+#include <span>
+
 namespace halvek {
 
 /// Keys of time, x and y.
@@ -140,5 +142,10 @@ public:
 private:
     std::unique_ptr<Timeline> Clone() const override { return std::make_unique<FlipYTimeline>(*this); }
 };
+
+/// Applies each timeline as its own `Apply` does. Those of bones, which make up most of an animation, are
+/// called by their kind rather than through the table, so that their work is inlined here.
+void ApplyTimelines(std::span<const std::unique_ptr<Timeline>> timelines, Skeleton& skeleton, float time,
+                    float alpha);
 
 } // namespace halvek

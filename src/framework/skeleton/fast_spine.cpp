@@ -205,9 +205,10 @@ void FastSpine::UpdateMesh() {
         // A copy, since the vertices written below might otherwise overlap it.
         const Affine2 world = bones[slot.data->bone].world;
         const float depth = kDepthPerSlot * static_cast<float>(place);
-        ForEachMeshCorner([&](size_t i, QuadCorner corner) {
-            vertices[first + i] = Vector3(region->WorldCorner(corner, originX, originY, world), depth);
-        });
+        const RegionAttachment::CornerLanes corners =
+            region->WorldCorners(kMeshCorners, originX, originY, world);
+        ForEachMeshCorner(
+            [&](size_t i, QuadCorner) { vertices[first + i] = Vector3(corners.x[i], corners.y[i], depth); });
         if (std::exchange(uvsWritten[place], region) != region) {
             ForEachMeshCorner(
                 [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });

@@ -101,5 +101,33 @@ TEST_F(MeshRendererTest, EachVertexTakesItsOwnPointUvAndColourInEitherWayOfShadi
     }
 }
 
+// The colour words of a run are worked out once, so the first must already be those of faded white.
+TEST_F(MeshRendererTest, AMeshOfPointsAloneIsWhiteAndFadedByTheListInEitherWayOfShading) {
+    const Ref<MeshRenderer> renderer = Build(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}};
+    mesh->triangles = {0, 1, 2};
+    renderer->SetMesh(mesh);
+    constexpr std::uint8_t kHalf = 128;
+    constexpr Color32 kWhite{255, 255, 255, 255};
+    for (const Shader shader : {Shader::TintWeight, Shader::VertexColor}) {
+        auto material = std::make_shared<Material>();
+        material->shader = shader;
+        renderer->SetMaterial(material);
+        DrawList list;
+        list.BeginView({});
+        list.SetOpacity(0.5f);
+        renderer->Draw(list);
+        ASSERT_EQ(list.Vertices().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vertex& vertex = list.Vertices()[i];
+            EXPECT_EQ(vertex.position, mesh->vertices[i]) << i;
+            EXPECT_EQ(vertex.uv, Vector2()) << i;
+            EXPECT_EQ(vertex.color, (Color32{kHalf, kHalf, kHalf, kHalf})) << i;
+            EXPECT_EQ(vertex.tint, shader == Shader::TintWeight ? kWhite : Color32{}) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace halvek

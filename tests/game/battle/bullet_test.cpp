@@ -1,6 +1,8 @@
 #include "support/battle_fixture.h"
 
+#include "engine/render/draw_list.h"
 #include "game/battle/bullet/bullet_base.h"
+#include "game/battle/bullet/bullet_sprite.h"
 
 namespace halvek {
 namespace {
@@ -251,6 +253,61 @@ TEST_F(BulletTest, TheFirstResultSweepsOneSideAndASecondIsIgnored) {
     EXPECT_TRUE(theirs->isInFlight());
     EXPECT_EQ(log.defeats, 1);
     EXPECT_EQ(log.clears, 0);
+}
+
+// A shadow on the sprite's page shares the sprite's addition, and one on another page has its own; either way
+// the shadow lies flat beneath the bullet and comes first, and each quad samples its own picture.
+TEST_F(BulletTest, ABulletDrawsItsShadowBeneathItThenItsSpriteWhetherOrNotTheyShareAPage) {
+    const std::shared_ptr<Sprite> pebble = Resources::Load<Sprite>("Bullet/Pebble");
+    View view;
+    view.position = {10, 80, -60};
+    view.forward = Normalized(Vector3(-0.1f, -0.6f, 0.8f));
+    view.right = Normalized(glm::cross(kUp, view.forward));
+    view.up = glm::cross(view.forward, view.right);
+    std::optional<std::vector<Vertex>> spriteQuad;
+    for (const std::string shadowPath : {"Fx/Shadow", "CharacterIcon/10010211"}) {
+        const std::shared_ptr<Sprite> shadow = Resources::Load<Sprite>(shadowPath);
+        const bool onePage = shadow->texture == pebble->texture;
+        ASSERT_EQ(onePage, shadowPath == "Fx/Shadow");
+        const Ref<Object> look = Build(R"({"position": [3, 6, 40], "BulletSprite": {"sprite": "Bullet/Pebble",
+            "shadow": ")" + shadowPath +
+                                       R"("}})");
+        DrawList list;
+        list.Reset({});
+        list.BeginView(view);
+        look->GetComponent<BulletSprite>()->Draw(list);
+
+        ASSERT_EQ(list.Vertices().size(), 8u) << shadowPath;
+        EXPECT_THAT(list.Indices(), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7)) << shadowPath;
+        ASSERT_EQ(list.Batches().size(), 1u) << shadowPath;
+        const DrawList::Batch& batch = list.Batches()[0];
+        EXPECT_EQ(batch.textureCount, onePage ? 1u : 2u) << shadowPath;
+        const auto shows = [&](const Vertex& vertex) { return batch.textures[vertex.textureSlot]; };
+        Vector3 middle{};
+        const UvRect& uv = shadow->uv;
+        const Vector2 uvs[] = {
+            {uv.left, uv.bottom}, {uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vertex& vertex = list.Vertices()[i];
+            EXPECT_EQ(shows(vertex), shadow->texture.get()) << shadowPath << i;
+            EXPECT_EQ(vertex.uv, uvs[i]) << shadowPath << i;
+            EXPECT_EQ(vertex.position.y, 0.0f) << shadowPath << i;
+            middle += vertex.position / 4.0f;
+        }
+        EXPECT_NEAR(middle.x, 3, 1e-4f) << shadowPath;
+        EXPECT_NEAR(middle.z, 40, 1e-4f) << shadowPath;
+        for (const Vertex& vertex : list.Vertices().subspan(4)) {
+            EXPECT_EQ(shows(vertex), pebble->texture.get()) << shadowPath;
+        }
+        // The sprite's own quad does not depend on where its shadow lies.
+        const std::vector<Vertex> quad(list.Vertices().begin() + 4, list.Vertices().end());
+        if (!spriteQuad) spriteQuad = quad;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(quad[i].position, (*spriteQuad)[i].position) << shadowPath << i;
+            EXPECT_EQ(quad[i].uv, (*spriteQuad)[i].uv) << shadowPath << i;
+            EXPECT_EQ(quad[i].color, (*spriteQuad)[i].color) << shadowPath << i;
+        }
+    }
 }
 
 } // namespace

@@ -9,11 +9,26 @@ namespace {
 constexpr Color kBulletShadowColor{0.1f, 0.05f, 0.15f, 0.3f};
 constexpr float kBulletShadowSize = 0.7f;
 
-/// `right` and `up` are the quad's whole sides.
-void DrawCenteredQuad(DrawList& list, const Sprite& sprite, const Vector3& center, const Vector3& right,
-                      const Vector3& up, Color32 color) {
-    const Matrix4 placement(Vector4(right, 0.0f), Vector4(up, 0.0f), Vector4(), Vector4(center, 1.0f));
-    list.AddRect(*sprite.texture, placement, Rect::FromCenter({}, Vector2(1.0f)), sprite.uv, color);
+/// A quad centred on `center`, whose whole sides are `right` and `up`, with the vertices and the arithmetic
+/// of `DrawList::AddRect` for the unit square about the origin of the plane those columns span. Written
+/// here, a bullet's two quads go in with one addition when they lie on one page.
+// Kept inline: called apart, it would take its vectors through memory.
+[[gnu::always_inline]] inline void WriteCenteredQuad(std::span<Vertex> quad, const Sprite& sprite,
+                                                     const Vector3& center, const Vector3& right,
+                                                     const Vector3& up, Color32 color, std::uint32_t slot) {
+    constexpr float kHalf = -0.5f;
+    // The plane's third column is empty, and `AddRect` adds it times 0.
+    const Lanes depth = Lanes{} * 0.0f;
+    const Lanes side = LanesOf(Vector4(right, 0.0f));
+    const Lanes rise = LanesOf(Vector4(up, 0.0f));
+    const Lanes corner = side * kHalf + rise * kHalf + depth + LanesOf(Vector4(center, 1.0f));
+    const Lanes across = side * 1.0f;
+    const Lanes above = corner + rise * 1.0f;
+    const UvRect& uv = sprite.uv;
+    DrawList::WriteVertex(quad[0], Vector3Of(corner), {uv.left, uv.bottom}, color, slot);
+    DrawList::WriteVertex(quad[1], Vector3Of(above), {uv.left, uv.top}, color, slot);
+    DrawList::WriteVertex(quad[2], Vector3Of(above + across), {uv.right, uv.top}, color, slot);
+    DrawList::WriteVertex(quad[3], Vector3Of(corner + across), {uv.right, uv.bottom}, color, slot);
 }
 
 } // namespace
@@ -65,17 +80,28 @@ void BulletSprite::Draw(DrawList& list) {
         bullet ? _size * bullet->Property().Scale * bullet->Property().BulletEffectScale : _size;
     const Vector3 position = transform().position();
 
-    if (const Sprite* shadow = _shadow.Get().get()) {
-        const float width = size * kBulletShadowSize;
-        DrawCenteredQuad(list, *shadow, {position.x, 0.0f, position.z}, kRight * width, kForward * width,
-                         VertexColor(kBulletShadowColor));
-    }
-
     const View& view = list.CurrentView();
     const Vector2 top = Pointing(view, position) * size;
     const float aspect = sprite->size.x / sprite->size.y;
-    DrawCenteredQuad(list, *sprite, position, (view.right * top.y - view.up * top.x) * aspect,
-                     view.right * top.x + view.up * top.y, VertexColor(_color, _blend));
+    const Vector3 right = (view.right * top.y - view.up * top.x) * aspect;
+    const Vector3 up = view.right * top.x + view.up * top.y;
+    const Color32 color = VertexColor(_color, _blend);
+
+    const Sprite* shadow = _shadow.Get().get();
+    if (!shadow) {
+        const DrawList::QuadsToWrite quads = list.AddQuadsToWrite(*sprite->texture, 1);
+        return WriteCenteredQuad(quads.vertices, *sprite, position, right, up, color, quads.textureSlot);
+    }
+    // The shadow goes first, beneath the sprite.
+    const bool onePage = shadow->texture == sprite->texture;
+    const DrawList::QuadsToWrite shadowQuads = list.AddQuadsToWrite(*shadow->texture, onePage ? 2 : 1);
+    const float width = size * kBulletShadowSize;
+    WriteCenteredQuad(shadowQuads.vertices, *shadow, {position.x, 0.0f, position.z}, kRight * width,
+                      kForward * width, VertexColor(kBulletShadowColor), shadowQuads.textureSlot);
+    const DrawList::QuadsToWrite quads =
+        onePage ? DrawList::QuadsToWrite{shadowQuads.vertices.subspan(4), shadowQuads.textureSlot}
+                : list.AddQuadsToWrite(*sprite->texture, 1);
+    WriteCenteredQuad(quads.vertices, *sprite, position, right, up, color, quads.textureSlot);
 }
 
 } // namespace halvek
