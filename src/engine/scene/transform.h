@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/matrix.h"
@@ -39,7 +41,11 @@ public:
         NoteChange();
     }
 
-    Vector3 position() const;
+    /// Inline, as most calls find the kept value, and the scene walk and the aim ask for it very often.
+    Vector3 position() const {
+        if (UnchangedSince(_positionStamp)) return _worldPosition;
+        return WorkOutPosition();
+    }
     void SetPosition(const Vector3& position);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& rotation);
@@ -93,7 +99,13 @@ private:
     void NoteChange();
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
     /// at `count`. A stamp of 0 is never current, so a value not yet worked out reads as changed.
-    bool UnchangedSince(std::uint64_t count) const;
+    bool UnchangedSince(std::uint64_t count) const {
+        if (count == 0) return false;
+        for (const Transform* at = this; at; at = at->parent()) {
+            if (at->_changedAt > count) return false;
+        }
+        return true;
+    }
 
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
