@@ -87,17 +87,15 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
             std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, KeyOf(square));
             return true;
         }
-        // A comparison with a number that is not one is false, so only a candidate that does not win is
-        // looked at for that.
-        if (nearest ? square < firstSquare : square > firstSquare) {
-            if (const float key = KeyOf(square); key < firstKey)
-                std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
-            return true;
-        }
+        // A comparison with a number that is not one is false, so a candidate that loses is told by one test,
+        // and only the rest are asked whether their distance is a number.
+        if (nearest ? square >= firstSquare : square <= firstSquare) return true;
         if (std::isnan(square) || std::isnan(firstSquare)) {
             unordered = true;
             return false;
         }
+        if (const float key = KeyOf(square); key < firstKey)
+            std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
         return true;
     });
     if (unordered) return Targets().front();
