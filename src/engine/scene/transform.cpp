@@ -64,8 +64,7 @@ void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const {
-    if (UnchangedSince(_rotationStamp)) return _worldRotation;
+Quaternion Transform::WorkOutRotation() const {
     const Transform* above = parent();
     _worldRotation = above ? above->rotation() * _rotation : _rotation;
     _rotationStamp = s_changes;
@@ -78,8 +77,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
     NoteChange();
 }
 
-Vector3 Transform::worldScale() const {
-    if (UnchangedSince(_scaleStamp)) return _worldScale;
+Vector3 Transform::WorkOutScale() const {
     const Transform* above = parent();
     _worldScale = above ? above->worldScale() * _scale : _scale;
     _scaleStamp = s_changes;

@@ -47,13 +47,19 @@ public:
         return WorkOutPosition();
     }
     void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (UnchangedSince(_rotationStamp)) return _worldRotation;
+        return WorkOutRotation();
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
 
     /// The product of the scales up the tree; exact unless a stretched parent has a turned child.
-    Vector3 worldScale() const;
+    Vector3 worldScale() const {
+        if (UnchangedSince(_scaleStamp)) return _worldScale;
+        return WorkOutScale();
+    }
     void SetWorldScale(const Vector3& scale);
 
     /// The world position, rotation and scale together.
@@ -95,6 +101,9 @@ private:
     /// Apart from `position()`, which most often finds its kept value, so that the check does not pay for
     /// the registers of the walk up the tree.
     [[gnu::noinline]] Vector3 WorkOutPosition() const;
+    /// The same for `rotation()` and `worldScale()`.
+    [[gnu::noinline]] Quaternion WorkOutRotation() const;
+    [[gnu::noinline]] Vector3 WorkOutScale() const;
     /// For a change of the local values or of the parent, which moves the world values here and below.
     void NoteChange();
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
