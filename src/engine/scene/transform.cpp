@@ -44,11 +44,6 @@ void Transform::Describe(Fields<Transform>& fields) {
     HALVEK_FIELDS(fields, _position, _rotation, _scale);
 }
 
-Vector3 Transform::position() const {
-    if (UnchangedSince(_positionStamp)) return _worldPosition;
-    return WorkOutPosition();
-}
-
 Vector3 Transform::WorkOutPosition() const {
     // The point is taken up the tree as `TransformPoint` does; an ancestor's own position does not help.
     Vector3 point = OwnPosition();
@@ -69,8 +64,7 @@ void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const {
-    if (UnchangedSince(_rotationStamp)) return _worldRotation;
+Quaternion Transform::WorkOutRotation() const {
     const Transform* above = parent();
     _worldRotation = above ? above->rotation() * _rotation : _rotation;
     _rotationStamp = s_changes;
@@ -83,8 +77,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
     NoteChange();
 }
 
-Vector3 Transform::worldScale() const {
-    if (UnchangedSince(_scaleStamp)) return _worldScale;
+Vector3 Transform::WorkOutScale() const {
     const Transform* above = parent();
     _worldScale = above ? above->worldScale() * _scale : _scale;
     _scaleStamp = s_changes;
@@ -116,14 +109,6 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 void Transform::NoteChange() {
     _changedAt = ++s_changes;
-}
-
-bool Transform::UnchangedSince(std::uint64_t count) const {
-    if (count == 0) return false;
-    for (const Transform* at = this; at; at = at->parent()) {
-        if (at->_changedAt > count) return false;
-    }
-    return true;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/matrix.h"
@@ -39,15 +41,25 @@ public:
         NoteChange();
     }
 
-    Vector3 position() const;
+    /// Inline, as most calls find the kept value, and the scene walk and the aim ask for it very often.
+    Vector3 position() const {
+        if (UnchangedSince(_positionStamp)) return _worldPosition;
+        return WorkOutPosition();
+    }
     void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (UnchangedSince(_rotationStamp)) return _worldRotation;
+        return WorkOutRotation();
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
 
     /// The product of the scales up the tree; exact unless a stretched parent has a turned child.
-    Vector3 worldScale() const;
+    Vector3 worldScale() const {
+        if (UnchangedSince(_scaleStamp)) return _worldScale;
+        return WorkOutScale();
+    }
     void SetWorldScale(const Vector3& scale);
 
     /// The world position, rotation and scale together.
@@ -89,11 +101,20 @@ private:
     /// Apart from `position()`, which most often finds its kept value, so that the check does not pay for
     /// the registers of the walk up the tree.
     [[gnu::noinline]] Vector3 WorkOutPosition() const;
+    /// The same for `rotation()` and `worldScale()`.
+    [[gnu::noinline]] Quaternion WorkOutRotation() const;
+    [[gnu::noinline]] Vector3 WorkOutScale() const;
     /// For a change of the local values or of the parent, which moves the world values here and below.
     void NoteChange();
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
     /// at `count`. A stamp of 0 is never current, so a value not yet worked out reads as changed.
-    bool UnchangedSince(std::uint64_t count) const;
+    bool UnchangedSince(std::uint64_t count) const {
+        if (count == 0) return false;
+        for (const Transform* at = this; at; at = at->parent()) {
+            if (at->_changedAt > count) return false;
+        }
+        return true;
+    }
 
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;

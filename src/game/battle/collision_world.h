@@ -105,9 +105,6 @@ private:
     void UpdateSegment(Entity& e);
     void CheckBoundary(const Entity& e) const;
     void AdvanceStamp();
-    static bool Overlap(const CollisionBounds& a, const CollisionBounds& b) {
-        return a.X0 <= b.X1 && a.Y0 <= b.Y1 && a.X1 >= b.X0 && a.Y1 >= b.Y0;
-    }
 
     Rect _realRect;
     float _segmentScale;
@@ -135,11 +132,18 @@ template <class Visit>
 void CollisionWorld::ForEachOverlapping(const CollisionBounds& box, Visit visit) {
     if (_entityCount == 0) return;
     AdvanceStamp();
-    for (int sy = box.SmY0; sy <= box.SmY1; ++sy) {
-        for (int sx = box.SmX0; sx <= box.SmX1; ++sx) {
-            for (Entity* e : _segments[sx + sy * _segmentCountX].Entities) {
-                if (std::exchange(e->HitCache, _hitCache) == _hitCache) continue;
-                if (Overlap(e->Info.Bounds, box) && !visit(std::as_const(e->Info))) return;
+    // Held apart from the world and the box, as the stamps written on the way could otherwise be theirs.
+    const int stamp = _hitCache;
+    const int x0 = box.X0, y0 = box.Y0, x1 = box.X1, y1 = box.Y1;
+    const int column0 = box.SmX0, column1 = box.SmX1, row1 = box.SmY1;
+    for (int sy = box.SmY0; sy <= row1; ++sy) {
+        const Segment* row = _segments.data() + sy * _segmentCountX;
+        for (int sx = column0; sx <= column1; ++sx) {
+            for (Entity* e : row[sx].Entities) {
+                if (std::exchange(e->HitCache, stamp) == stamp) continue;
+                const CollisionBounds& at = e->Info.Bounds;
+                const bool overlaps = at.X0 <= x1 && at.Y0 <= y1 && at.X1 >= x0 && at.Y1 >= y0;
+                if (overlaps && !visit(std::as_const(e->Info))) return;
             }
         }
     }

@@ -16,13 +16,10 @@ bool TargetTracker::IsUsable() const {
            PerimeterShape != PerimeterShapes::None;
 }
 
-template <class Visit>
-void TargetTracker::ForEachFound(int maxCount, Visit visit) const {
+template <class Accept, class Visit>
+void TargetTracker::ForEachFound(int maxCount, Accept accept, Visit visit) const {
     const Vector3 center =
         transform().position() + LookRotation(transform().forward()) * PerimeterPositionOffset;
-    const auto accept = [](const CollisionInfo& info) {
-        return CollisionPredicate::TargetablePredicate(info);
-    };
     if (PerimeterShape == PerimeterShapes::Sphere) {
         return CollisionManager::ForEachInCircle(TargetLayers, center.x, center.z, Range.x, maxCount, accept,
                                                  visit);
@@ -72,21 +69,31 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     // falls as the square grows, so the root is only taken of a square that beats the best one so far. The
     // candidates are weighed as the grid is walked, without copying them out; a distance that is not a number
     // leaves the order to the sort.
+    //
+    // Every candidate is weighed, so the filter is the shared one taken apart: it keeps the target that it
+    // has found alive, and the weighing reads it without asking again.
     const bool nearest = SortingStyle == SortingStyles::Nearest;
     const Vector3 origin = transform().position();
     float firstSquare = 0.0f, firstKey = 0.0f;
     bool unordered = false;
-    ForEachFound(NumberOfTargets, [&](const CollisionInfo& info) {
-        const float square = SqrDistance(*info.Targetable, origin);
+    const Targetable* candidate = nullptr;
+    const auto accept = [&](const CollisionInfo& info) {
+        const Object* go = info.Go.Get();
+        return go && go->activeSelf() && (candidate = info.Targetable.Get()) != nullptr;
+    };
+    ForEachFound(NumberOfTargets, accept, [&](const CollisionInfo& info) {
+        const float square = SqrDistance(*candidate, origin);
         if (!first) {
             std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, KeyOf(square));
             return true;
         }
+        // A comparison with a number that is not one is false, so a candidate that loses is told by one test,
+        // and only the rest are asked whether their distance is a number.
+        if (nearest ? square >= firstSquare : square <= firstSquare) return true;
         if (std::isnan(square) || std::isnan(firstSquare)) {
             unordered = true;
             return false;
         }
-        if (nearest ? square >= firstSquare : square <= firstSquare) return true;
         if (const float key = KeyOf(square); key < firstKey)
             std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
         return true;

@@ -36,9 +36,16 @@ public:
 
 private:
     bool IsUsable() const;
-    /// Hands `visit` what the perimeter finds, in query order and within `maxCount`, until it answers false.
+    /// Hands `visit` what the perimeter finds and `accept` wants, in query order and within `maxCount`, until
+    /// it answers false.
+    template <class Accept, class Visit>
+    void ForEachFound(int maxCount, Accept accept, Visit visit) const;
     template <class Visit>
-    void ForEachFound(int maxCount, Visit visit) const;
+    void ForEachFound(int maxCount, Visit visit) const {
+        ForEachFound(
+            maxCount, [](const CollisionInfo& info) { return CollisionPredicate::TargetablePredicate(info); },
+            visit);
+    }
     void Sort(TargetList& targets) const;
     static float SqrDistance(const Targetable& target, const Vector3& origin);
     /// What the sort orders by, smallest first: the distance, or less it.
