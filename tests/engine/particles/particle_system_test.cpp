@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace halvek {
 namespace {
@@ -25,6 +27,15 @@ protected:
         list.BeginView({});
         system.Draw(list);
         return Rect::FromCorners(list.Vertices()[0].position, list.Vertices()[2].position);
+    }
+
+    /// The middle of the first particle's quad, and the diagonal from its first corner to its third.
+    static std::pair<Vector3, Vector3> FirstQuadMiddleAndDiagonal(ParticleSystem& system) {
+        DrawList list;
+        list.BeginView({});
+        system.Draw(list);
+        const Vector3 first = list.Vertices()[0].position, third = list.Vertices()[2].position;
+        return {(first + third) / 2.0f, third - first};
     }
 };
 
@@ -99,15 +110,39 @@ TEST_F(ParticleSystemTest, ParticlesScaleWithTheirObjectAndFollowItUnlessInWorld
     }
 }
 
-// Drag takes the same share of the speed away each second; without it the speed is kept.
+// Drag takes the same share of the speed away each second, across the field and down it alike; without it
+// the speed is kept.
 TEST_F(ParticleSystemTest, DragSlowsParticlesDownAndNoDragKeepsTheirSpeed) {
     for (const float drag : {0.0f, 2.0f}) {
-        const auto effect =
-            BuildEffect(R"({"ParticleSystem": {"burst": 1, "startLifetime": 3, "velocity": [5, 0, 0]}})");
-        effect->drag = drag;
+        for (const int axis : {0, 2}) {
+            const auto effect = BuildEffect(std::string(R"({"ParticleSystem": {"burst": 1, "startLifetime": 3,
+                "velocity": )") + (axis == 0 ? "[5, 0, 0]" : "[0, 0, 5]") +
+                                            "}}");
+            effect->drag = drag;
+            RunSeconds(1);
+            const float travelled = drag == 0 ? 5.0f : 5.0f * (1.0f - std::exp(-drag)) / drag;
+            EXPECT_NEAR(FirstQuadMiddleAndDiagonal(*effect).first[axis], travelled, 0.2f) << drag << axis;
+        }
+    }
+}
+
+// A particle's quad is turned by its rotation, which follows its spin from one drawing to the next.
+TEST_F(ParticleSystemTest, EachParticleIsTurnedByItsRotationAsItSpins) {
+    // Degrees at the start and a second later, with the diagonal of a quad of size 2 turned by each.
+    const std::pair<float, Vector2> turns[] = {{0, {2, 2}}, {90, {-2, 2}}, {180, {-2, -2}}, {-90, {2, -2}}};
+    for (const auto& [degrees, diagonal] : turns) {
+        const auto effect = BuildEffect(R"({"ParticleSystem": {"burst": 1, "startLifetime": 3, "startSize": 2,
+            "startRotation": )" + std::to_string(degrees) +
+                                        R"(, "spin": 90}})");
+        RunFrames();
+        const Vector3 start = FirstQuadMiddleAndDiagonal(*effect).second;
+        EXPECT_NEAR(start.x, diagonal.x, 0.2f) << degrees;
+        EXPECT_NEAR(start.y, diagonal.y, 0.2f) << degrees;
         RunSeconds(1);
-        const float travelled = drag == 0 ? 5.0f : 5.0f * (1.0f - std::exp(-drag)) / drag;
-        EXPECT_NEAR(FirstQuad(*effect).center().x, travelled, 0.2f) << drag;
+        // Ninety degrees on, the diagonal turns a quarter the same way.
+        const Vector3 later = FirstQuadMiddleAndDiagonal(*effect).second;
+        EXPECT_NEAR(later.x, -diagonal.y, 0.2f) << degrees;
+        EXPECT_NEAR(later.y, diagonal.x, 0.2f) << degrees;
     }
 }
 

@@ -126,6 +126,25 @@ TEST(DrawListTest, QuadsToWriteAreIndexedAndBatchedAsQuadsAddedTheUsualWay) {
     EXPECT_EQ(written.Batches()[0].indexCount, usual.Batches()[0].indexCount);
 }
 
+// The shorter way needs room for the indices as well as the vertices: a frame of shared vertices can leave
+// room for many vertices and few indices.
+TEST(DrawListTest, QuadsToWriteFindRoomForTheirIndicesWhereOnlyVerticesHadIt) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    DrawList list;
+    list.BeginView(PixelView());
+    list.AddTriangles(*texture, 400, std::vector<int>{0, 1, 2});
+    list.Reset({});
+    list.BeginView(PixelView());
+    list.AddQuadsToWrite(*texture, 1);
+    list.AddQuadsToWrite(*texture, 50);
+    DrawList usual;
+    usual.BeginView(PixelView());
+    usual.AddQuads(*texture, 51);
+    ASSERT_EQ(list.Indices().size(), usual.Indices().size());
+    EXPECT_TRUE(std::ranges::equal(list.Indices(), usual.Indices()));
+    EXPECT_EQ(list.Batches().back().indexCount, usual.Batches().back().indexCount);
+}
+
 // The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.
 TEST(DrawListTest, ProjectsPointsAsGlmsMatrixTimesVectorDoes) {
     View view = PixelView();

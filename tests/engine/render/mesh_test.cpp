@@ -101,31 +101,64 @@ TEST_F(MeshRendererTest, EachVertexTakesItsOwnPointUvAndColourInEitherWayOfShadi
     }
 }
 
-// The colour words of a run are worked out once, so the first must already be those of faded white.
-TEST_F(MeshRendererTest, AMeshOfPointsAloneIsWhiteAndFadedByTheListInEitherWayOfShading) {
+// The colour words of a run are worked out once, so the first must already be those of faded white. A mesh
+// may leave out its uvs, its colours or both, and each list left out reads as its default.
+TEST_F(MeshRendererTest, AMeshWithoutUvsOrColoursIsWhiteAndFadedByTheListInEitherWayOfShading) {
     const Ref<MeshRenderer> renderer = Build(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
-    const auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}};
-    mesh->triangles = {0, 1, 2};
-    renderer->SetMesh(mesh);
     constexpr std::uint8_t kHalf = 128;
     constexpr Color32 kWhite{255, 255, 255, 255};
-    for (const Shader shader : {Shader::TintWeight, Shader::VertexColor}) {
-        auto material = std::make_shared<Material>();
-        material->shader = shader;
-        renderer->SetMaterial(material);
-        DrawList list;
-        list.BeginView({});
-        list.SetOpacity(0.5f);
-        renderer->Draw(list);
-        ASSERT_EQ(list.Vertices().size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) {
-            const Vertex& vertex = list.Vertices()[i];
-            EXPECT_EQ(vertex.position, mesh->vertices[i]) << i;
-            EXPECT_EQ(vertex.uv, Vector2()) << i;
-            EXPECT_EQ(vertex.color, (Color32{kHalf, kHalf, kHalf, kHalf})) << i;
-            EXPECT_EQ(vertex.tint, shader == Shader::TintWeight ? kWhite : Color32{}) << i;
+    const std::vector<Vector2> uvs{{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}};
+    for (const bool withUvs : {false, true}) {
+        for (const bool withColours : {false, true}) {
+            const auto mesh = std::make_shared<Mesh>();
+            mesh->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}};
+            mesh->triangles = {0, 1, 2};
+            if (withUvs) mesh->uvs = uvs;
+            if (withColours) mesh->colors.assign(3, kWhite);
+            renderer->SetMesh(mesh);
+            for (const Shader shader : {Shader::TintWeight, Shader::VertexColor}) {
+                auto material = std::make_shared<Material>();
+                material->shader = shader;
+                renderer->SetMaterial(material);
+                DrawList list;
+                list.BeginView({});
+                list.SetOpacity(0.5f);
+                renderer->Draw(list);
+                ASSERT_EQ(list.Vertices().size(), 3u);
+                for (std::size_t i = 0; i < 3; ++i) {
+                    const Vertex& vertex = list.Vertices()[i];
+                    EXPECT_EQ(vertex.position, mesh->vertices[i]) << i << withUvs << withColours;
+                    EXPECT_EQ(vertex.uv, withUvs ? uvs[i] : Vector2()) << i << withUvs << withColours;
+                    EXPECT_EQ(vertex.color, (Color32{kHalf, kHalf, kHalf, kHalf}))
+                        << i << withUvs << withColours;
+                    EXPECT_EQ(vertex.tint, shader == Shader::TintWeight ? kWhite : Color32{})
+                        << i << withUvs << withColours;
+                }
+            }
         }
+    }
+}
+
+// The far blend fades each vertex by its own distance down the field, from whole to nothing.
+TEST_F(MeshRendererTest, TheFarBlendFadesEachVertexByItsDistanceDownTheField) {
+    const Ref<MeshRenderer> renderer = Build(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    const auto mesh = std::make_shared<Mesh>();
+    // Before the fade, halfway through it and beyond it.
+    mesh->vertices = {{0, 0, 150}, {0, 1, 237.5f}, {1, 0, 300}};
+    mesh->colors.assign(3, Color32{255, 255, 255, 255});
+    mesh->triangles = {0, 1, 2};
+    renderer->SetMesh(mesh);
+    auto material = std::make_shared<Material>();
+    material->shader = Shader::FarBlend;
+    renderer->SetMaterial(material);
+    DrawList list;
+    list.BeginView({});
+    renderer->Draw(list);
+    ASSERT_EQ(list.Vertices().size(), 3u);
+    const std::uint8_t alphas[] = {255, 128, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::uint8_t alpha = alphas[i];
+        EXPECT_EQ(list.Vertices()[i].color, (Color32{alpha, alpha, alpha, alpha})) << i;
     }
 }
 

@@ -3,9 +3,12 @@
 #include "engine/render/draw_list.h"
 #include "support/draw_list_room.h"
 #include "support/engine_test.h"
+#include "support/test_figure.h"
 
 #include <bit>
 #include <cstdint>
+#include <string>
+#include <tuple>
 
 namespace halvek {
 namespace {
@@ -68,6 +71,51 @@ TEST_F(TrailRendererTest, ACameraThatOnlyTurnsTheSignOfAZeroIsSeenAnew) {
     const std::vector<Vector3> corners = Corners(*watched, view);
     ASSERT_EQ(corners.size(), 8u);
     EXPECT_EQ(bits(corners), bits(Corners(*unseen, view)));
+}
+
+// Each edge of the trail lies across its point, as wide as the trail is there, and reaches along the picture
+// from its left at the oldest point to its right at the newest, the plain texture's without one.
+TEST_F(TrailRendererTest, EachEdgeLiesAcrossItsPointAndAlongThePicture) {
+    PutTestFigure("Figure");
+    Resources::Put("atlas/index.atlas", std::string(kTestAtlas));
+    const Vector3 places[] = {{0, 0, 5}, {3, 4, 10}, {6, 9, 20}};
+    for (const std::string picture : {"", "b"}) {
+        const auto trail =
+            Build(R"({"TrailRenderer": {"time": 5, "startWidth": 2, "endWidth": 2)" +
+                  (picture.empty() ? std::string() : R"(, "sprite": ")" + picture + "\"") + "}}")
+                ->GetComponent<TrailRenderer>();
+        for (const Vector3& place : places) {
+            trail->transform().SetPosition(place);
+            RunFrames();
+        }
+        const std::shared_ptr<Sprite> sprite = picture.empty() ? nullptr : Resources::Load<Sprite>(picture);
+        const UvRect uv = sprite ? sprite->uv : UvRect{};
+        const Texture* texture = sprite ? sprite->texture.get() : Texture::White().get();
+        DrawList list;
+        list.BeginView({});
+        trail->Draw(list);
+        const std::span<const Vertex> vertices = list.Vertices();
+        ASSERT_EQ(vertices.size(), 8u) << picture;
+        // Each quad runs from the lower and upper corners of one point to the upper and lower of the next.
+        for (std::size_t quad = 0; quad < 2; ++quad) {
+            for (const auto& [lower, upper, point] : {std::tuple{quad * 4, quad * 4 + 1, quad},
+                                                      std::tuple{quad * 4 + 3, quad * 4 + 2, quad + 1}}) {
+                const Vector3 middle = (vertices[lower].position + vertices[upper].position) / 2.0f;
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_NEAR(middle[axis], places[point][axis], 1e-4f) << picture << quad << axis;
+                }
+                EXPECT_NEAR(Distance(vertices[lower].position, vertices[upper].position), 2, 1e-4f);
+                EXPECT_EQ(vertices[lower].uv.y, uv.bottom) << picture << quad;
+                EXPECT_EQ(vertices[upper].uv.y, uv.top) << picture << quad;
+                EXPECT_EQ(vertices[lower].uv.x, vertices[upper].uv.x) << picture << quad;
+            }
+        }
+        EXPECT_NEAR(vertices[0].uv.x, uv.left, 1e-6f) << picture;
+        EXPECT_EQ(vertices[6].uv.x, uv.right) << picture;
+        for (const Vertex& vertex : vertices) {
+            EXPECT_EQ(list.Batches()[0].textures[vertex.textureSlot], texture) << picture;
+        }
+    }
 }
 
 // The quads are written over the room of an earlier frame, whose vertices held other values in every member:

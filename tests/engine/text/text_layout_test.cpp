@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <bit>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -131,6 +132,34 @@ TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
         EXPECT_NEAR(body[0].position.y, pen.y + plain.y, 0.01f) << outline;
         EXPECT_NEAR(body[2].position.x - body[0].position.x, plain.width, 0.01f) << outline;
         EXPECT_NEAR(body[1].position.y - body[0].position.y, plain.height, 0.01f) << outline;
+    }
+}
+
+// A fading text fades its outline twice over, so that the outline never shows through the body; a glyph of
+// its own colour keeps that colour's alpha on its outline and in its body, times the text's.
+TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
+    const TextLayout layout("a<color=#ff000080>b</color>", {.size = 20}, {0, 0, 100, 40});
+    const std::optional<Color> own = layout.Glyphs().at(1).color;
+    ASSERT_TRUE(own);
+    const TextPaint paint{
+        .color = {0.2f, 0.9f, 0.4f, 0.6f}, .outlineWidth = 1.5f, .outlineColor = {0.1f, 0.3f, 0.7f, 0.8f}};
+    DrawList list;
+    list.BeginView(UnitPixelView());
+    layout.Draw(list, Matrix4(1.0f), paint);
+    const auto outline = [&](float glyphAlpha) {
+        Color color = paint.outlineColor;
+        color.a *= paint.color.a * paint.color.a * glyphAlpha;
+        return VertexColor(color);
+    };
+    const Color ownInBody = own->WithAlpha(own->a * paint.color.a);
+    // The outlines of both glyphs, then their bodies.
+    const Color32 expected[] = {outline(1.0f), outline(own->a), VertexColor(paint.color),
+                                VertexColor(ownInBody)};
+    ASSERT_EQ(list.Vertices().size(), 16u);
+    for (std::size_t quad = 0; quad < 4; ++quad) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(list.Vertices()[quad * 4 + corner].color, expected[quad]) << quad << corner;
+        }
     }
 }
 

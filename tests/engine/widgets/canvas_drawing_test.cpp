@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/selectable.h"
 #include "support/canvas_test.h"
 
 namespace halvek {
@@ -73,6 +74,27 @@ TEST_F(CanvasDrawingTest, StretchingChildFollowsItsParentsRectangle) {
     The<RectTransform>("Outer").SetSize({200, 40});
     EXPECT_NEAR(sizeRatio().x, 0.8f, 1e-5f);
     EXPECT_NEAR(sizeRatio().y, 0.5f, 1e-5f);
+}
+
+// Each child is handed the tint and greyness of the objects above it, whether it is placed in its parent's
+// rectangle or under a plain transform.
+TEST_F(CanvasDrawingTest, ChildrenDrawWithTheTintAndGreynessOfTheObjectsAboveThem) {
+    Show(R"({"Locked": {"RectTransform": {"width": 100, "height": 40}, "Button": {"interactable": false},
+                        "children": {
+                            "Placed": {"RectTransform": {}, "ColorFill": {"color": "#FF0000"}},
+                            "Holder": {"children": {"Inner": {"RectTransform": {"width": 10, "height": 10},
+                                                              "ColorFill": {"color": "#FF0000"}}}}}}})");
+    // Red drained to its grey, 0.3, times the disabled tint.
+    const Color disabled = ColorBlock().disabledColor;
+    const Color32 expected = VertexColor(Color(0.3f * disabled.r, 0.3f * disabled.g, 0.3f * disabled.b));
+    const std::vector<Vertex> quads = Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    for (const Vertex& quad : quads) {
+        EXPECT_NEAR(quad.color.r, expected.r, 1);
+        EXPECT_NEAR(quad.color.g, expected.g, 1);
+        EXPECT_NEAR(quad.color.b, expected.b, 1);
+        EXPECT_EQ(quad.color.a, expected.a);
+    }
 }
 
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
