@@ -96,12 +96,10 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     WriteVertex(quad[3], corner + across, rightU, bottom);
 }
 
-/// Makes room for `count` elements after the `used` ones and returns them as they were left.
+/// Makes room for `count` elements after the `used` ones.
 template <class T>
-std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) {
+void Extend(std::vector<T>& list, std::size_t used, std::size_t count) {
     if (list.size() - used < count) list.resize(std::max(used + count, 2 * list.size()));
-    used += count;
-    return std::span(list).subspan(used - count, count);
 }
 
 } // namespace
@@ -123,11 +121,21 @@ void DrawList::BeginView(const View& view) {
     ForgetLastTexture();
 }
 
-// Inline, as every addition goes through them.
+// Inline, as every addition goes through them. Growing the lists is left out of line, so that the common
+// way stays short enough to inline.
 inline std::span<Vertex> DrawList::Grow(std::size_t count, std::size_t indexCount) {
+    if (_vertices.size() - _vertexCount < count || _indices.size() - _indexCount < indexCount) [[unlikely]] {
+        MakeRoom(count, indexCount);
+    }
     _batches.back().indexCount += indexCount;
+    _indexCount += indexCount;
+    _vertexCount += count;
+    return std::span(_vertices).subspan(_vertexCount - count, count);
+}
+
+void DrawList::MakeRoom(std::size_t count, std::size_t indexCount) {
     Extend(_indices, _indexCount, indexCount);
-    return Extend(_vertices, _vertexCount, count);
+    Extend(_vertices, _vertexCount, count);
 }
 
 inline void DrawList::IndexQuads(std::uint32_t first, std::size_t count) {

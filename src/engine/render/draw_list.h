@@ -184,6 +184,9 @@ private:
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
     /// Room for vertices and indices in the last batch, as earlier frames left it.
     std::span<Vertex> Grow(std::size_t count, std::size_t indexCount);
+    /// Makes the lists long enough for `Grow` to take that many more, which the room of earlier frames
+    /// nearly always already is.
+    [[gnu::noinline]] void MakeRoom(std::size_t count, std::size_t indexCount);
     /// Writes the indices of the last `count` quads, whose vertices start at `first`.
     void IndexQuads(std::uint32_t first, std::size_t count);
     /// The indices of the last addition, to be filled in.
