@@ -170,11 +170,22 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, s
 
 std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
                                          std::span<const int> indices) {
+    const TrianglesToWrite triangles = AddTrianglesToWrite(texture, vertexCount, indices);
+    Vertex blank;
+    blank.textureSlot = triangles.textureSlot;
+    std::ranges::fill(triangles.vertices, blank);
+    return triangles.vertices;
+}
+
+DrawList::TrianglesToWrite DrawList::AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
+                                                         std::span<const int> indices) {
+    // The slot first, as `AddVertices` takes it: a new batch starts before the triangles' indices.
+    const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = AddVertices(texture, vertexCount, indices.size());
+    const std::span<Vertex> vertices = Grow(vertexCount, indices.size());
     std::ranges::transform(indices, LastIndices(indices.size()).begin(),
                            [=](int index) { return first + index; });
-    return vertices;
+    return {vertices, slot};
 }
 
 void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,
