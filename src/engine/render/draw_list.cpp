@@ -96,12 +96,10 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     WriteVertex(quad[3], corner + across, rightU, bottom);
 }
 
-/// Makes room for `count` elements after the `used` ones and returns them as they were left.
+/// Makes room for `count` elements after the `used` ones.
 template <class T>
-std::span<T> Extend(std::vector<T>& list, std::size_t& used, std::size_t count) {
+void Extend(std::vector<T>& list, std::size_t used, std::size_t count) {
     if (list.size() - used < count) list.resize(std::max(used + count, 2 * list.size()));
-    used += count;
-    return std::span(list).subspan(used - count, count);
 }
 
 } // namespace
@@ -123,11 +121,21 @@ void DrawList::BeginView(const View& view) {
     ForgetLastTexture();
 }
 
-// Inline, as every addition goes through them.
+// Inline, as every addition goes through them. Growing the lists is left out of line, so that the common
+// way stays short enough to inline.
 inline std::span<Vertex> DrawList::Grow(std::size_t count, std::size_t indexCount) {
+    if (_vertices.size() - _vertexCount < count || _indices.size() - _indexCount < indexCount) [[unlikely]] {
+        MakeRoom(count, indexCount);
+    }
     _batches.back().indexCount += indexCount;
+    _indexCount += indexCount;
+    _vertexCount += count;
+    return std::span(_vertices).subspan(_vertexCount - count, count);
+}
+
+void DrawList::MakeRoom(std::size_t count, std::size_t indexCount) {
     Extend(_indices, _indexCount, indexCount);
-    return Extend(_vertices, _vertexCount, count);
+    Extend(_vertices, _vertexCount, count);
 }
 
 inline void DrawList::IndexQuads(std::uint32_t first, std::size_t count) {
@@ -162,11 +170,22 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, s
 
 std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
                                          std::span<const int> indices) {
+    const TrianglesToWrite triangles = AddTrianglesToWrite(texture, vertexCount, indices);
+    Vertex blank;
+    blank.textureSlot = triangles.textureSlot;
+    std::ranges::fill(triangles.vertices, blank);
+    return triangles.vertices;
+}
+
+DrawList::TrianglesToWrite DrawList::AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
+                                                         std::span<const int> indices) {
+    // The slot first, as `AddVertices` takes it: a new batch starts before the triangles' indices.
+    const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = AddVertices(texture, vertexCount, indices.size());
+    const std::span<Vertex> vertices = Grow(vertexCount, indices.size());
     std::ranges::transform(indices, LastIndices(indices.size()).begin(),
                            [=](int index) { return first + index; });
-    return vertices;
+    return {vertices, slot};
 }
 
 void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,

@@ -104,13 +104,17 @@ public:
     /// until the next addition and the texture must last until the frame is drawn.
     std::span<Vertex> AddQuads(const Texture& texture, std::size_t count);
 
-    /// Quads whose vertices the caller writes whole, as `WriteVertex` does, which spares filling them in
-    /// first. They come as earlier frames left them; otherwise they are as those of `AddQuads`.
-    struct QuadsToWrite {
+    /// Vertices that the caller writes whole, every member of each, which spares filling them in first. They
+    /// come as earlier frames left them.
+    struct VerticesToWrite {
         std::span<Vertex> vertices;
         /// For each vertex's `textureSlot`.
         std::uint32_t textureSlot;
     };
+    using QuadsToWrite = VerticesToWrite;
+    using TrianglesToWrite = VerticesToWrite;
+
+    /// Quads to write whole, as `WriteVertex` does; otherwise they are as those of `AddQuads`.
     QuadsToWrite AddQuadsToWrite(const Texture& texture, std::size_t count);
 
     /// Writes every member of a vertex from `AddQuadsToWrite` at once, leaving no tint.
@@ -137,6 +141,9 @@ public:
     /// Likewise for any triangles; `indices` count from the first of the new vertices.
     std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,
                                    std::span<const int> indices);
+    /// Triangles as those of `AddTriangles`, whose vertices the caller writes whole.
+    TrianglesToWrite AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
+                                         std::span<const int> indices);
 
     /// A rectangle of an object's xy plane with what it shows. `color` comes from `VertexColor`.
     struct RectQuad {
@@ -184,6 +191,9 @@ private:
     std::span<Vertex> AddVertices(const Texture& texture, std::size_t count, std::size_t indexCount);
     /// Room for vertices and indices in the last batch, as earlier frames left it.
     std::span<Vertex> Grow(std::size_t count, std::size_t indexCount);
+    /// Makes the lists long enough for `Grow` to take that many more, which the room of earlier frames
+    /// nearly always already is.
+    [[gnu::noinline]] void MakeRoom(std::size_t count, std::size_t indexCount);
     /// Writes the indices of the last `count` quads, whose vertices start at `first`.
     void IndexQuads(std::uint32_t first, std::size_t count);
     /// The indices of the last addition, to be filled in.

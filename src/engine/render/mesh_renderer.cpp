@@ -26,14 +26,15 @@ void SetWord(Color32& color, std::uint32_t word) {
     std::memcpy(static_cast<void*>(&color), &word, sizeof word);
 }
 
-/// What `Shader::TintWeight` writes for a mesh colour: its alpha times the opacity in every channel of the
-/// colour, and the tint with red's two halves spread out again.
-struct TintWeightWords {
+/// The colour and the tint that a shader writes for a mesh colour, as the words they lie in.
+struct ShadeWords {
     std::uint32_t color;
     std::uint32_t tint;
 };
 
-TintWeightWords TintWeightWordsOf(Color32 packed, float opacity) {
+/// What `Shader::TintWeight` writes: the colour's alpha times the opacity in every channel of the colour,
+/// and the tint with red's two halves spread out again.
+ShadeWords TintWeightWordsOf(Color32 packed, float opacity) {
     // The same byte in every channel, whichever way round they lie.
     const std::uint32_t color = ScaleByte(packed.a, opacity) * 0x01010101u;
     // Times 17 spreads four bits over eight.
@@ -48,7 +49,7 @@ TintWeightWords TintWeightWordsOf(Color32 packed, float opacity) {
     }
 }
 
-void SetWords(Vertex& vertex, const TintWeightWords& words) {
+void SetWords(Vertex& vertex, const ShadeWords& words) {
     SetWord(vertex.color, words.color);
     SetWord(vertex.tint, words.tint);
 }
@@ -60,20 +61,24 @@ Color32 PlainColor(Color32 color, Shader shader, float opacity) {
             shader == Shader::Additive ? std::uint8_t{0} : ChannelToByte(alpha)};
 }
 
-/// Fades with the vertex's distance down the field.
+/// Fades with the vertex's distance down the field, and leaves no tint.
 void ShadeFarBlend(Vertex& vertex, Color32 color, float opacity) {
     opacity *= InverseLerp(kFarBlendEnd, kFarBlendStart, vertex.position.z);
     vertex.color = PlainColor(color, Shader::FarBlend, opacity);
+    vertex.tint = {0, 0, 0, 0};
 }
 
-/// A mesh's lists, the optional ones null when empty.
+/// A mesh's lists, the optional ones null when empty, and the texture slot of the vertices written.
 struct VertexSource {
     const Vector3* positions;
     const Vector2* uvs;
     const Color32* colors;
+    std::uint32_t textureSlot;
 };
 
-/// `kWhole` for a mesh that has every list, as a skeleton's has, which spares asking for each vertex.
+/// `kWhole` for a mesh that has every list, as a skeleton's has, which spares asking for each vertex. The
+/// vertices come as earlier frames left them: this writes the position, the uv and the slot of each, and
+/// `shade` must write its colour and its tint.
 template <bool kWhole, class ShadeVertex>
 void FillFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
               ShadeVertex& shade) {
@@ -88,7 +93,8 @@ void FillFrom(std::span<Vertex> vertices, const VertexSource& source, const Matr
         Vertex& vertex = vertices[i];
         const Vector3& point = from.positions[i];
         vertex.position = Vector3Of(across * point.x + up * point.y + forward * point.z + origin);
-        if (kWhole || from.uvs) vertex.uv = from.uvs[i];
+        vertex.uv = kWhole || from.uvs ? from.uvs[i] : Vector2();
+        vertex.textureSlot = from.textureSlot;
         shade(vertex, kWhole || from.colors ? from.colors[i] : kOpaqueWhite);
     }
 }
@@ -136,23 +142,26 @@ void MeshRenderer::Draw(DrawList& list) {
     const Shader shader = _material->shader;
     const float opacity = Clamp01(list.Opacity());
     const Texture& texture = _material->mainTexture ? *_material->mainTexture : *Texture::White();
-    const std::span<Vertex> vertices = list.AddTriangles(texture, mesh.vertices.size(), mesh.triangles);
+    const auto [vertices, textureSlot] =
+        list.AddTrianglesToWrite(texture, mesh.vertices.size(), mesh.triangles);
     // Held in locals: the colours' bytes may alias anything, so the mesh's lists would be read again for
     // every vertex.
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
-                              mesh.colors.empty() ? nullptr : mesh.colors.data()};
+                              mesh.colors.empty() ? nullptr : mesh.colors.data(), textureSlot};
     if (shader == Shader::TintWeight) {
         FillByRuns(
             vertices, source, localToWorld, [=](Color32 color) { return TintWeightWordsOf(color, opacity); },
-            [](Vertex& vertex, const TintWeightWords& words) { SetWords(vertex, words); });
+            [](Vertex& vertex, const ShadeWords& words) { SetWords(vertex, words); });
     } else if (shader == Shader::FarBlend) {
         Fill(vertices, source, localToWorld,
              [=](Vertex& vertex, Color32 color) { ShadeFarBlend(vertex, color, opacity); });
     } else {
         FillByRuns(
             vertices, source, localToWorld,
-            [=](Color32 color) { return std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)); },
-            [](Vertex& vertex, std::uint32_t word) { SetWord(vertex.color, word); });
+            [=](Color32 color) {
+                return ShadeWords{std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)), 0};
+            },
+            [](Vertex& vertex, const ShadeWords& words) { SetWords(vertex, words); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/draw_list_room.h"
 #include "support/engine_test.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,55 @@ TEST_F(MeshRendererTest, TheFarBlendFadesEachVertexByItsDistanceDownTheField) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::uint8_t alpha = alphas[i];
         EXPECT_EQ(list.Vertices()[i].color, (Color32{alpha, alpha, alpha, alpha})) << i;
+    }
+}
+
+// The renderer writes its vertices whole over the room an earlier frame left, in every way of shading, for a
+// mesh with every list and for one of points alone.
+TEST_F(MeshRendererTest, VerticesWrittenOverAnEarlierFrameLeaveNothingOfIt) {
+    const Ref<MeshRenderer> renderer =
+        Build(R"({"position": [1, 2, 230], "MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    const auto whole = std::make_shared<Mesh>();
+    whole->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}, {0.5f, 0.25f, -0.125f}};
+    whole->uvs = {{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}, {0.7f, 0.8f}};
+    whole->colors = {{0xF3, 0x12, 0x80, 0xFF}, {0x0C, 0x34, 0x40, 0x80}, {0x5A, 0x56, 0x20, 0x40}, {}};
+    whole->triangles = {0, 1, 2, 2, 1, 3};
+    auto points = std::make_shared<Mesh>(*whole);
+    points->uvs.clear();
+    points->colors.clear();
+    const Texture before(2, 2, "before");
+    for (const auto& mesh : {whole, points}) {
+        renderer->SetMesh(mesh);
+        for (const Shader shader :
+             {Shader::VertexColor, Shader::Additive, Shader::TintWeight, Shader::FarBlend}) {
+            auto material = std::make_shared<Material>();
+            material->shader = shader;
+            renderer->SetMaterial(material);
+            const auto draw = [&](DrawList& list) {
+                list.Reset({});
+                list.BeginView({});
+                // Another texture first, so that the mesh's takes the batch's second slot.
+                for (Vertex& vertex : list.AddQuads(before, 1))
+                    vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
+                renderer->Draw(list);
+                return VertexBytes(list);
+            };
+            DrawList fresh;
+            DrawList reused;
+            FillWithJunk(reused, 8);
+            const std::vector<std::uint8_t> drawn = draw(fresh);
+            ASSERT_EQ(drawn.size(), 8 * sizeof(Vertex));
+            EXPECT_EQ(draw(reused), drawn) << static_cast<int>(shader);
+            EXPECT_EQ(fresh.Vertices()[4].textureSlot, 1u);
+            if (shader != Shader::TintWeight) {
+                EXPECT_EQ(fresh.Vertices()[4].tint, Color32{});
+            }
+            // Indexed as triangles added the usual way.
+            const std::vector<std::uint32_t> indices = {4, 5, 6, 6, 5, 7};
+            EXPECT_TRUE(std::ranges::equal(fresh.Indices().subspan(6), indices));
+            ASSERT_EQ(fresh.Batches().size(), 1u);
+            EXPECT_EQ(fresh.Batches()[0].indexCount, 12u);
+        }
     }
 }
 
