@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/block_store.h"
@@ -150,14 +151,26 @@ public:
     void PrefetchComponents() const { __builtin_prefetch(_components.data()); }
 
     /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
-    /// added meanwhile.
+    /// added meanwhile. A visitor that takes `(Component&, PaintRole)` learns each one's role as well, so
+    /// that a walk of both roles need not ask the component's class. A component has only one role.
     template <class Visit>
     void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
-        std::uint64_t slots =
-            (roles & kRendererRole ? _rendererSlots : 0) | (roles & kWidgetRole ? _widgetSlots : 0);
-        for (; slots; slots &= slots - 1) visit(*_components[std::countr_zero(slots)]);
-        for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
-            if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
+        const std::uint64_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
+        std::uint64_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
+        if constexpr (std::is_invocable_v<Visit&, Component&, PaintRole>) {
+            for (; slots; slots &= slots - 1) {
+                const int slot = std::countr_zero(slots);
+                visit(*_components[slot], ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
+            }
+            for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
+                if (const std::uint8_t role = PaintRoleOf(*_components[i]) & roles)
+                    visit(*_components[i], static_cast<PaintRole>(role));
+            }
+        } else {
+            for (; slots; slots &= slots - 1) visit(*_components[std::countr_zero(slots)]);
+            for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
+                if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
+            }
         }
     }
 

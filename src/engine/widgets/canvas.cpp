@@ -40,11 +40,12 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     if (painter.tint.a <= 0.0f) return;
 
     bool clips = false;
-    object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component) {
+    object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component, PaintRole role) {
         if (!component.enabled()) return;
-        if (auto* widget = CachedCast<Widget>(component)) {
-            widget->Draw(painter);
-            clips = clips || widget->ClipsChildren();
+        if (role == kWidgetRole) {
+            auto& widget = static_cast<Widget&>(component);
+            widget.Draw(painter);
+            clips = clips || widget.ClipsChildren();
         } else if (auto& renderer = static_cast<Renderer&>(component); !renderer.DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
             renderer.Draw(painter.list);

@@ -31,6 +31,29 @@ TEST_F(CanvasDrawingTest, RenderersUnderACanvasDrawOnceInSiblingOrder) {
     EXPECT_THAT(reds, testing::ElementsAre(1, 2, 3));
 }
 
+// An object notes the roles of only its first 64 components and asks the rest, so the widgets and renderers
+// of one object must draw in component order on both sides of that line.
+TEST_F(CanvasDrawingTest, AnObjectsWidgetsAndRenderersDrawInComponentOrder) {
+    Show(R"({"Near": {"RectTransform": {}}, "Far": {"RectTransform": {}}})");
+    const auto sprite = Sprite::FromTexture(Texture::White());
+    const auto addPainters = [&](Object& object, float firstRed) {
+        object.AddComponent<ColorFill>()->SetColor({firstRed / 255, 0, 0});
+        for (const float red : {firstRed + 1, firstRed + 2}) {
+            SpriteRenderer& renderer = *object.AddComponent<SpriteRenderer>();
+            renderer.SetSprite(sprite);
+            renderer.SetColor({red / 255, 0, 0});
+        }
+        object.AddComponent<ColorFill>()->SetColor({(firstRed + 3) / 255, 0, 0});
+    };
+    addPainters(At("Near"), 1);
+    // The four land in the places either side of the line.
+    for (int i = 0; i < 61; ++i) At("Far").AddComponent<CanvasScaler>();
+    addPainters(At("Far"), 5);
+    std::vector<int> reds;
+    for (const Vertex& quad : Quads()) reds.push_back(quad.color.r);
+    EXPECT_THAT(reds, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
 TEST_F(CanvasDrawingTest, NineSliceKeepsItsCornersUntilTheyNoLongerFit) {
     Show(R"({"Panel": {"RectTransform": {"width": 100, "height": 50}, "Image": {}}})");
     const auto sprite = std::make_shared<Sprite>(
