@@ -24,4 +24,33 @@ inline void FillWithJunk(DrawList& list, std::size_t quads) {
     }
 }
 
+/// One drawing made twice: into a fresh list, and over the room that an earlier frame left full of junk.
+struct DrawnOverJunk {
+    DrawList fresh;
+    DrawList reused;
+    std::vector<std::uint8_t> freshBytes;
+    std::vector<std::uint8_t> reusedBytes;
+};
+
+/// Runs `draw` on both lists once they are reset, each time after a quad of `before` when there is one, so
+/// that what `draw` adds takes the batch's second slot.
+template <typename Draw>
+DrawnOverJunk DrawOverJunk(std::size_t junkQuads, const Texture* before, Draw draw) {
+    DrawnOverJunk drawn;
+    FillWithJunk(drawn.reused, junkQuads);
+    const auto once = [&](DrawList& list) {
+        list.Reset({});
+        list.BeginView({});
+        if (before) {
+            for (Vertex& vertex : list.AddQuads(*before, 1))
+                vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
+        }
+        draw(list);
+        return VertexBytes(list);
+    };
+    drawn.freshBytes = once(drawn.fresh);
+    drawn.reusedBytes = once(drawn.reused);
+    return drawn;
+}
+
 } // namespace halvek

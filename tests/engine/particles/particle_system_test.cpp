@@ -192,20 +192,10 @@ TEST_F(ParticleSystemTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
         "colorOverLife": ["#ff8040", "#2080ff"], "alphaOverLife": [1, 0.2], "spin": 90}})");
     RunSeconds(0.5);
     const Texture before(2, 2, "before");
-    const auto draw = [&](DrawList& list) {
-        list.Reset({});
-        list.BeginView({});
-        // Another texture first, so that the particles' picture takes the batch's second slot.
-        for (Vertex& vertex : list.AddQuads(before, 1)) vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
-        effect->Draw(list);
-        return VertexBytes(list);
-    };
-    DrawList fresh;
-    DrawList reused;
-    FillWithJunk(reused, 8);
-    const std::vector<std::uint8_t> drawn = draw(fresh);
-    ASSERT_EQ(drawn.size(), 16 * sizeof(Vertex));
-    EXPECT_EQ(draw(reused), drawn);
+    const DrawnOverJunk drawn = DrawOverJunk(8, &before, [&](DrawList& list) { effect->Draw(list); });
+    const DrawList& fresh = drawn.fresh;
+    ASSERT_EQ(drawn.freshBytes.size(), 16 * sizeof(Vertex));
+    EXPECT_EQ(drawn.reusedBytes, drawn.freshBytes);
     EXPECT_EQ(fresh.Vertices()[4].textureSlot, 1u);
     EXPECT_EQ(fresh.Vertices()[4].tint, Color32{});
 

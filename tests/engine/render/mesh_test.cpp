@@ -184,21 +184,11 @@ TEST_F(MeshRendererTest, VerticesWrittenOverAnEarlierFrameLeaveNothingOfIt) {
             auto material = std::make_shared<Material>();
             material->shader = shader;
             renderer->SetMaterial(material);
-            const auto draw = [&](DrawList& list) {
-                list.Reset({});
-                list.BeginView({});
-                // Another texture first, so that the mesh's takes the batch's second slot.
-                for (Vertex& vertex : list.AddQuads(before, 1))
-                    vertex.Set({1, 2, 3}, {0.5f, 0.5f}, {9, 9, 9, 9});
-                renderer->Draw(list);
-                return VertexBytes(list);
-            };
-            DrawList fresh;
-            DrawList reused;
-            FillWithJunk(reused, 8);
-            const std::vector<std::uint8_t> drawn = draw(fresh);
-            ASSERT_EQ(drawn.size(), 8 * sizeof(Vertex));
-            EXPECT_EQ(draw(reused), drawn) << static_cast<int>(shader);
+            const DrawnOverJunk drawn =
+                DrawOverJunk(8, &before, [&](DrawList& list) { renderer->Draw(list); });
+            const DrawList& fresh = drawn.fresh;
+            ASSERT_EQ(drawn.freshBytes.size(), 8 * sizeof(Vertex));
+            EXPECT_EQ(drawn.reusedBytes, drawn.freshBytes) << static_cast<int>(shader);
             EXPECT_EQ(fresh.Vertices()[4].textureSlot, 1u);
             if (shader != Shader::TintWeight) {
                 EXPECT_EQ(fresh.Vertices()[4].tint, Color32{});

@@ -127,18 +127,9 @@ TEST_F(TrailRendererTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
         trail->transform().SetPosition(place);
         RunFrames();
     }
-    const auto draw = [&](DrawList& list) {
-        list.Reset({});
-        list.BeginView({});
-        trail->Draw(list);
-        return VertexBytes(list);
-    };
-    DrawList fresh;
-    DrawList reused;
-    FillWithJunk(reused, 4);
-    const std::vector<std::uint8_t> drawn = draw(fresh);
-    ASSERT_EQ(drawn.size(), 8 * sizeof(Vertex));
-    EXPECT_EQ(draw(reused), drawn);
+    const DrawnOverJunk drawn = DrawOverJunk(4, nullptr, [&](DrawList& list) { trail->Draw(list); });
+    ASSERT_EQ(drawn.freshBytes.size(), 8 * sizeof(Vertex));
+    EXPECT_EQ(drawn.reusedBytes, drawn.freshBytes);
 }
 
 } // namespace
