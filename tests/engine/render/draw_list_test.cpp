@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/texture.h"
+#include "support/draw_list_room.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,25 @@ TEST(DrawListTest, QuadsToWriteFindRoomForTheirIndicesWhereOnlyVerticesHadIt) {
     ASSERT_EQ(list.Indices().size(), usual.Indices().size());
     EXPECT_TRUE(std::ranges::equal(list.Indices(), usual.Indices()));
     EXPECT_EQ(list.Batches().back().indexCount, usual.Batches().back().indexCount);
+}
+
+// The other way round: room for the indices of many more quads, but for the vertices of none.
+TEST(DrawListTest, QuadsFindRoomForTheirVerticesWhereOnlyIndicesHadIt) {
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    constexpr std::size_t kQuads = 5000;
+    DrawList list;
+    list.BeginView(PixelView());
+    list.AddTriangles(*texture, 3, std::vector<int>(kQuads * 6 + 6, 0));
+    list.Reset({});
+    list.BeginView(PixelView());
+    list.AddQuads(*texture, 1);
+    for (Vertex& vertex : list.AddQuadsToWrite(*texture, kQuads).vertices) vertex = Vertex();
+    DrawList usual;
+    usual.BeginView(PixelView());
+    usual.AddQuads(*texture, kQuads + 1);
+    ASSERT_EQ(list.Vertices().size(), usual.Vertices().size());
+    EXPECT_TRUE(std::ranges::equal(list.Indices(), usual.Indices()));
+    EXPECT_EQ(VertexBytes(list), VertexBytes(usual));
 }
 
 // The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.
