@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 namespace halvek {
 namespace {
@@ -39,23 +38,6 @@ inline void PlaceCorners(Vertex* quad, const Matrix4& localToWorld, const Rect& 
     quad[3].Set(Vector3Of(corner + across), {uv.right, uv.bottom}, color);
 }
 
-/// The bits of a vertex from its second texture coordinate on: that coordinate, the colour, the tint and the
-/// texture slot.
-using VertexTail = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-
-static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, uv) == 12 && offsetof(Vertex, color) == 20 &&
-                  offsetof(Vertex, tint) == 24 && offsetof(Vertex, textureSlot) == 28,
-              "WriteVertex writes a vertex as two blocks of four lanes");
-
-/// The whole vertex in three stores: the position's lanes (the fourth lane lands on the first texture
-/// coordinate and is overwritten), that coordinate, and the rest.
-inline void WriteVertex(Vertex& vertex, Lanes position, float u, VertexTail tail) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&vertex);
-    std::memcpy(bytes, &position, sizeof(position));
-    std::memcpy(bytes + offsetof(Vertex, uv), &u, sizeof(u));
-    std::memcpy(bytes + offsetof(Vertex, uv) + sizeof(float), &tail, sizeof(tail));
-}
-
 /// The columns of a plane's matrix that `WriteQuad` reads. Taken once for a run of quads: read through the
 /// matrix, they would be loaded again for every quad, as the vertices written might overlap it.
 struct Plane {
@@ -74,6 +56,7 @@ struct Plane {
 
 /// What `PlaceCorners` writes, with an empty tint and the slot, each vertex written once.
 inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad& rect, std::uint32_t slot) {
+    using VertexTail = DrawList::VertexTail;
     // Read whole before anything is written: as far as the compiler knows, the vertices might overlap it, and
     // each field read between the stores would be loaded again.
     const auto place = std::bit_cast<Lanes>(rect.rect);
@@ -90,10 +73,10 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     const VertexTail top{uv[1], color, 0, slot};
     const auto left = std::bit_cast<float>(uv[0]);
     const auto rightU = std::bit_cast<float>(uv[2]);
-    WriteVertex(quad[0], corner, left, bottom);
-    WriteVertex(quad[1], above, left, top);
-    WriteVertex(quad[2], above + across, rightU, top);
-    WriteVertex(quad[3], corner + across, rightU, bottom);
+    DrawList::WriteVertex(quad[0], corner, left, bottom);
+    DrawList::WriteVertex(quad[1], above, left, top);
+    DrawList::WriteVertex(quad[2], above + across, rightU, top);
+    DrawList::WriteVertex(quad[3], corner + across, rightU, bottom);
 }
 
 /// Makes room for `count` elements after the `used` ones.
