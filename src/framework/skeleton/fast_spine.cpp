@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/time/time.h"
 
@@ -20,6 +21,24 @@ void ForEachMeshCorner(Visit&& visit) {
     visit(1, kMeshCorners[1]);
     visit(2, kMeshCorners[2]);
     visit(3, kMeshCorners[3]);
+}
+
+/// Writes a quad's four points, the corners with the depth, as three blocks of four floats. Point by point,
+/// the compiler would take each float from its lane on its own.
+void WritePoints(Vector3* points, const RegionAttachment::CornerLanes& corners, float depth) {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "the points lie one after another");
+    const Lanes x = corners.x, y = corners.y;
+    const Lanes depths{depth, depth, depth, depth};
+    const Lanes low = __builtin_shufflevector(x, y, 0, 4, 1, 5);
+    const Lanes high = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+    const Lanes firstBlock = __builtin_shufflevector(low, depths, 0, 1, 4, 2);
+    const Lanes middle =
+        __builtin_shufflevector(__builtin_shufflevector(low, depths, 3, 4, 3, 4), high, 0, 1, 4, 5);
+    const Lanes lastBlock = __builtin_shufflevector(high, depths, 4, 2, 3, 4);
+    auto* bytes = reinterpret_cast<unsigned char*>(points);
+    std::memcpy(bytes, &firstBlock, sizeof firstBlock);
+    std::memcpy(bytes + sizeof(Lanes), &middle, sizeof middle);
+    std::memcpy(bytes + 2 * sizeof(Lanes), &lastBlock, sizeof lastBlock);
 }
 
 bool IsSwappedSprite(const SkeletonData& data) {
@@ -207,8 +226,7 @@ void FastSpine::UpdateMesh() {
         const float depth = kDepthPerSlot * static_cast<float>(place);
         const RegionAttachment::CornerLanes corners =
             region->WorldCorners(kMeshCorners, originX, originY, world);
-        ForEachMeshCorner(
-            [&](size_t i, QuadCorner) { vertices[first + i] = Vector3(corners.x[i], corners.y[i], depth); });
+        WritePoints(vertices + first, corners, depth);
         if (std::exchange(uvsWritten[place], region) != region) {
             ForEachMeshCorner(
                 [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });
