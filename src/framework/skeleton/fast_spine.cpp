@@ -225,7 +225,7 @@ void FastSpine::UpdateMesh() {
         const Affine2 world = bones[slot.data->bone].world;
         const float depth = kDepthPerSlot * static_cast<float>(place);
         const RegionAttachment::CornerLanes corners =
-            region->WorldCorners(kMeshCorners, originX, originY, world);
+            region->WorldCorners<kMeshCorners>(originX, originY, world);
         WritePoints(vertices + first, corners, depth);
         if (std::exchange(uvsWritten[place], region) != region) {
             ForEachMeshCorner(
