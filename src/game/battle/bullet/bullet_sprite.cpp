@@ -93,7 +93,8 @@ void BulletSprite::Draw(DrawList& list) {
     const float aspect = sprite->size.x / sprite->size.y;
     const Vector3 right = (view.right * top.y - view.up * top.x) * aspect;
     const Vector3 up = view.right * top.x + view.up * top.y;
-    const Color32 color = VertexColor(_color, _blend);
+    // `VertexColor` in lanes, as every bullet packs its colour at every draw.
+    const Color32 color = PackVertexColor(std::bit_cast<Lanes>(_color), _color.a, _blend);
 
     const Sprite* shadow = _shadow.Get().get();
     if (!shadow) {
