@@ -78,10 +78,10 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
     };
     // Up to all but the last piece, written out: most skeleton keys run along a curve, and a loop's count of
     // the pieces costs nearly as much as the steps.
-    [&]<int... kPiece>(std::integer_sequence<int, kPiece...>) {
+    const auto takePieces = [&]<int... kPiece>(std::integer_sequence<int, kPiece...>) {
         (... && ((void)kPiece, step()));
-    }
-    (std::make_integer_sequence<int, kBezierPieces - 1>());
+    };
+    takePieces(std::make_integer_sequence<int, kBezierPieces - 1>());
     return dx > 0 ? y + dy * (fraction - x) / dx : y;
 }
 

@@ -29,6 +29,7 @@ void WritePoints(Vector3* points, const RegionAttachment::CornerLanes& corners, 
     static_assert(sizeof(Vector3) == 3 * sizeof(float), "the points lie one after another");
     const Lanes x = corners.x, y = corners.y;
     const Lanes depths{depth, depth, depth, depth};
+    // The blocks hold x0 y0 d x1, y1 d x2 y2 and d x3 y3 d.
     const Lanes low = __builtin_shufflevector(x, y, 0, 4, 1, 5);
     const Lanes high = __builtin_shufflevector(x, y, 2, 6, 3, 7);
     const Lanes firstBlock = __builtin_shufflevector(low, depths, 0, 1, 4, 2);
