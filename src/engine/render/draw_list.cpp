@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -77,6 +79,21 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     DrawList::WriteVertex(quad[1], above, left, top);
     DrawList::WriteVertex(quad[2], above + across, rightU, top);
     DrawList::WriteVertex(quad[3], corner + across, rightU, bottom);
+}
+
+/// Writes each index plus `first`, four at a time: a mesh hands over dozens of indices at every draw. An int
+/// and its bits as unsigned add up alike, so the sums are those of one at a time.
+void OffsetIndices(std::span<const int> indices, std::uint32_t first, std::uint32_t* to) {
+    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    const Four offset = Four{} + first;
+    std::size_t i = 0;
+    for (; i + 4 <= indices.size(); i += 4) {
+        Four four;
+        std::memcpy(&four, indices.data() + i, sizeof four);
+        four += offset;
+        std::memcpy(to + i, &four, sizeof four);
+    }
+    for (; i < indices.size(); ++i) to[i] = first + static_cast<std::uint32_t>(indices[i]);
 }
 
 /// Makes room for `count` elements after the `used` ones.
@@ -166,8 +183,7 @@ DrawList::TrianglesToWrite DrawList::AddTrianglesToWrite(const Texture& texture,
     const std::uint32_t slot = SlotFor(texture);
     const auto first = static_cast<std::uint32_t>(_vertexCount);
     const std::span<Vertex> vertices = Grow(vertexCount, indices.size());
-    std::ranges::transform(indices, LastIndices(indices.size()).begin(),
-                           [=](int index) { return first + index; });
+    OffsetIndices(indices, first, LastIndices(indices.size()).data());
     return {vertices, slot};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace halvek {
@@ -17,13 +18,6 @@ constexpr Color32 kOpaqueWhite{255, 255, 255, 255};
 
 std::uint8_t ScaleByte(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(value * factor + 0.5f);
-}
-
-/// Writes a colour given as its four bytes in the order they lie in memory, in one go. Through a `Color32`
-/// value the compiler would split the word into its bytes, and then join the colour and the tint beside it
-/// into one store put together a byte at a time.
-void SetWord(Color32& color, std::uint32_t word) {
-    std::memcpy(static_cast<void*>(&color), &word, sizeof word);
 }
 
 /// The colour and the tint that a shader writes for a mesh colour, as the words they lie in.
@@ -47,11 +41,6 @@ ShadeWords TintWeightWordsOf(Color32 packed, float opacity) {
     } else {
         return {color, std::bit_cast<std::uint32_t>(Color32{high, packed.g, low, packed.b})};
     }
-}
-
-void SetWords(Vertex& vertex, const ShadeWords& words) {
-    SetWord(vertex.color, words.color);
-    SetWord(vertex.tint, words.tint);
 }
 
 /// A mesh colour as the other shaders write it, for an opacity that already holds any fading with distance.
@@ -106,24 +95,59 @@ void Fill(std::span<Vertex> vertices, const VertexSource& source, const Matrix4&
     FillFrom<false>(vertices, source, localToWorld, shade);
 }
 
-/// Fills the vertices with the words that `wordsOf` works out for a colour and `set` writes. The vertices of
-/// a run mostly share a colour, as those of a skeleton's quad or of a shadow do, so the words are worked out
-/// again only when it changes.
-template <class WordsOf, class Set>
-void FillByRuns(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
-                WordsOf wordsOf, Set set) {
+/// Writes every member of a vertex in three stores: the position's lanes, whose fourth lands on the first
+/// texture coordinate; `tail` from the second texture coordinate on, whose first lane lands on that
+/// coordinate; and then both coordinates over them. Member by member, the compiler would first put the
+/// position and the first coordinate together lane by lane.
+void WriteWhole(Vertex& vertex, Lanes position, const Vector2& uv, DrawList::VertexTail tail) {
+    static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, uv) == 12 && offsetof(Vertex, color) == 20,
+                  "a vertex is written as two blocks of four lanes");
+    auto* bytes = reinterpret_cast<unsigned char*>(&vertex);
+    std::memcpy(bytes, &position, sizeof position);
+    std::memcpy(bytes + offsetof(Vertex, uv) + sizeof(float), &tail, sizeof tail);
+    std::memcpy(bytes + offsetof(Vertex, uv), &uv, sizeof uv);
+}
+
+/// Fills the vertices with the words that `wordsOf` works out for a colour, as `kWhole` and the lists are
+/// for `FillFrom`. The vertices of a run mostly share a colour, as those of a skeleton's quad or of a shadow
+/// do, so the words are worked out again only when it changes.
+template <bool kWhole, class WordsOf>
+void FillByRunsFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+                    WordsOf& wordsOf) {
+    const VertexSource from = source;
+    // The point is placed as `TransformPoint` places it.
+    const Lanes across = LanesOf(localToWorld[0]);
+    const Lanes up = LanesOf(localToWorld[1]);
+    const Lanes forward = LanesOf(localToWorld[2]);
+    const Lanes origin = LanesOf(localToWorld[3]);
+    // The colour, the tint and the slot from the second texture coordinate on, which the coordinates then
+    // overwrite.
+    const auto tailOf = [&](Color32 color) {
+        const ShadeWords words = wordsOf(color);
+        return DrawList::VertexTail{0, words.color, words.tint, from.textureSlot};
+    };
     std::uint32_t last = std::bit_cast<std::uint32_t>(kOpaqueWhite);
-    auto words = wordsOf(kOpaqueWhite);
-    Fill(vertices, source, localToWorld, [&](Vertex& vertex, const Color32& color) {
+    DrawList::VertexTail tail = tailOf(kOpaqueWhite);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3& point = from.positions[i];
+        const Lanes position = across * point.x + up * point.y + forward * point.z + origin;
+        const Vector2 uv = kWhole || from.uvs ? from.uvs[i] : Vector2();
         // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
-        std::uint32_t word;
-        std::memcpy(&word, &color, sizeof word);
+        std::uint32_t word = std::bit_cast<std::uint32_t>(kOpaqueWhite);
+        if (kWhole || from.colors) std::memcpy(&word, from.colors + i, sizeof word);
         if (word != last) {
             last = word;
-            words = wordsOf(color);
+            tail = tailOf(std::bit_cast<Color32>(word));
         }
-        set(vertex, words);
-    });
+        WriteWhole(vertices[i], position, uv, tail);
+    }
+}
+
+template <class WordsOf>
+void FillByRuns(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
+                WordsOf wordsOf) {
+    if (source.uvs && source.colors) return FillByRunsFrom<true>(vertices, source, localToWorld, wordsOf);
+    FillByRunsFrom<false>(vertices, source, localToWorld, wordsOf);
 }
 
 } // namespace
@@ -149,19 +173,15 @@ void MeshRenderer::Draw(DrawList& list) {
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),
                               mesh.colors.empty() ? nullptr : mesh.colors.data(), textureSlot};
     if (shader == Shader::TintWeight) {
-        FillByRuns(
-            vertices, source, localToWorld, [=](Color32 color) { return TintWeightWordsOf(color, opacity); },
-            [](Vertex& vertex, const ShadeWords& words) { SetWords(vertex, words); });
+        FillByRuns(vertices, source, localToWorld,
+                   [=](Color32 color) { return TintWeightWordsOf(color, opacity); });
     } else if (shader == Shader::FarBlend) {
         Fill(vertices, source, localToWorld,
              [=](Vertex& vertex, Color32 color) { ShadeFarBlend(vertex, color, opacity); });
     } else {
-        FillByRuns(
-            vertices, source, localToWorld,
-            [=](Color32 color) {
-                return ShadeWords{std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)), 0};
-            },
-            [](Vertex& vertex, const ShadeWords& words) { SetWords(vertex, words); });
+        FillByRuns(vertices, source, localToWorld, [=](Color32 color) {
+            return ShadeWords{std::bit_cast<std::uint32_t>(PlainColor(color, shader, opacity)), 0};
+        });
     }
 }
 

@@ -14,8 +14,8 @@ void RegionAttachment::UpdateOffset() {
     const Affine2 placement = Affine2::Place(x, y, rotation, scaleX * width / 2, scaleY * height / 2);
     constexpr QuadCorners kSquare = {-1, -1, -1, 1, 1, 1, 1, -1};
     for (size_t i = 0; i < kSquare.size(); i += 2) {
-        _offset[i] = placement.MapX(kSquare[i], kSquare[i + 1]);
-        _offset[i + 1] = placement.MapY(kSquare[i], kSquare[i + 1]);
+        _offsetX[i / 2] = placement.MapX(kSquare[i], kSquare[i + 1]);
+        _offsetY[i / 2] = placement.MapY(kSquare[i], kSquare[i + 1]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,7 @@ public:
     void ComputeWorldVertices(float originX, float originY, const Bone& bone, QuadCorners& corners) const;
     /// One corner of those, for a bone whose world transform is `world`.
     Vector2 WorldCorner(QuadCorner corner, float originX, float originY, const Affine2& world) const {
-        const float x = _offset[corner], y = _offset[corner + 1];
+        const float x = _offsetX[corner / 2], y = _offsetY[corner / 2];
         return {originX + world.MapX(x, y), originY + world.MapY(x, y)};
     }
 
@@ -63,14 +64,16 @@ public:
         Lanes x;
         Lanes y;
     };
-    /// Four corners at once, each as `WorldCorner` works it out.
-    CornerLanes WorldCorners(const std::array<QuadCorner, 4>& order, float originX, float originY,
-                             const Affine2& world) const {
-        const auto along = [&](int axis) {
-            return Lanes{_offset[order[0] + axis], _offset[order[1] + axis], _offset[order[2] + axis],
-                         _offset[order[3] + axis]};
+    /// Four corners at once, in the order given, each as `WorldCorner` works it out.
+    template <std::array<QuadCorner, 4> kOrder>
+    CornerLanes WorldCorners(float originX, float originY, const Affine2& world) const {
+        const auto along = [](const std::array<float, 4>& offsets) {
+            Lanes lanes;
+            std::memcpy(&lanes, offsets.data(), sizeof lanes);
+            return __builtin_shufflevector(lanes, lanes, kOrder[0] / 2, kOrder[1] / 2, kOrder[2] / 2,
+                                           kOrder[3] / 2);
         };
-        const Lanes x = along(0), y = along(1);
+        const Lanes x = along(_offsetX), y = along(_offsetY);
         return {originX + ((world.xx * x + world.yx * y) + world.x),
                 originY + ((world.xy * x + world.yy * y) + world.y)};
     }
@@ -85,7 +88,9 @@ public:
     QuadCorners uvs{};
 
 private:
-    QuadCorners _offset{};
+    /// The corners' offsets in the bone's space, x and y apart, in the order of QuadCorner, so that four
+    /// come in one load.
+    std::array<float, 4> _offsetX{}, _offsetY{};
 };
 
 inline const RegionAttachment* Attachment::AsRegion() const {

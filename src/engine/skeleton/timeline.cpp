@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace halvek {
 namespace {
@@ -64,14 +65,23 @@ float CurveTimeline::CurveFraction(int segment, float fraction) const {
 
     float x = 0, y = 0;
     float dx = curve[0], dy = curve[1], ddx = curve[2], ddy = curve[3];
-    for (int piece = 1; piece < kBezierPieces && x + dx < fraction; ++piece) {
+    // Takes the next piece while the fraction lies beyond it.
+    const auto step = [&] {
+        if (!(x + dx < fraction)) return false;
         x += dx;
         y += dy;
         dx += ddx;
         dy += ddy;
         ddx += curve[4];
         ddy += curve[5];
-    }
+        return true;
+    };
+    // Up to all but the last piece, written out: most skeleton keys run along a curve, and a loop's count of
+    // the pieces costs nearly as much as the steps.
+    const auto takePieces = [&]<int... kPiece>(std::integer_sequence<int, kPiece...>) {
+        (... && ((void)kPiece, step()));
+    };
+    takePieces(std::make_integer_sequence<int, kBezierPieces - 1>());
     return dx > 0 ? y + dy * (fraction - x) / dx : y;
 }
 

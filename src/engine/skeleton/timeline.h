@@ -118,9 +118,13 @@ private:
 
 // Inline, as every timeline asks for its span each frame, and the calls cost as much as the search.
 inline int Timeline::FrameAt(float time) const {
-    // Timelines have a handful of keys, where a scan beats a binary search.
+    // Timelines have a handful of keys, where a scan beats a binary search. The list and the stride are held
+    // in locals, which the compiler would otherwise fetch again for every key.
+    const float* keys = frames.data();
+    const size_t count = frames.size();
+    const auto stride = static_cast<size_t>(_stride);
     int frame = kBeforeFirstFrame;
-    for (size_t i = 0; i < frames.size() && frames[i] <= time; i += _stride) ++frame;
+    for (size_t i = 0; i < count && keys[i] <= time; i += stride) ++frame;
     return frame;
 }
 

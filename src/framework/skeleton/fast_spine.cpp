@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/time/time.h"
 
@@ -20,6 +21,25 @@ void ForEachMeshCorner(Visit&& visit) {
     visit(1, kMeshCorners[1]);
     visit(2, kMeshCorners[2]);
     visit(3, kMeshCorners[3]);
+}
+
+/// Writes a quad's four points, the corners with the depth, as three blocks of four floats. Point by point,
+/// the compiler would take each float from its lane on its own.
+void WritePoints(Vector3* points, const RegionAttachment::CornerLanes& corners, float depth) {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "the points lie one after another");
+    const Lanes x = corners.x, y = corners.y;
+    const Lanes depths{depth, depth, depth, depth};
+    // The blocks hold x0 y0 d x1, y1 d x2 y2 and d x3 y3 d.
+    const Lanes low = __builtin_shufflevector(x, y, 0, 4, 1, 5);
+    const Lanes high = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+    const Lanes firstBlock = __builtin_shufflevector(low, depths, 0, 1, 4, 2);
+    const Lanes middle =
+        __builtin_shufflevector(__builtin_shufflevector(low, depths, 3, 4, 3, 4), high, 0, 1, 4, 5);
+    const Lanes lastBlock = __builtin_shufflevector(high, depths, 4, 2, 3, 4);
+    auto* bytes = reinterpret_cast<unsigned char*>(points);
+    std::memcpy(bytes, &firstBlock, sizeof firstBlock);
+    std::memcpy(bytes + sizeof(Lanes), &middle, sizeof middle);
+    std::memcpy(bytes + 2 * sizeof(Lanes), &lastBlock, sizeof lastBlock);
 }
 
 bool IsSwappedSprite(const SkeletonData& data) {
@@ -206,9 +226,8 @@ void FastSpine::UpdateMesh() {
         const Affine2 world = bones[slot.data->bone].world;
         const float depth = kDepthPerSlot * static_cast<float>(place);
         const RegionAttachment::CornerLanes corners =
-            region->WorldCorners(kMeshCorners, originX, originY, world);
-        ForEachMeshCorner(
-            [&](size_t i, QuadCorner) { vertices[first + i] = Vector3(corners.x[i], corners.y[i], depth); });
+            region->WorldCorners<kMeshCorners>(originX, originY, world);
+        WritePoints(vertices + first, corners, depth);
         if (std::exchange(uvsWritten[place], region) != region) {
             ForEachMeshCorner(
                 [&](size_t i, QuadCorner corner) { uvs[first + i] = CornerOf(region->uvs, corner); });

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "game/battle/bullet/bullet_base.h"
 #include "game/battle/bullet/bullet_sprite.h"
+#include "support/draw_list_room.h"
 
 namespace halvek {
 namespace {
@@ -299,6 +300,8 @@ TEST_F(BulletTest, ABulletDrawsItsShadowBeneathItThenItsSpriteWhetherOrNotTheySh
         for (const Vertex& vertex : list.Vertices().subspan(4)) {
             EXPECT_EQ(shows(vertex), pebble->texture.get()) << shadowPath;
         }
+        // Neither quad is tinted.
+        for (const Vertex& vertex : list.Vertices()) EXPECT_EQ(vertex.tint, Color32{}) << shadowPath;
         // The sprite's own quad does not depend on where its shadow lies.
         const std::vector<Vertex> quad(list.Vertices().begin() + 4, list.Vertices().end());
         if (!spriteQuad) spriteQuad = quad;
@@ -308,6 +311,17 @@ TEST_F(BulletTest, ABulletDrawsItsShadowBeneathItThenItsSpriteWhetherOrNotTheySh
             EXPECT_EQ(quad[i].color, (*spriteQuad)[i].color) << shadowPath << i;
         }
     }
+}
+
+// The quads are written whole over the room an earlier frame left, the sprite's and its shadow's alike.
+TEST_F(BulletTest, ABulletsVerticesLeaveNothingOfAnEarlierFrame) {
+    const Ref<Object> look = Build(
+        R"({"position": [3, 6, 40], "BulletSprite": {"sprite": "Bullet/Pebble", "shadow": "Fx/Shadow"}})");
+    const Texture before(2, 2, "before");
+    const DrawnOverJunk drawn =
+        DrawOverJunk(8, &before, [&](DrawList& list) { look->GetComponent<BulletSprite>()->Draw(list); });
+    ASSERT_EQ(drawn.freshBytes.size(), 12 * sizeof(Vertex));
+    EXPECT_EQ(drawn.reusedBytes, drawn.freshBytes);
 }
 
 } // namespace

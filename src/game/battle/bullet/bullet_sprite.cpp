@@ -3,6 +3,9 @@
 #include "engine/render/draw_list.h"
 #include "game/battle/bullet/bullet_base.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace halvek {
 namespace {
 
@@ -24,11 +27,16 @@ constexpr float kBulletShadowSize = 0.7f;
     const Lanes corner = side * kHalf + rise * kHalf + depth + LanesOf(Vector4(center, 1.0f));
     const Lanes across = side * 1.0f;
     const Lanes above = corner + rise * 1.0f;
-    const UvRect& uv = sprite.uv;
-    DrawList::WriteVertex(quad[0], Vector3Of(corner), {uv.left, uv.bottom}, color, slot);
-    DrawList::WriteVertex(quad[1], Vector3Of(above), {uv.left, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[2], Vector3Of(above + across), {uv.right, uv.top}, color, slot);
-    DrawList::WriteVertex(quad[3], Vector3Of(corner + across), {uv.right, uv.bottom}, color, slot);
+    // A copy, which the vertices written cannot alias. The corners go out in lanes, whose fourth lies on the
+    // first texture coordinate until that is written.
+    const UvRect uv = sprite.uv;
+    const auto packed = std::bit_cast<std::uint32_t>(color);
+    const DrawList::VertexTail lower{std::bit_cast<std::uint32_t>(uv.bottom), packed, 0, slot};
+    const DrawList::VertexTail upper{std::bit_cast<std::uint32_t>(uv.top), packed, 0, slot};
+    DrawList::WriteVertex(quad[0], corner, uv.left, lower);
+    DrawList::WriteVertex(quad[1], above, uv.left, upper);
+    DrawList::WriteVertex(quad[2], above + across, uv.right, upper);
+    DrawList::WriteVertex(quad[3], corner + across, uv.right, lower);
 }
 
 } // namespace
@@ -85,7 +93,8 @@ void BulletSprite::Draw(DrawList& list) {
     const float aspect = sprite->size.x / sprite->size.y;
     const Vector3 right = (view.right * top.y - view.up * top.x) * aspect;
     const Vector3 up = view.right * top.x + view.up * top.y;
-    const Color32 color = VertexColor(_color, _blend);
+    // `VertexColor` in lanes, as every bullet packs its colour at every draw.
+    const Color32 color = PackVertexColor(std::bit_cast<Lanes>(_color), _color.a, _blend);
 
     const Sprite* shadow = _shadow.Get().get();
     if (!shadow) {
