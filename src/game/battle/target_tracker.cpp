@@ -82,7 +82,8 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     bool unordered = false;
     ForEachFound(
         NumberOfTargets, [](const CollisionInfo&) { return true; },
-        [&](const CollisionInfo& info) {
+        // Kept in the walk, as it is the weighing of every candidate.
+        [&](const CollisionInfo& info) __attribute__((always_inline)) {
             ++found;
             const Targetable* candidate = info.Targetable.Get();
             if (!candidate) return true;
@@ -108,10 +109,6 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
         return targets.empty() ? nullptr : targets.front();
     }
     return first ? first->Targetable : nullptr;
-}
-
-float TargetTracker::SqrDistance(const Targetable& target, const Vector3& origin) {
-    return SqrLength(target.transform().position() - origin);
 }
 
 float TargetTracker::KeyOf(float sqrDistance) const {
