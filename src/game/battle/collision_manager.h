@@ -121,14 +121,22 @@ private:
 ///     for (const CollisionInfo& found : HeldResults(CollisionManager::QueryByBox(...)))
 class HeldResults {
 public:
-    explicit HeldResults(CollisionManager::Results results);
+    /// Inline, as each bullet's hit test most often finds nothing to hold.
+    explicit HeldResults(CollisionManager::Results results) {
+        if (!results.empty()) Hold(results);
+    }
     HeldResults(const HeldResults&) = delete;
-    ~HeldResults();
+    ~HeldResults() {
+        if (!_results.empty()) Release();
+    }
 
     auto begin() const { return _results.begin(); }
     auto end() const { return _results.end(); }
 
 private:
+    void Hold(CollisionManager::Results results);
+    void Release();
+
     std::vector<CollisionInfo> _results;
 };
 
