@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace halvek {
@@ -74,11 +75,15 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     // filter is taken apart: a living target is weighed first, and only one that could win is asked whether
     // its object is there. Each box found then counts against the budget, wanted or not, so a walk that
     // spends it all may have missed a wanted one, and leaves the answer to the sort.
-    const bool nearest = SortingStyle == SortingStyles::Nearest;
+    //
+    // A candidate is scored by its square, turned about for the farthest, so that the lowest score wins
+    // either way. No comparison with a score that is not a number holds, so nothing loses to the first
+    // candidate before there is one.
+    const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
     const Vector3 origin = transform().position();
     const std::size_t budget = CollisionManager::Budget(NumberOfTargets);
     std::size_t found = 0;
-    float firstSquare = 0.0f, firstKey = 0.0f;
+    float firstScore = std::numeric_limits<float>::quiet_NaN(), firstKey = 0.0f;
     bool unordered = false;
     ForEachFound(
         NumberOfTargets, [](const CollisionInfo&) { return true; },
@@ -88,20 +93,21 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
             const Targetable* candidate = info.Targetable.Get();
             if (!candidate) return true;
             const float square = SqrDistance(*candidate, origin);
-            // A comparison with a number that is not one is false, so a candidate that loses is told by one
-            // test, and only the rest are asked whether their distance is a number.
-            if (first && (nearest ? square >= firstSquare : square <= firstSquare)) return true;
+            const float score = sign * square;
+            // A candidate that loses is told by one test, and only the rest are asked whether their
+            // distance is a number.
+            if (score >= firstScore) return true;
             if (!CollisionPredicate::IsPresent(info)) return true;
             if (!first) {
-                std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, KeyOf(square));
+                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, KeyOf(square));
                 return true;
             }
-            if (std::isnan(square) || std::isnan(firstSquare)) {
+            if (std::isnan(score) || std::isnan(firstScore)) {
                 unordered = true;
                 return false;
             }
             if (const float key = KeyOf(square); key < firstKey)
-                std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
+                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, key);
             return true;
         });
     if (unordered || found >= budget) {
