@@ -102,8 +102,7 @@ void CollisionManager::OnHitBoundary(Ref<Object> go, CollisionBoundaryDirection 
     if (const auto listener = go->GetComponent<ICollistionObject>()) listener->OnHitBoundary(direction);
 }
 
-HeldResults::HeldResults(CollisionManager::Results results) {
-    if (results.empty()) return;
+void HeldResults::Hold(CollisionManager::Results results) {
     if (!_spareResultLists.empty()) {
         _results = std::move(_spareResultLists.back());
         _spareResultLists.pop_back();
@@ -111,8 +110,8 @@ HeldResults::HeldResults(CollisionManager::Results results) {
     _results.assign(results.begin(), results.end());
 }
 
-HeldResults::~HeldResults() {
-    if (!_results.empty()) _spareResultLists.push_back(std::move(_results));
+void HeldResults::Release() {
+    _spareResultLists.push_back(std::move(_results));
 }
 
 } // namespace halvek

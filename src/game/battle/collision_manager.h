@@ -100,11 +100,13 @@ public:
     /// Tells the object, if it is spawned from the pool of battle objects and listens.
     static void OnHitBoundary(Ref<Object> go, CollisionBoundaryDirection direction);
 
-private:
-    /// Read as unsigned, any negative count is more than fits.
+    /// How many results a query of `maxCount` gives at most. Read as unsigned, any negative count is more
+    /// than fits.
     static std::size_t Budget(int maxCount) {
         return std::min<std::size_t>(static_cast<unsigned>(maxCount), MaxCacheCount);
     }
+
+private:
     /// Gives `walk` each layer's world in turn, and a visitor that keeps to the budget.
     template <class Walk, class Accept, class Visit>
     static void ForEachInLayers(Layers layers, int maxCount, Walk walk, Accept accept, Visit visit);
@@ -119,14 +121,22 @@ private:
 ///     for (const CollisionInfo& found : HeldResults(CollisionManager::QueryByBox(...)))
 class HeldResults {
 public:
-    explicit HeldResults(CollisionManager::Results results);
+    /// Inline, as each bullet's hit test most often finds nothing to hold.
+    explicit HeldResults(CollisionManager::Results results) {
+        if (!results.empty()) Hold(results);
+    }
     HeldResults(const HeldResults&) = delete;
-    ~HeldResults();
+    ~HeldResults() {
+        if (!_results.empty()) Release();
+    }
 
     auto begin() const { return _results.begin(); }
     auto end() const { return _results.end(); }
 
 private:
+    void Hold(CollisionManager::Results results);
+    void Release();
+
     std::vector<CollisionInfo> _results;
 };
 

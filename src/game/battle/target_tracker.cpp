@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace halvek {
@@ -70,40 +71,50 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     // candidates are weighed as the grid is walked, without copying them out; a distance that is not a number
     // leaves the order to the sort.
     //
-    // Every candidate is weighed, so the filter is the shared one taken apart: it keeps the target that it
-    // has found alive, and the weighing reads it without asking again.
-    const bool nearest = SortingStyle == SortingStyles::Nearest;
+    // Most candidates lose to the best one so far, whatever the rest of the filter would say of them, so the
+    // filter is taken apart: a living target is weighed first, and only one that could win is asked whether
+    // its object is there. Each box found then counts against the budget, wanted or not, so a walk that
+    // spends it all may have missed a wanted one, and leaves the answer to the sort.
+    //
+    // A candidate is scored by its square, turned about for the farthest, so that the lowest score wins
+    // either way. No comparison with a score that is not a number holds, so nothing loses to the first
+    // candidate before there is one.
+    const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
     const Vector3 origin = transform().position();
-    float firstSquare = 0.0f, firstKey = 0.0f;
+    const std::size_t budget = CollisionManager::Budget(NumberOfTargets);
+    std::size_t found = 0;
+    float firstScore = std::numeric_limits<float>::quiet_NaN(), firstKey = 0.0f;
     bool unordered = false;
-    const Targetable* candidate = nullptr;
-    const auto accept = [&](const CollisionInfo& info) {
-        const Object* go = info.Go.Get();
-        return go && go->activeSelf() && (candidate = info.Targetable.Get()) != nullptr;
-    };
-    ForEachFound(NumberOfTargets, accept, [&](const CollisionInfo& info) {
-        const float square = SqrDistance(*candidate, origin);
-        if (!first) {
-            std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, KeyOf(square));
+    ForEachFound(
+        NumberOfTargets, [](const CollisionInfo&) { return true; },
+        // Kept in the walk, as it is the weighing of every candidate.
+        [&](const CollisionInfo& info) __attribute__((always_inline)) {
+            ++found;
+            const Targetable* candidate = info.Targetable.Get();
+            if (!candidate) return true;
+            const float square = SqrDistance(*candidate, origin);
+            const float score = sign * square;
+            // A candidate that loses is told by one test, and only the rest are asked whether their
+            // distance is a number.
+            if (score >= firstScore) return true;
+            if (!CollisionPredicate::IsPresent(info)) return true;
+            if (!first) {
+                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, KeyOf(square));
+                return true;
+            }
+            if (std::isnan(score) || std::isnan(firstScore)) {
+                unordered = true;
+                return false;
+            }
+            if (const float key = KeyOf(square); key < firstKey)
+                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, key);
             return true;
-        }
-        // A comparison with a number that is not one is false, so a candidate that loses is told by one test,
-        // and only the rest are asked whether their distance is a number.
-        if (nearest ? square >= firstSquare : square <= firstSquare) return true;
-        if (std::isnan(square) || std::isnan(firstSquare)) {
-            unordered = true;
-            return false;
-        }
-        if (const float key = KeyOf(square); key < firstKey)
-            std::tie(first, firstSquare, firstKey) = std::tuple(&info, square, key);
-        return true;
-    });
-    if (unordered) return Targets().front();
+        });
+    if (unordered || found >= budget) {
+        const TargetList targets = Targets();
+        return targets.empty() ? nullptr : targets.front();
+    }
     return first ? first->Targetable : nullptr;
-}
-
-float TargetTracker::SqrDistance(const Targetable& target, const Vector3& origin) {
-    return SqrLength(target.transform().position() - origin);
 }
 
 float TargetTracker::KeyOf(float sqrDistance) const {

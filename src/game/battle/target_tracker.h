@@ -47,7 +47,10 @@ private:
             visit);
     }
     void Sort(TargetList& targets) const;
-    static float SqrDistance(const Targetable& target, const Vector3& origin);
+    /// Inline, as the aim asks it of everything in its reach.
+    static float SqrDistance(const Targetable& target, const Vector3& origin) {
+        return SqrLength(target.transform().position() - origin);
+    }
     /// What the sort orders by, smallest first: the distance, or less it.
     float KeyOf(float sqrDistance) const;
 };

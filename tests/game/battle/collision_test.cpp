@@ -190,7 +190,8 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
     EXPECT_FALSE(tracker->FirstTarget());
 
     // Whole-numbered places on a small grid, so that equal distances are common. Some lie on a second layer,
-    // some are switched off, and now and then one stands at a height that is not a number.
+    // some are switched off, some have their objects put away with their boxes still on, and now and then
+    // one stands at a height that is not a number.
     const auto onGrid = [&] { return 50.0f + dice.Range(-3, 4) * 5.0f; };
     std::vector<Ref<Dummy>> dummies;
     for (int i = 0; i < 40; ++i) dummies.push_back(Place(onGrid(), onGrid(), 2, i % 5 == 0 ? Player : Enemy));
@@ -202,6 +203,7 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
                 CollisionManager::SetPosition(dummy->box, to);
             }
             if (dice.Value() < 0.1f) dummy->box->SetEnable(dice.Value() < 0.8f);
+            if (dice.Value() < 0.1f) dummy->object().SetActive(dice.Value() < 0.7f);
         }
         tracker->transform().SetPosition({onGrid(), 0, onGrid()});
         tracker->Range = Vector3(dice.Range(2.0f, 30.0f));
