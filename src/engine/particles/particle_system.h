@@ -113,11 +113,15 @@ private:
         /// From 0 at birth to 1 at death.
         float age;
         float agingRate;
-        /// The sine and cosine of `rotation` as last worked out, and the rotation they are of, so that a
-        /// particle that does not spin works them out once.
-        float turnedBy = 0;
+        /// The sine and cosine of `rotation`, worked out whenever it changes, so that a particle that does
+        /// not spin works them out once. Left as they are while the rotation is 0, which draws unturned.
         float sine = 0;
         float cosine = 1;
+
+        void Turn() {
+            sine = std::sin(rotation * kDegToRad);
+            cosine = std::cos(rotation * kDegToRad);
+        }
     };
     // Positions and velocities are read in lanes of four, each with the float that follows it.
     static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
@@ -140,9 +144,6 @@ private:
     template <class AxesOf>
     void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
                    AxesOf axesOf);
-    /// Works out the sine and cosine of each rotation that has changed, in a loop of its own, as the call
-    /// would otherwise spill the registers of the loop that fills the quads for every turned particle.
-    void TurnParticles();
     /// The position in lanes, loaded in one go: the fourth lane holds whatever follows it, which no lane of
     /// a coordinate ever reads.
     static ParticleLanes PositionLanes(const Particle& particle);
