@@ -49,14 +49,21 @@ protected:
 
 private:
     struct Point {
-        Vector3 position;
-        /// Whether `side` is known. A point is drawn the same way from frame to frame until one of its
-        /// neighbours changes, so it is worked out again only then.
-        bool sided = false;
+        /// Marks a side not yet worked out. No side worked out is ever longer than 1 in any coordinate.
+        static constexpr float kUnknown = 2.0f;
+
         double time = 0.0;
-        /// Which way the ribbon's edge lies from the point, as the camera sees it: unit long, or zero.
-        Vector3 side{};
+        Vector3 position;
+        /// Which way the ribbon's edge lies from the point, as the camera sees it: unit long, or zero. A
+        /// point is drawn the same way from frame to frame until one of its neighbours changes, so it is
+        /// worked out again only then, and until then its first coordinate is `kUnknown`. The mark rather
+        /// than a flag of its own keeps a point to half a cache line.
+        Vector3 side{kUnknown, 0.0f, 0.0f};
+
+        bool sided() const { return side.x != kUnknown; }
+        void Forget() { side.x = kUnknown; }
     };
+    static_assert(sizeof(Point) == 32, "a point is half a cache line");
 
     void LateUpdate() override;
     void Follow(const Point& head);
