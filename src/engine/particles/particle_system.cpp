@@ -183,6 +183,11 @@ void ParticleSystem::MoveParticles(float seconds) {
         ++alive;
     }
     _particles.erase(alive, _particles.end());
+    // In a loop of their own, as the call would spill the registers of the one above for every turned
+    // particle. A rotation changes just where its step is not 0.
+    for (Particle& particle : _particles) {
+        if (particle.spin * seconds != 0 && particle.rotation != 0) particle.Turn();
+    }
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
@@ -236,6 +241,7 @@ ParticleSystem::Particle ParticleSystem::MakeParticle(float turn) {
                       .agingRate = 1 / std::max(Pick(startLifetime), kShortestParticleTime)};
     if (!colors.empty())
         particle.color = startColor * colors[_random.Range(0, static_cast<int>(colors.size()))];
+    if (particle.rotation != 0) particle.Turn();
     PlaceOnShape(particle, turn);
     return particle;
 }
@@ -275,7 +281,6 @@ void ParticleSystem::Draw(DrawList& list) {
     const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
-    TurnParticles();
     const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());
     Vertex* const quad = room.vertices.data();
     const std::uint32_t slot = room.textureSlot;
@@ -305,15 +310,6 @@ void ParticleSystem::Draw(DrawList& list) {
                           return AxesAlong(forward, position.ToVector(), view);
                       });
             break;
-    }
-}
-
-void ParticleSystem::TurnParticles() {
-    for (Particle& particle : _particles) {
-        if (particle.rotation == 0 || particle.rotation == particle.turnedBy) continue;
-        particle.turnedBy = particle.rotation;
-        particle.sine = std::sin(particle.rotation * kDegToRad);
-        particle.cosine = std::cos(particle.rotation * kDegToRad);
     }
 }
 

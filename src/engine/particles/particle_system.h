@@ -39,22 +39,61 @@ public:
     void Draw(DrawList& list) override;
     bool IsBlank() const override { return _particles.empty(); }
 
-    /// None draws plain squares.
-    Asset<Sprite> sprite;
+private:
+    struct Particle;
+
+    // Every frame looks at each system, most of them played out and waiting for their return to the pool, and
+    // moves and draws the rest. What that reads comes first, beside the component's own flags, in the order
+    // that keeps it to as few cache lines as it fits: a system starts on a line, the first holding what
+    // every step reads, the next two what drawing reads besides, and the fourth what emitting reads.
+    std::vector<Particle> _particles;
+    bool _emitting = false;
+    bool _burstDue = false;
+
+public:
+    /// Leaves particles behind when the object moves.
+    bool worldSpace = false;
+    bool unscaledTime = false;
     bool additive = false;
+    bool loop = false;
     ParticleFacing facing = ParticleFacing::Camera;
+    ParticleScalingMode scalingMode = ParticleScalingMode::Hierarchy;
     /// Makes a particle taller than its sprite by this factor.
     float stretch = 1;
+    /// Speed falls by a factor of e in 1 / `drag` seconds.
+    float drag = 0;
+    /// Degrees a second about the emitter's y axis. Not in world space.
+    float orbit = 0;
+    /// Units a second squared, downwards.
+    FloatRange gravityModifier;
 
-    bool emissionEnabled = true;
-    bool playOnEnable = true;
-    bool loop = false;
-    float startDelay = 0;
-    float duration = 0.1f;
-    /// Particles emitted at once at the start of each loop.
-    int burst = 0;
+private:
+    /// Negative during the start delay.
+    float _clock = 0;
+
+public:
+    /// Factors at evenly spaced moments of a particle's life.
+    std::vector<float> sizeOverLife;
+    std::vector<float> alphaOverLife;
+    std::vector<Color> colorOverLife;
+    /// None draws plain squares.
+    Asset<Sprite> sprite;
+
+private:
+    /// The part of a particle that `rate` has earned and not yet emitted.
+    float _owed = 0;
+
+public:
     /// Particles a second.
     float rate = 0;
+    float duration = 0.1f;
+
+    // The rest are read only as particles are emitted.
+    bool emissionEnabled = true;
+    bool playOnEnable = true;
+    float startDelay = 0;
+    /// Particles emitted at once at the start of each loop.
+    int burst = 0;
     int maxParticles = 256;
 
     EmitterShape shape = EmitterShape::Sphere;
@@ -75,26 +114,10 @@ public:
     /// Each particle takes one of these, times `startColor`.
     std::vector<Color> colors;
 
-    /// Units a second squared, downwards.
-    FloatRange gravityModifier;
-    /// Speed falls by a factor of e in 1 / `drag` seconds.
-    float drag = 0;
     /// Added to every particle's velocity at its start.
     Vector3 velocity;
     /// Degrees a second about the particle's own centre.
     FloatRange spin;
-    /// Degrees a second about the emitter's y axis. Not in world space.
-    float orbit = 0;
-
-    /// Factors at evenly spaced moments of a particle's life.
-    std::vector<float> sizeOverLife;
-    std::vector<float> alphaOverLife;
-    std::vector<Color> colorOverLife;
-
-    /// Leaves particles behind when the object moves.
-    bool worldSpace = false;
-    bool unscaledTime = false;
-    ParticleScalingMode scalingMode = ParticleScalingMode::Hierarchy;
 
 protected:
     void OnCreate() override;
@@ -113,11 +136,15 @@ private:
         /// From 0 at birth to 1 at death.
         float age;
         float agingRate;
-        /// The sine and cosine of `rotation` as last worked out, and the rotation they are of, so that a
-        /// particle that does not spin works them out once.
-        float turnedBy = 0;
+        /// The sine and cosine of `rotation`, worked out whenever it changes, so that a particle that does
+        /// not spin works them out once. Left as they are while the rotation is 0, which draws unturned.
         float sine = 0;
         float cosine = 1;
+
+        void Turn() {
+            sine = std::sin(rotation * kDegToRad);
+            cosine = std::cos(rotation * kDegToRad);
+        }
     };
     // Positions and velocities are read in lanes of four, each with the float that follows it.
     static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
@@ -140,9 +167,6 @@ private:
     template <class AxesOf>
     void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
                    AxesOf axesOf);
-    /// Works out the sine and cosine of each rotation that has changed, in a loop of its own, as the call
-    /// would otherwise spill the registers of the loop that fills the quads for every turned particle.
-    void TurnParticles();
     /// The position in lanes, loaded in one go: the fourth lane holds whatever follows it, which no lane of
     /// a coordinate ever reads.
     static ParticleLanes PositionLanes(const Particle& particle);
@@ -156,14 +180,7 @@ private:
         return range.min == range.max ? range.min : _random.Range(range.min, range.max);
     }
 
-    std::vector<Particle> _particles;
     RandomGenerator _random;
-    /// Negative during the start delay.
-    float _clock = 0;
-    /// The part of a particle that `rate` has earned and not yet emitted.
-    float _owed = 0;
-    bool _emitting = false;
-    bool _burstDue = false;
     /// Where a world-space emitter was at its last step, so that a fast one leaves an even trail.
     std::optional<Vector3> _lastOrigin;
 };

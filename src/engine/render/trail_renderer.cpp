@@ -28,7 +28,7 @@ void TrailRenderer::LateUpdate() {
         __builtin_prefetch(&_points.front());
         __builtin_prefetch(&_points.back());
     }
-    if (emitting) Follow({.position = transform().position(), .time = Time::time()});
+    if (emitting) Follow({.time = Time::time(), .position = transform().position()});
     Expire(Time::time() - time);
 }
 
@@ -41,7 +41,7 @@ void TrailRenderer::Follow(const Point& head) {
     }
     // The point before the new head now heads towards it, whether the head was added or took the last
     // one's place.
-    if (!_points.empty()) _points.back().sided = false;
+    if (!_points.empty()) _points.back().Forget();
     _points.push_back(head);
 }
 
@@ -51,9 +51,9 @@ void TrailRenderer::Expire(double oldest) {
         // The tail slides along its stretch instead of dropping it all at once.
         Point& tail = *(alive - 1);
         const auto fraction = static_cast<float>((oldest - tail.time) / (alive->time - tail.time));
-        tail = {.position = Lerp(tail.position, alive->position, fraction), .time = oldest};
+        tail = {.time = oldest, .position = Lerp(tail.position, alive->position, fraction)};
         // The point after the tail now heads from where the tail has slid to.
-        alive->sided = false;
+        alive->Forget();
         --alive;
     }
     _points.erase(_points.begin(), alive);
@@ -64,16 +64,15 @@ void TrailRenderer::Expire(double oldest) {
 void TrailRenderer::FindSides(const Vector3& sight) {
     if (std::memcmp(&sight, &_sight, sizeof sight) != 0) {
         _sight = sight;
-        for (Point& point : _points) point.sided = false;
+        for (Point& point : _points) point.Forget();
     }
     const std::size_t last = _points.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
         Point& point = _points[i];
-        if (point.sided) continue;
+        if (point.sided()) continue;
         const Vector3 heading =
             _points[std::min(i + 1, last)].position - _points[i == 0 ? 0 : i - 1].position;
         point.side = Normalized(glm::cross(sight, heading));
-        point.sided = true;
     }
 }
 

@@ -13,34 +13,57 @@ class TrailRenderer : public Renderer {
 public:
     static void Describe(Fields<TrailRenderer>& fields);
 
+    void Clear() { _points.clear(); }
+
+    void Draw(DrawList& list) override;
+    bool IsBlank() const override { return _points.size() < 2 || time <= 0.0f; }
+
+private:
+    struct Point;
+
+    // Every frame looks at each trail, and most have faded out. What that look and following the object read
+    // comes first, beside the component's own flags, so that it lies in as few cache lines as it fits.
+    /// Oldest first. The last one moves with the object until it is far enough from the one before.
+    std::vector<Point> _points;
+
+public:
     /// Seconds that a point of the trail lasts.
     float time = 0.25f;
+    /// While false the trail only fades.
+    bool emitting = true;
+
+private:
+    float _minVertexDistance = 1.0f;
+    /// Which way the camera looked when the sides were worked out.
+    Vector3 _sight{};
+
+public:
     /// In world units, at the object and at the tail.
     float startWidth = 1.0f;
     float endWidth = 0.0f;
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    /// While false the trail only fades.
-    bool emitting = true;
-
-    void Clear() { _points.clear(); }
-
-    void Draw(DrawList& list) override;
-    bool IsBlank() const override { return _points.size() < 2 || time <= 0.0f; }
 
 protected:
     void OnEnable() override { Clear(); }
 
 private:
     struct Point {
-        Vector3 position;
-        /// Whether `side` is known. A point is drawn the same way from frame to frame until one of its
-        /// neighbours changes, so it is worked out again only then.
-        bool sided = false;
+        /// Marks a side not yet worked out. No side worked out is ever longer than 1 in any coordinate.
+        static constexpr float kUnknown = 2.0f;
+
         double time = 0.0;
-        /// Which way the ribbon's edge lies from the point, as the camera sees it: unit long, or zero.
-        Vector3 side{};
+        Vector3 position;
+        /// Which way the ribbon's edge lies from the point, as the camera sees it: unit long, or zero. A
+        /// point is drawn the same way from frame to frame until one of its neighbours changes, so it is
+        /// worked out again only then, and until then its first coordinate is `kUnknown`. The mark rather
+        /// than a flag of its own keeps a point to half a cache line.
+        Vector3 side{kUnknown, 0.0f, 0.0f};
+
+        bool sided() const { return side.x != kUnknown; }
+        void Forget() { side.x = kUnknown; }
     };
+    static_assert(sizeof(Point) == 32, "a point is half a cache line");
 
     void LateUpdate() override;
     void Follow(const Point& head);
@@ -48,15 +71,9 @@ private:
     /// Works out the sides that are not known, for a camera that looks along `sight`.
     void FindSides(const Vector3& sight);
 
+    Blend _blend = Blend::Normal;
     /// Its right edge leads; without one the ribbon is plain.
     Asset<Sprite> _sprite;
-    Blend _blend = Blend::Normal;
-    float _minVertexDistance = 1.0f;
-
-    /// Oldest first. The last one moves with the object until it is far enough from the one before.
-    std::vector<Point> _points;
-    /// Which way the camera looked when the sides were worked out.
-    Vector3 _sight{};
 };
 
 } // namespace halvek
