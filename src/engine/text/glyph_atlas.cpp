@@ -35,8 +35,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphS
 
 const GlyphAtlas::Entry& GlyphAtlas::Remember(FontFace face, bool bold, const GlyphShape& shape,
                                               Remembered& memory) {
-    memory = {shape, _generation, Find(face, bold, shape)};
-    return memory.entry;
+    memory = {shape, _generation, &Find(face, bold, shape)};
+    return *memory.entry;
 }
 
 void GlyphAtlas::Trim() {

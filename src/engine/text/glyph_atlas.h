@@ -26,10 +26,13 @@ public:
     };
 
     /// An entry as a text last drew it, which spares the lookup while the shape and the atlas stay the same.
+    /// It points into the atlas rather than holding a copy: the atlas's entries stay where they are until it
+    /// starts afresh, which the generation tells, and half the size keeps a text's memories on fewer cache
+    /// lines.
     struct Remembered {
         GlyphShape shape;
         std::uint32_t generation = 0;
-        Entry entry;
+        const Entry* entry = nullptr;
     };
 
     /// Inline, as every text that is drawn asks for it.
@@ -42,11 +45,17 @@ public:
     /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
     /// because most glyphs of a frame find what they found the frame before.
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
+        if (const Entry* entry = Recall(shape, memory)) return *entry;
+        return Remember(face, bold, shape, memory);
+    }
+
+    /// The entry that `memory` holds for the shape, or null when it must be looked up. Changes nothing.
+    const Entry* Recall(const GlyphShape& shape, const Remembered& memory) const {
         // Compared as bytes, a few words at once rather than member by member.
         static_assert(std::has_unique_object_representations_v<GlyphShape>, "a shape is its bytes");
         if (memory.generation == _generation && std::memcmp(&memory.shape, &shape, sizeof shape) == 0)
             return memory.entry;
-        return Remember(face, bold, shape, memory);
+        return nullptr;
     }
 
     /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.

@@ -11,6 +11,8 @@ namespace {
 
 /// The room of `GlyphPainter::Run`, made before anything runs, so that reaching it needs no guard.
 constinit std::vector<DrawList::RectQuad> s_run;
+/// Likewise for `GlyphPainter::HeldRoom`.
+constinit std::vector<GlyphPainter::Held> s_held;
 
 /// A single unit is too short to measure precisely in the screen's coordinates.
 constexpr float kProbeLength = 16.0f;
@@ -39,7 +41,9 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
       _face(face),
       _atlas(GlyphAtlas::Shared()),
       _run(Run()),
-      _runRoom(_run.size()) {
+      _runRoom(_run.size()),
+      _held(HeldRoom()),
+      _heldRoom(_held.size()) {
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -84,6 +88,37 @@ void GlyphPainter::GrowRun() {
 
 std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
     return s_run;
+}
+
+void GlyphPainter::PaintHeld() {
+    for (std::size_t i = 0; i < _heldLength; ++i) {
+        Held& held = _held[i];
+        if (held.glyph) {
+            const GlyphShape shape{held.glyph->character, held.pixelSize, 0, held.shift};
+            const GlyphAtlas::Entry& entry = _atlas.Find(_face, held.glyph->bold, shape, *held.memory);
+            if (!entry.page) continue;
+            held.quad.rect = RectAt(entry.bounds, held.texelsPerUnit, held.quad.rect.min());
+            held.quad.uv = entry.uv;
+            held.page = entry.page;
+        }
+        if (held.page != _runPage) {
+            Flush();
+            _runPage = held.page;
+        }
+        if (_runLength == _runRoom) GrowRun();
+        _run[_runLength++] = held.quad;
+    }
+    _heldLength = 0;
+}
+
+void GlyphPainter::GrowHeld() {
+    constexpr std::size_t kFirstRoom = 64;
+    _held.resize(std::max(kFirstRoom, 2 * _held.size()));
+    _heldRoom = _held.size();
+}
+
+std::vector<GlyphPainter::Held>& GlyphPainter::HeldRoom() {
+    return s_held;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it

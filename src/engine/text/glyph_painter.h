@@ -72,6 +72,26 @@ public:
     /// for every glyph of every pass.
     [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                       GlyphAtlas::Remembered& memory);
+    /// `Paint` for the glyph last prepared with an outline, without it: the body that goes over that outline,
+    /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
+    /// and its bodies while every body still follows every outline. A body that the atlas must look up is
+    /// looked up then too, after the outlines, as the atlas places a new glyph by the order it is asked for.
+    [[gnu::always_inline]] void PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
+                                               Color32 color, GlyphAtlas::Remembered& memory);
+    /// Paints the bodies held back, in order, as `Paint` would have painted them then.
+    void PaintHeld();
+
+    /// A body held back by `PaintBodyLater`: its quad and page, or while `glyph` is set, what finding them
+    /// takes, with the pen in the quad's corner.
+    struct Held {
+        DrawList::RectQuad quad;
+        const Texture* page;
+        const TextLayout::Glyph* glyph;
+        GlyphAtlas::Remembered* memory;
+        int pixelSize;
+        int shift;
+        float texelsPerUnit;
+    };
     /// Adds the quads that are still waiting to the list. Call it before anything else is added.
     void Flush();
 
@@ -123,6 +143,19 @@ private:
     /// Out of line, so that `Paint` stays small enough to inline.
     void GrowRun();
 
+    /// The room for held bodies, kept from text to text as the run's is.
+    static std::vector<Held>& HeldRoom();
+    void GrowHeld();
+
+    /// A glyph's rectangle in the text's units: its bounds in texels, brought to the units and moved to the
+    /// pen. Four lanes at a time, each dividing and adding as one float would; the pen moves only the
+    /// corner, so the size is taken from the quotients as they are.
+    static Rect RectAt(const Rect& bounds, float texelsPerUnit, Vector2 pen) {
+        const Lanes scaled = std::bit_cast<Lanes>(bounds) / texelsPerUnit;
+        const Lanes moved = scaled + Lanes{pen.x, pen.y, 0.0f, 0.0f};
+        return std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
+    }
+
     void Measure(float size, float outline);
 
     DrawList& _list;
@@ -139,6 +172,10 @@ private:
     std::size_t _runLength = 0;
     std::size_t _runRoom;
     const Texture* _runPage = nullptr;
+    /// Likewise, the held bodies are the first `_heldLength` of this room.
+    std::vector<Held>& _held;
+    std::size_t _heldLength = 0;
+    std::size_t _heldRoom;
 };
 
 inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
@@ -167,11 +204,7 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
     const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
     const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
     if (!entry.page) return;
-    // The bounds in the text's units, four lanes at a time: each lane divides and adds as one float would.
-    // The pen moves only the corner, so the size is taken from the quotients as they are.
-    const Lanes scaled = std::bit_cast<Lanes>(entry.bounds) / _sizing.texelsPerUnit;
-    const Lanes moved = scaled + Lanes{place.pen.x, place.pen.y, 0.0f, 0.0f};
-    const auto rect = std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
+    const Rect rect = RectAt(entry.bounds, _sizing.texelsPerUnit, place.pen);
     if (entry.page != _runPage) {
         Flush();
         _runPage = entry.page;
@@ -181,6 +214,30 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
     quad.rect = rect;
     quad.uv = entry.uv;
     quad.color = color;
+}
+
+// A body has no outline, whatever the size's: `Measure` gives none for an outline of 0.
+inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
+                                         Color32 color, GlyphAtlas::Remembered& memory) {
+    const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
+    const GlyphAtlas::Entry* const entry = _atlas.Recall(shape, memory);
+    if (entry && !entry->page) return;
+    if (_heldLength == _heldRoom) GrowHeld();
+    Held& held = _held[_heldLength++];
+    held.quad.color = color;
+    if (entry) {
+        held.quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
+        held.quad.uv = entry->uv;
+        held.page = entry->page;
+        held.glyph = nullptr;
+        return;
+    }
+    held.quad.rect = {place.pen.x, place.pen.y, 0.0f, 0.0f};
+    held.glyph = &glyph;
+    held.memory = &memory;
+    held.pixelSize = _sizing.pixelSize;
+    held.shift = place.shift;
+    held.texelsPerUnit = _sizing.texelsPerUnit;
 }
 
 } // namespace halvek

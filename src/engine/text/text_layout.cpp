@@ -75,13 +75,6 @@ struct TextBlock {
     }
 };
 
-/// Room for the places of one text's glyphs while it is drawn.
-std::span<GlyphPainter::Placement> PlacesFor(std::size_t count) {
-    static std::vector<GlyphPainter::Placement> places;
-    if (places.size() < count) places.resize(count);
-    return std::span(places).first(count);
-}
-
 /// The share of the spare room that lies left of the text and above it.
 Vector2 SpareRoomShare(TextAnchor anchor) {
     const int cell = static_cast<int>(anchor);
@@ -153,12 +146,9 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
                                paint.outlineColor.a * (paint.color.a * paint.color.a * glyphAlpha),
                                Blend::Normal);
     };
-    // The outline lies where the body does, so the body takes the places that the outline's pass found.
     const bool outlined = paint.outlineWidth > 0.0f;
-    const std::span<GlyphPainter::Placement> places =
-        outlined ? PlacesFor(count) : std::span<GlyphPainter::Placement>();
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
-    const auto paintOutline = [&](Pass pass, float drop) {
+    const auto paintShadow = [&](float drop) {
         // Held as a word: chosen between as a colour, it would be taken apart into its bytes and put back
         // together for every glyph.
         const auto plain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
@@ -167,37 +157,55 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         const Glyph* const glyphs = _glyphs.data();
         const std::size_t glyphCount = count;
         const float width = paint.outlineWidth;
-        GlyphAtlas::Remembered* const memories = &remembered(pass, 0);
+        GlyphAtlas::Remembered* const memories = &remembered(kShadow, 0);
         for (std::size_t i = 0; i < glyphCount; ++i) {
             const Glyph& glyph = glyphs[i];
             if (!painter.Prepare(glyph, width)) continue;
             const GlyphPainter::Placement place = painter.Place(glyph, placing);
-            if (pass == kOutline) places[i] = place;
             const std::uint32_t color =
                 glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : plain;
             painter.Paint(glyph, place, std::bit_cast<Color32>(color), memories[i]);
         }
     };
-    if (paint.shadowDrop != 0.0f) paintOutline(kShadow, paint.shadowDrop);
-    if (outlined) paintOutline(kOutline, 0.0f);
+    if (paint.shadowDrop != 0.0f) paintShadow(paint.shadowDrop);
+
     const auto plain = std::bit_cast<std::uint32_t>(
         PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal));
+    const auto bodyColor = [&](const Glyph& glyph) {
+        if (!glyph.color) return plain;
+        Color own = *glyph.color;
+        own.a *= paint.color.a;
+        return std::bit_cast<std::uint32_t>(VertexColor(own));
+    };
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
-    // As in the outline's pass: the text's own members would be loaded again after every glyph's stores.
+    // As in the shadow's pass: the text's own members would be loaded again after every glyph's stores.
     const Glyph* const glyphs = _glyphs.data();
-    GlyphAtlas::Remembered* const memories = &remembered(kBody, 0);
+    GlyphAtlas::Remembered* const bodies = &remembered(kBody, 0);
+    if (!outlined) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Glyph& glyph = glyphs[i];
+            if (!painter.Prepare(glyph, 0.0f)) continue;
+            painter.Paint(glyph, painter.Place(glyph, placing), std::bit_cast<Color32>(bodyColor(glyph)),
+                          bodies[i]);
+        }
+        painter.Flush();
+        return;
+    }
+    // The outline lies where the body does, so one walk places both; the bodies wait until every outline
+    // is painted.
+    const auto outlinePlain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
+    const float width = paint.outlineWidth;
+    GlyphAtlas::Remembered* const outlines = &remembered(kOutline, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = glyphs[i];
-        if (!painter.Prepare(glyph, 0.0f)) continue;
-        std::uint32_t color = plain;
-        if (glyph.color) {
-            Color own = *glyph.color;
-            own.a *= paint.color.a;
-            color = std::bit_cast<std::uint32_t>(VertexColor(own));
-        }
-        painter.Paint(glyph, outlined ? places[i] : painter.Place(glyph, placing),
-                      std::bit_cast<Color32>(color), memories[i]);
+        if (!painter.Prepare(glyph, width)) continue;
+        const GlyphPainter::Placement place = painter.Place(glyph, placing);
+        const std::uint32_t color =
+            glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : outlinePlain;
+        painter.Paint(glyph, place, std::bit_cast<Color32>(color), outlines[i]);
+        painter.PaintBodyLater(glyph, place, std::bit_cast<Color32>(bodyColor(glyph)), bodies[i]);
     }
+    painter.PaintHeld();
     painter.Flush();
 }
 

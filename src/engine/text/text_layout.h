@@ -52,18 +52,19 @@ public:
     const std::vector<Glyph>& Glyphs() const { return _glyphs; }
 
 private:
+    // What drawing reads comes first, so that it finds it on few cache lines.
     std::vector<Glyph> _glyphs;
+    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass.
+    mutable std::vector<GlyphAtlas::Remembered> _remembered;
+    // Remembered to notice a text that is being zoomed.
+    mutable std::int64_t _drawnFrame = -2;
+    mutable float _drawnScale = 1.0f;
     FontFace _face = FontFace::Korean;
+
     Vector2 _size;
     Vector2 _endPen;
     int _lineCount = 0;
     float _fontSize = 0.0f;
-
-    // Remembered to notice a text that is being zoomed.
-    mutable std::int64_t _drawnFrame = -2;
-    mutable float _drawnScale = 1.0f;
-    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass.
-    mutable std::vector<GlyphAtlas::Remembered> _remembered;
 };
 
 } // namespace halvek

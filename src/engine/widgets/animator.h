@@ -51,12 +51,13 @@ protected:
     void OnEnable() override;
 
 private:
+    // What every drawn frame reads comes first, next to the component's own members, so that the pose is
+    // found on few cache lines.
+    std::string _current;
+    double _startedAt = 0.0;
     OrderedMap<std::string, State> _states;
     /// Played whenever the object is shown.
     std::string _defaultState;
-
-    std::string _current;
-    double _startedAt = 0.0;
 };
 
 } // namespace halvek

@@ -35,7 +35,15 @@ private:
     TextStyle MakeStyle() const;
     void Invalidate();
 
+    // What every drawn frame reads comes first, next to the colour, so that a text that is laid out already
+    // is drawn from few cache lines; the rest is read only to lay it out.
+    float _outline = 0.0f;
+    float _shadow = 0.0f;
+    Color _outlineColor = Color::Black();
+    mutable std::optional<Rect> _laidOutIn;
     std::string _text;
+    mutable TextLayout _layout;
+
     FontFace _font = FontFace::Korean;
     float _size = 13.0f;
     /// Above 0, a text too large for the rectangle shrinks, down to this size.
@@ -45,12 +53,6 @@ private:
     float _lineSpacing = 1.0f;
     bool _wrap = true;
     bool _richText = true;
-    float _outline = 0.0f;
-    float _shadow = 0.0f;
-    Color _outlineColor = Color::Black();
-
-    mutable TextLayout _layout;
-    mutable std::optional<Rect> _laidOutIn;
 };
 
 } // namespace halvek

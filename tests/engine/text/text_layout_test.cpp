@@ -97,10 +97,11 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
     EXPECT_EQ(TextLayout("<b>", {.richText = false}, {}).Glyphs().size(), 3u);
 }
 
-// Drawn a third of a pixel off the grid, where each glyph is snapped to whole pixels.
+// Drawn a third of a pixel off the grid, where each glyph is snapped to whole pixels. Each text is drawn
+// afresh, as one that has not found its glyphs in the atlas before; one drawn again follows below.
 TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
-    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
-    const auto bodyCorners = [&](const TextPaint& paint) {
+    const auto bodyCorners = [](const TextPaint& paint) {
+        const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
         View view;
         view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
         view.viewport = {0, 0, 400, 400};
@@ -116,7 +117,8 @@ TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
     EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
 }
 
-// The body's pass comes after the outline's, with the painter still measured for the outline.
+// The body is painted with the painter measured for the outline. The layout is drawn again, so the outlined
+// body finds the glyph that the plain one found.
 TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
     // On the pixel grid, about a pixel a unit, so that the glyph is not shifted and its quad is its bounds.
     const TextLayout layout("A", {.size = 20, .anchor = TextAnchor::UpperLeft}, {10, 0, 100, 40});
