@@ -190,11 +190,20 @@ TEST_F(CollisionTest, ATrackersFirstTargetIsTheFrontOfItsSortedTargetsTiesInclud
     EXPECT_FALSE(tracker->FirstTarget());
 
     // Whole-numbered places on a small grid, so that equal distances are common. Some lie on a second layer,
-    // some are switched off, some have their objects put away with their boxes still on, and now and then
-    // one stands at a height that is not a number.
+    // some are switched off, some have their objects put away with their boxes still on, some boxes stand
+    // for no target, as a character's own does, and now and then one stands at a height that is not a number.
     const auto onGrid = [&] { return 50.0f + dice.Range(-3, 4) * 5.0f; };
     std::vector<Ref<Dummy>> dummies;
-    for (int i = 0; i < 40; ++i) dummies.push_back(Place(onGrid(), onGrid(), 2, i % 5 == 0 ? Player : Enemy));
+    for (int i = 0; i < 40; ++i) {
+        const CollisionLayer layer = i % 5 == 0 ? Player : Enemy;
+        const Ref<Dummy> dummy = Place(onGrid(), onGrid(), 2, layer);
+        if (i % 8 == 3) {
+            const Vector3 at = dummy->transform().position();
+            CollisionManager::DeleteInstance(dummy->box);
+            dummy->box = CollisionManager::CreateInstance(layer, dummy->object(), at.x, at.z, 2, 2, {});
+        }
+        dummies.push_back(dummy);
+    }
     for (int round = 0; round < 24; ++round) {
         for (const Ref<Dummy>& dummy : dummies) {
             if (dice.Value() < 0.3f) {

@@ -38,6 +38,18 @@ TEST(InstanceRegistryTest, KeepsIdOrderThroughRemovalsAndReturns) {
     for (const std::int64_t id : {1, 3, 4, 5}) registry.Remove(id);
     EXPECT_TRUE(registry.empty());
     EXPECT_TRUE(registry.Values().empty());
+
+    // An id removed twice counts once, and clearing forgets the removals still waiting to be closed up.
+    registry.Set(6, 60);
+    registry.Set(7, 70);
+    registry.Remove(7);
+    registry.Remove(7);
+    EXPECT_FALSE(registry.empty());
+    registry.Clear();
+    EXPECT_TRUE(registry.empty());
+    registry.Set(8, 80);
+    EXPECT_FALSE(registry.empty());
+    EXPECT_EQ(registry.Values(), Expected({8}));
 }
 
 TEST(InstanceRegistryTest, ClosesUpRemovalsThatOutnumberTheRest) {
