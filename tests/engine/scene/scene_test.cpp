@@ -181,6 +181,34 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
     for (int list : {0, 1}) check(list);
 }
 
+TEST_F(SceneTest, StepsKeepTheOrderOfEnablingThroughLongChurn) {
+    // Components leave and come back in numbers between frames, as pooled clones do, against a list of the
+    // enabled ones in the order they were enabled.
+    std::vector<Ref<Witness>> all;
+    for (int i = 0; i < 60; ++i) all.push_back(Make(std::to_string(i)));
+    std::vector<std::string> expected;
+    for (const Ref<Witness>& witness : all) expected.push_back(witness->object().name() + ".frame");
+    RandomGenerator draws(11);
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int change = draws.Range(0, 40); change > 0; --change) {
+            Witness& witness = *all[draws.Range(0, static_cast<int>(all.size()))];
+            const std::string call = witness.object().name() + ".frame";
+            witness.SetEnabled(!witness.enabled());
+            if (witness.enabled()) {
+                expected.push_back(call);
+            } else {
+                std::erase(expected, call);
+            }
+        }
+        Calls();
+        RunFrames();
+        std::vector<std::string> frames;
+        std::ranges::copy_if(Calls(), std::back_inserter(frames),
+                             [](const std::string& call) { return call.ends_with(".frame"); });
+        ASSERT_EQ(frames, expected) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
     Make("bad")->onCall = [](const std::string& call) {
         if (call == "fixed") throw std::runtime_error("oops");
