@@ -116,19 +116,22 @@ private:
         return true;
     }
 
+    // What `position()` reads lies together, ahead of the rest: the way up, the count of changes that it
+    // checks, and the kept world position.
+
+    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
+    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
+    bool _derivesPosition = false;
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
     /// The count of changes anywhere when this transform's own last one was made.
     std::uint64_t _changedAt = 0;
-    Vector3 _position;
-    Quaternion _rotation;
-    Vector3 _scale{1.0f};
-    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
-    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
-    bool _derivesPosition = false;
     /// The world values last worked out, each with the count of changes at the time, or 0.
     mutable std::uint64_t _positionStamp = 0;
     mutable Vector3 _worldPosition;
+    Vector3 _position;
+    Quaternion _rotation;
+    Vector3 _scale{1.0f};
     mutable std::uint64_t _rotationStamp = 0;
     mutable Quaternion _worldRotation;
     mutable std::uint64_t _scaleStamp = 0;
