@@ -304,9 +304,18 @@ TEST_F(SceneTest, KeptWorldValuesFollowEveryChangeAboveThem) {
             const Vector3 position = place.parent() ? place.parent()->TransformPoint(place.localPosition())
                                                     : place.localPosition();
             const std::string where = "object " + object->name() + ", step " + std::to_string(step);
+            const auto together = [&] {
+                const Transform::WorldPlacement world = place.worldPlacement();
+                ASSERT_EQ(world.position, position) << where;
+                ASSERT_EQ(world.rotation, rotation) << where;
+                ASSERT_EQ(world.scale, scale) << where;
+            };
+            // Asked together before or after one by one, as each way keeps the values for the other.
+            if (step % 2 == 0) together();
             ASSERT_EQ(place.position(), position) << where;
             ASSERT_EQ(place.rotation(), rotation) << where;
             ASSERT_EQ(place.worldScale(), scale) << where;
+            if (step % 2 == 1) together();
         }
     };
     for (int step = 0; step < 400; ++step) {
