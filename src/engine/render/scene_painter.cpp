@@ -147,9 +147,11 @@ void ScenePainter::PaintView(const Camera& camera) {
 
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
-    // Asked once a layer rather than once a renderer.
+    // Known once a view rather than asked once a renderer: the camera's layers, or all of them when it names
+    // none, as `Camera::Sees` has it.
     std::bitset<kLayerCount> seen;
-    for (std::size_t layer = 0; layer < kLayerCount; ++layer) seen[layer] = camera.Sees(RenderLayer(layer));
+    if (camera.layers.empty()) seen.set();
+    for (const RenderLayer layer : camera.layers) seen.set(static_cast<std::uint8_t>(layer));
 
     _visible.clear();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
