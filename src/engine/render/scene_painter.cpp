@@ -100,12 +100,12 @@ const DrawList& ScenePainter::Paint() {
     GlyphAtlas::Shared().Trim();
     _list.Reset(kBehindEverything);
     _rendererCount = 0;
-    for (const Object& object : Scene::objects()) Collect(object);
+    for (const Object& object : Scene::objects()) Collect(object, 0);
     for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
     return _list;
 }
 
-void ScenePainter::Collect(const Object& object) {
+void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!object.activeInHierarchy()) return;
     // Asked only of an object with children, as it makes no difference to one without.
     const bool hasChildren = !object.children().empty();
@@ -116,7 +116,8 @@ void ScenePainter::Collect(const Object& object) {
         kRendererRole, [&](Component & component) __attribute__((always_inline)) {
             auto& renderer = static_cast<Renderer&>(component);
             if (renderer.enabled() && !renderer.IsBlank()) {
-                if (!position) position = object.transform().position();
+                // The walk knows what has changed above, which spares each object a walk back up.
+                if (!position) position = object.transform().PositionBelow(latestAbove);
                 if (_rendererCount == _renderers.size())
                     _renderers.resize(std::max(kFirstRoom, 2 * _renderers.size()));
                 _renderers[_rendererCount++] = {&renderer, object.layer(), renderer.SortingOrder(),
@@ -130,12 +131,13 @@ void ScenePainter::Collect(const Object& object) {
     const OwnedRange<Object> children = object.children();
     const std::span<const std::uint8_t> active = object.childrenActive();
     const int count = children.size();
+    const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
     for (int i = 0; i < count; ++i) {
         if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
             children[i + 2 * kFetchAhead].Prefetch();
         if (i + kFetchAhead < count && active[i + kFetchAhead])
             children[i + kFetchAhead].PrefetchComponents();
-        if (active[i]) Collect(children[i]);
+        if (active[i]) Collect(children[i], latest);
     }
 }
 

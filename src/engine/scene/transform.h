@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include <glm/mat4x4.hpp>
@@ -47,6 +48,14 @@ public:
         return WorkOutPosition();
     }
     void SetPosition(const Vector3& position);
+    /// The same as `position()`, for a walk down the tree that knows the latest change above this transform:
+    /// the largest `changeCount()` of the transforms on the way up, this one left out, or 0 at the top.
+    Vector3 PositionBelow(std::uint64_t latestAbove) const {
+        if (_positionStamp != 0 && std::max(latestAbove, _changedAt) <= _positionStamp) return _worldPosition;
+        return WorkOutPosition();
+    }
+    /// Where the count of changes anywhere stood at this transform's own last change.
+    std::uint64_t changeCount() const { return _changedAt; }
     Quaternion rotation() const {
         if (UnchangedSince(_rotationStamp)) return _worldRotation;
         return WorkOutRotation();
