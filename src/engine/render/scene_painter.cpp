@@ -107,8 +107,10 @@ const DrawList& ScenePainter::Paint() {
 
 void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!object.activeInHierarchy()) return;
+    // Left with their empty places, which no walk of active children needs closed.
+    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
     // Asked only of an object with children, as it makes no difference to one without.
-    const bool hasChildren = !object.children().empty();
+    const bool hasChildren = !children.empty();
     bool descend = true;
     // Worked out once an object, which may have several renderers.
     std::optional<Vector3> position;
@@ -128,16 +130,15 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!descend || !hasChildren) return;
     // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
     // object's components lie apart from it, and are fetched once the object has arrived.
-    const OwnedRange<Object> children = object.children();
-    const std::span<const std::uint8_t> active = object.childrenActive();
-    const int count = children.size();
+    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
+    const auto count = static_cast<int>(children.size());
     const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
     for (int i = 0; i < count; ++i) {
         if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
-            children[i + 2 * kFetchAhead].Prefetch();
+            children[i + 2 * kFetchAhead]->Prefetch();
         if (i + kFetchAhead < count && active[i + kFetchAhead])
-            children[i + kFetchAhead].PrefetchComponents();
-        if (active[i]) Collect(children[i], latest);
+            children[i + kFetchAhead]->PrefetchComponents();
+        if (active[i]) Collect(*children[i], latest);
     }
 }
 

@@ -100,6 +100,11 @@ public:
         Children();
         return _childrenActive;
     }
+    /// The children as they lie, with a null in each empty place, where `childrenActiveWithGaps` holds 0. For
+    /// a walk that reads only active children, which so spares a long list the closing of its empty places,
+    /// and each child behind the first of them a new place.
+    std::span<const std::unique_ptr<Object>> childrenWithGaps() const { return _children; }
+    std::span<const std::uint8_t> childrenActiveWithGaps() const { return _childrenActive; }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.

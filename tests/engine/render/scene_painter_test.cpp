@@ -91,7 +91,7 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
     }
 }
 
-TEST_F(ScenePainterTest, APositionKeptFromAnEarlierPaintFollowsAMoveOfAnyObjectAbove) {
+TEST_F(ScenePainterTest, KeptPositionsFollowMovesAboveThemAndEmptyPlacesArePassedOver) {
     const Ref<Object> camera = Build(R"({"Camera": {"fieldOfView": 60}})");
     camera->GetComponent<Camera>()->transparencySortMode = TransparencySortMode::Orthographic;
     const auto sprite = [](int id, float depth) {
@@ -105,7 +105,8 @@ TEST_F(ScenePainterTest, APositionKeptFromAnEarlierPaintFollowsAMoveOfAnyObjectA
     const Ref<Object> top = Build("{}", "top");
     const Ref<Object> middle = Build("{}", "middle");
     middle->SetParent(top, Keep::Local);
-    sprite(1, 10.0f)->SetParent(middle, Keep::Local);
+    const Ref<Object> first = sprite(1, 10.0f);
+    first->SetParent(middle, Keep::Local);
     sprite(2, 15.0f);
 
     ScenePainter painter;
@@ -120,6 +121,11 @@ TEST_F(ScenePainterTest, APositionKeptFromAnEarlierPaintFollowsAMoveOfAnyObjectA
     EXPECT_THAT(painted(), testing::ElementsAre(1, 2));
     middle->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     EXPECT_THAT(painted(), testing::ElementsAre(2, 1));
+
+    // The first taken from under `middle` leaves an empty place there, which a walk may pass over.
+    sprite(3, 12.0f)->SetParent(middle, Keep::Local);
+    first->SetParent({}, Keep::World);
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 3, 1));
 }
 
 } // namespace
