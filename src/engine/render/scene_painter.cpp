@@ -100,15 +100,17 @@ const DrawList& ScenePainter::Paint() {
     GlyphAtlas::Shared().Trim();
     _list.Reset(kBehindEverything);
     _rendererCount = 0;
-    for (const Object& object : Scene::objects()) Collect(object);
+    for (const Object& object : Scene::objects()) Collect(object, 0);
     for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
     return _list;
 }
 
-void ScenePainter::Collect(const Object& object) {
+void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!object.activeInHierarchy()) return;
+    // Left with their empty places, which no walk of active children needs closed.
+    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
     // Asked only of an object with children, as it makes no difference to one without.
-    const bool hasChildren = !object.children().empty();
+    const bool hasChildren = !children.empty();
     bool descend = true;
     // Worked out once an object, which may have several renderers.
     std::optional<Vector3> position;
@@ -116,7 +118,8 @@ void ScenePainter::Collect(const Object& object) {
         kRendererRole, [&](Component & component) __attribute__((always_inline)) {
             auto& renderer = static_cast<Renderer&>(component);
             if (renderer.enabled() && !renderer.IsBlank()) {
-                if (!position) position = object.transform().position();
+                // The walk knows what has changed above, which spares each object a walk back up.
+                if (!position) position = object.transform().PositionBelow(latestAbove);
                 if (_rendererCount == _renderers.size())
                     _renderers.resize(std::max(kFirstRoom, 2 * _renderers.size()));
                 _renderers[_rendererCount++] = {&renderer, object.layer(), renderer.SortingOrder(),
@@ -127,15 +130,15 @@ void ScenePainter::Collect(const Object& object) {
     if (!descend || !hasChildren) return;
     // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
     // object's components lie apart from it, and are fetched once the object has arrived.
-    const OwnedRange<Object> children = object.children();
-    const std::span<const std::uint8_t> active = object.childrenActive();
-    const int count = children.size();
+    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
+    const auto count = static_cast<int>(children.size());
+    const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
     for (int i = 0; i < count; ++i) {
         if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
-            children[i + 2 * kFetchAhead].Prefetch();
+            children[i + 2 * kFetchAhead]->Prefetch();
         if (i + kFetchAhead < count && active[i + kFetchAhead])
-            children[i + kFetchAhead].PrefetchComponents();
-        if (active[i]) Collect(children[i]);
+            children[i + kFetchAhead]->PrefetchComponents();
+        if (active[i]) Collect(*children[i], latest);
     }
 }
 
@@ -147,9 +150,11 @@ void ScenePainter::PaintView(const Camera& camera) {
 
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
-    // Asked once a layer rather than once a renderer.
+    // Known once a view rather than asked once a renderer: the camera's layers, or all of them when it names
+    // none, as `Camera::Sees` has it.
     std::bitset<kLayerCount> seen;
-    for (std::size_t layer = 0; layer < kLayerCount; ++layer) seen[layer] = camera.Sees(RenderLayer(layer));
+    if (camera.layers.empty()) seen.set();
+    for (const RenderLayer layer : camera.layers) seen.set(static_cast<std::uint8_t>(layer));
 
     _visible.clear();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {

@@ -36,7 +36,9 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
-    void Collect(const Object& object);
+    /// `latestAbove` is the latest change of the transforms above the object, as `Transform::PositionBelow`
+    /// takes it.
+    void Collect(const Object& object, std::uint64_t latestAbove);
     void PaintView(const Camera& camera);
     void FillViewport(const Camera& camera);
     /// Puts the indices of `_visible` in `_painting` in the order of the places. The places are all

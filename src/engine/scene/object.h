@@ -100,6 +100,11 @@ public:
         Children();
         return _childrenActive;
     }
+    /// The children as they lie, with a null in each empty place, where `childrenActiveWithGaps` holds 0. For
+    /// a walk that reads only active children, which so spares a long list the closing of its empty places,
+    /// and each child behind the first of them a new place.
+    std::span<const std::unique_ptr<Object>> childrenWithGaps() const { return _children; }
+    std::span<const std::uint8_t> childrenActiveWithGaps() const { return _childrenActive; }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.
@@ -144,8 +149,8 @@ public:
 
     /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon.
     void Prefetch() const {
-        __builtin_prefetch(&_activeInHierarchy);
-        __builtin_prefetch(&_rendererSlots);
+        __builtin_prefetch(&_gaps);
+        __builtin_prefetch(&_childrenActive);
     }
     /// The next step for such a walk, once what `Prefetch` fetched has arrived: the list of components.
     void PrefetchComponents() const { __builtin_prefetch(_components.data()); }
@@ -264,26 +269,30 @@ private:
     void Finish();
     void Expire();
 
+    // The fields are laid out so that what the walks of the tree read of an object lies within 80 bytes,
+    // which blocks of the scene's pages always find on two cache lines: a painter's walk reads from `_gaps`
+    // to the start of `_childrenActive`, the canvas's from `_widgetSlots` to `_children`. The name stays
+    // ahead of the components and the children, which may still ask for it as they go.
     std::string _name;
-    /// Top-level objects hang under one of the scene's hidden roots.
-    Object* _parent = nullptr;
+    std::uint64_t _widgetSlots = 0;
+    mutable std::uint32_t _gaps = 0;
+    RenderLayer _layer = RenderLayer::Default;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
     Transform* _transform = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
     /// A bit for each of the first components that is a renderer or a widget; those after are asked.
     static constexpr std::size_t kNotedSlots = 64;
     std::uint64_t _rendererSlots = 0;
-    std::uint64_t _widgetSlots = 0;
+    std::vector<std::unique_ptr<Component>> _components;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
     mutable std::vector<std::unique_ptr<Object>> _children;
     /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
     mutable std::vector<std::uint8_t> _childrenActive;
-    mutable std::uint32_t _gaps = 0;
+    /// Top-level objects hang under one of the scene's hidden roots.
+    Object* _parent = nullptr;
     mutable std::uint32_t _firstGap = 0;
     /// Where it last stood in its parent's list: checked before it is trusted, and searched for if wrong.
     mutable std::uint32_t _slot = 0;
-    RenderLayer _layer = RenderLayer::Default;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
 };

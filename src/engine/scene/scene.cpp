@@ -9,10 +9,14 @@ namespace halvek {
 namespace {
 
 /// The components that take one of the steps, in the order they were enabled. One that leaves makes a gap,
-/// so that a walk under way is not disturbed; the next walk closes the gaps.
+/// so that a walk under way is not disturbed. The walks step over gaps, and one closes them only once they
+/// make up half the list: closing them renumbers every component behind the first, and pooled clones leave
+/// every frame.
 struct StepList {
     std::vector<Component*> components;
-    bool hasGaps = false;
+    std::size_t gaps = 0;
+    /// The lowest place that was emptied since the gaps were last closed; those before it keep their places.
+    std::size_t firstGap = 0;
 };
 
 struct SceneState {
@@ -98,8 +102,10 @@ void Scene::Unlist(Component& component) {
 
 void Scene::Drop(Component& component, Component::Step step) {
     StepList& list = State().steps[step];
-    list.components[std::exchange(component._stepSlots[step], Component::kNotWanted)] = nullptr;
-    list.hasGaps = true;
+    const auto slot =
+        static_cast<std::size_t>(std::exchange(component._stepSlots[step], Component::kNotWanted));
+    list.components[slot] = nullptr;
+    list.firstGap = list.gaps++ == 0 ? slot : std::min(list.firstGap, slot);
 }
 
 void Scene::Doom(Object& object) {
@@ -117,15 +123,22 @@ void Scene::RunStarts() {
     starting.clear();
 }
 
+void Scene::CloseGaps(Component::Step step) {
+    StepList& list = State().steps[step];
+    std::vector<Component*>& components = list.components;
+    const auto first = components.begin() + static_cast<std::ptrdiff_t>(list.firstGap);
+    components.erase(std::remove(first, components.end(), nullptr), components.end());
+    for (std::size_t slot = list.firstGap; slot < components.size(); ++slot)
+        components[slot]->_stepSlots[step] = static_cast<int>(slot);
+    list.gaps = 0;
+    list.firstGap = 0;
+}
+
 template <void (Component::*kCallback)()>
 void Scene::RunStep(Component::Step step) {
     RunStarts();
     StepList& list = State().steps[step];
-    if (std::exchange(list.hasGaps, false)) {
-        std::erase(list.components, nullptr);
-        int slot = 0;
-        for (Component* component : list.components) component->_stepSlots[step] = slot++;
-    }
+    if (list.gaps * 2 > list.components.size()) CloseGaps(step);
 
     // Those enabled during the walk join the next one, after their start.
     const std::size_t count = list.components.size();

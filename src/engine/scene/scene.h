@@ -43,6 +43,8 @@ private:
     static void List(Component& component);
     static void Unlist(Component& component);
     static void Drop(Component& component, Component::Step step);
+    /// Closes the gaps in the list of a step, renumbering only the components that move.
+    static void CloseGaps(Component::Step step);
     static void Doom(Object& object);
 
     static void RunStarts();

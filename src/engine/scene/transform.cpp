@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -91,7 +92,14 @@ void Transform::SetWorldScale(const Vector3& scale) {
 }
 
 Transform::WorldPlacement Transform::worldPlacement() const {
-    return {position(), rotation(), worldScale()};
+    // One walk up the tree tells for all three kept values whether they still hold, as `UnchangedSince`
+    // would for each; working one out changes no count of changes.
+    std::uint64_t latest = 0;
+    for (const Transform* at = this; at; at = at->parent()) latest = std::max(latest, at->_changedAt);
+    const auto kept = [latest](std::uint64_t stamp) { return stamp != 0 && latest <= stamp; };
+    return {kept(_positionStamp) ? _worldPosition : WorkOutPosition(),
+            kept(_rotationStamp) ? _worldRotation : WorkOutRotation(),
+            kept(_scaleStamp) ? _worldScale : WorkOutScale()};
 }
 
 void Transform::LookAt(const Vector3& target) {

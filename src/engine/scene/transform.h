@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include <glm/mat4x4.hpp>
@@ -47,6 +48,14 @@ public:
         return WorkOutPosition();
     }
     void SetPosition(const Vector3& position);
+    /// The same as `position()`, for a walk down the tree that knows the latest change above this transform:
+    /// the largest `changeCount()` of the transforms on the way up, this one left out, or 0 at the top.
+    Vector3 PositionBelow(std::uint64_t latestAbove) const {
+        if (_positionStamp != 0 && std::max(latestAbove, _changedAt) <= _positionStamp) return _worldPosition;
+        return WorkOutPosition();
+    }
+    /// Where the count of changes anywhere stood at this transform's own last change.
+    std::uint64_t changeCount() const { return _changedAt; }
     Quaternion rotation() const {
         if (UnchangedSince(_rotationStamp)) return _worldRotation;
         return WorkOutRotation();
@@ -116,19 +125,22 @@ private:
         return true;
     }
 
+    // What `position()` reads lies together, ahead of the rest: the way up, the count of changes that it
+    // checks, and the kept world position.
+
+    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
+    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
+    bool _derivesPosition = false;
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
     /// The count of changes anywhere when this transform's own last one was made.
     std::uint64_t _changedAt = 0;
-    Vector3 _position;
-    Quaternion _rotation;
-    Vector3 _scale{1.0f};
-    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
-    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
-    bool _derivesPosition = false;
     /// The world values last worked out, each with the count of changes at the time, or 0.
     mutable std::uint64_t _positionStamp = 0;
     mutable Vector3 _worldPosition;
+    Vector3 _position;
+    Quaternion _rotation;
+    Vector3 _scale{1.0f};
     mutable std::uint64_t _rotationStamp = 0;
     mutable Quaternion _worldRotation;
     mutable std::uint64_t _scaleStamp = 0;

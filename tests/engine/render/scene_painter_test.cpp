@@ -91,5 +91,42 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
     }
 }
 
+TEST_F(ScenePainterTest, KeptPositionsFollowMovesAboveThemAndEmptyPlacesArePassedOver) {
+    const Ref<Object> camera = Build(R"({"Camera": {"fieldOfView": 60}})");
+    camera->GetComponent<Camera>()->transparencySortMode = TransparencySortMode::Orthographic;
+    const auto sprite = [](int id, float depth) {
+        const Ref<Object> made = Build(fmt::format(
+            R"({{"position": [0, 0, {}], "SpriteRenderer": {{"size": [1, 1], "color": "#{:02x}0000"}}}})",
+            depth, id));
+        made->GetComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::White()));
+        return made;
+    };
+    // The first sprite two objects down, the second at the top between the places that the first takes.
+    const Ref<Object> top = Build("{}", "top");
+    const Ref<Object> middle = Build("{}", "middle");
+    middle->SetParent(top, Keep::Local);
+    const Ref<Object> first = sprite(1, 10.0f);
+    first->SetParent(middle, Keep::Local);
+    sprite(2, 15.0f);
+
+    ScenePainter painter;
+    const auto painted = [&] {
+        const DrawList& list = painter.Paint();
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4) ids.push_back(list.Vertices()[i].color.r);
+        return ids;
+    };
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1));
+    top->transform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+    EXPECT_THAT(painted(), testing::ElementsAre(1, 2));
+    middle->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1));
+
+    // The first taken from under `middle` leaves an empty place there, which a walk may pass over.
+    sprite(3, 12.0f)->SetParent(middle, Keep::Local);
+    first->SetParent({}, Keep::World);
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 3, 1));
+}
+
 } // namespace
 } // namespace halvek

@@ -181,6 +181,34 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
     for (int list : {0, 1}) check(list);
 }
 
+TEST_F(SceneTest, StepsKeepTheOrderOfEnablingThroughLongChurn) {
+    // Components leave and come back in numbers between frames, as pooled clones do, against a list of the
+    // enabled ones in the order they were enabled.
+    std::vector<Ref<Witness>> all;
+    for (int i = 0; i < 60; ++i) all.push_back(Make(std::to_string(i)));
+    std::vector<std::string> expected;
+    for (const Ref<Witness>& witness : all) expected.push_back(witness->object().name() + ".frame");
+    RandomGenerator draws(11);
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int change = draws.Range(0, 40); change > 0; --change) {
+            Witness& witness = *all[draws.Range(0, static_cast<int>(all.size()))];
+            const std::string call = witness.object().name() + ".frame";
+            witness.SetEnabled(!witness.enabled());
+            if (witness.enabled()) {
+                expected.push_back(call);
+            } else {
+                std::erase(expected, call);
+            }
+        }
+        Calls();
+        RunFrames();
+        std::vector<std::string> frames;
+        std::ranges::copy_if(Calls(), std::back_inserter(frames),
+                             [](const std::string& call) { return call.ends_with(".frame"); });
+        ASSERT_EQ(frames, expected) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneTest, AnExceptionIsReportedOnceAndLeavesTheOthersRunning) {
     Make("bad")->onCall = [](const std::string& call) {
         if (call == "fixed") throw std::runtime_error("oops");
@@ -276,9 +304,18 @@ TEST_F(SceneTest, KeptWorldValuesFollowEveryChangeAboveThem) {
             const Vector3 position = place.parent() ? place.parent()->TransformPoint(place.localPosition())
                                                     : place.localPosition();
             const std::string where = "object " + object->name() + ", step " + std::to_string(step);
+            const auto together = [&] {
+                const Transform::WorldPlacement world = place.worldPlacement();
+                ASSERT_EQ(world.position, position) << where;
+                ASSERT_EQ(world.rotation, rotation) << where;
+                ASSERT_EQ(world.scale, scale) << where;
+            };
+            // Asked together before or after one by one, as each way keeps the values for the other.
+            if (step % 2 == 0) together();
             ASSERT_EQ(place.position(), position) << where;
             ASSERT_EQ(place.rotation(), rotation) << where;
             ASSERT_EQ(place.worldScale(), scale) << where;
+            if (step % 2 == 1) together();
         }
     };
     for (int step = 0; step < 400; ++step) {
