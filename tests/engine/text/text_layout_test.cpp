@@ -165,32 +165,64 @@ TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
     }
 }
 
-// The glyphs of a text are added in runs that share an atlas page.
+// The glyphs of a text are added in runs that share an atlas page, the bodies of an outlined text too,
+// whether they are looked up after the outlines or found where the text found them before.
 TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
     View view;
     view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
     view.viewport = {0, 0, 400, 400};
-    const auto pagesOfQuads = [&](std::string_view text) {
+    const auto pagesOfQuads = [&](const TextLayout& layout, const TextPaint& paint) {
         DrawList list;
         list.BeginView(view);
-        TextLayout(text, {.size = 20}, {0, 0, 200, 80}).Draw(list, Matrix4(1.0f), {});
+        layout.Draw(list, Matrix4(1.0f), paint);
+        // Each quad's page, in the order the quads were added, whichever batch holds it.
         std::vector<const Texture*> pages;
-        const DrawList::Batch& batch = list.Batches().back();
-        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
-            pages.push_back(batch.textures[list.Vertices()[i].textureSlot]);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6)
+                pages.push_back(batch.textures[list.Vertices()[list.Indices()[i]].textureSlot]);
+        }
         return pages;
     };
-    const Texture* first = pagesOfQuads("A").at(0);
+    const auto layoutOf = [](std::string_view text) {
+        return TextLayout(text, {.size = 20}, {0, 0, 200, 80});
+    };
+    const Texture* first = pagesOfQuads(layoutOf("A"), {}).at(0);
     // Large glyphs until the atlas starts a page, where a glyph of a size not yet seen then goes.
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     for (char32_t character = U'A'; atlas.Find(FontFace::Korean, false, {character, 256}).page == first;)
         ++character;
 
-    const std::vector<const Texture*> pages = pagesOfQuads("A<size=40>B</size>A");
+    const std::string_view mixed[] = {"A<size=40>B</size>A", "<size=40>B</size>AA"};
+    const std::vector<const Texture*> pages = pagesOfQuads(layoutOf(mixed[0]), {});
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0], first);
     EXPECT_NE(pages[1], first);
     EXPECT_EQ(pages[2], first);
+
+    // Two texts whose glyphs take the pages in another order, drawn in turn: the first time each looks its
+    // bodies up, the second it finds them where it found them before, and each body keeps its own page,
+    // whatever the other text's bodies had.
+    const std::vector<const Texture*> plain[] = {pages, pagesOfQuads(layoutOf(mixed[1]), {})};
+    const TextLayout texts[] = {layoutOf(mixed[0]), layoutOf(mixed[1])};
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        for (std::size_t text = 0; text < 2; ++text) {
+            const std::vector<const Texture*> all = pagesOfQuads(texts[text], {.outlineWidth = 1.5f});
+            ASSERT_EQ(all.size(), 6u) << drawing << text;
+            EXPECT_EQ(std::vector(all.begin() + 3, all.end()), plain[text]) << drawing << text;
+        }
+    }
+}
+
+// A glyph without ink, such as a wide space, adds no quad in any pass, however often the text is drawn.
+TEST(TextLayout, AGlyphWithoutInkAddsNoQuad) {
+    const TextLayout layout("A\u3000B", {.size = 20}, {0, 0, 200, 40});
+    ASSERT_EQ(layout.Glyphs().size(), 3u);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        DrawList list;
+        list.BeginView(UnitPixelView());
+        layout.Draw(list, Matrix4(1.0f), {.outlineWidth = 1.5f, .shadowDrop = 2.0f});
+        EXPECT_EQ(list.Vertices().size(), 3u * 2u * 4u) << drawing;
+    }
 }
 
 // Against rounding and flooring as the library does them, bit for bit: halves of either sign, zeros of either
