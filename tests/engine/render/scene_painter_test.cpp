@@ -126,6 +126,9 @@ TEST_F(ScenePainterTest, KeptPositionsFollowMovesAboveThemAndEmptyPlacesArePasse
     sprite(3, 12.0f)->SetParent(middle, Keep::Local);
     first->SetParent({}, Keep::World);
     EXPECT_THAT(painted(), testing::ElementsAre(2, 3, 1));
+    // A move of its own, with nothing above it changed since its position was kept.
+    first->transform().SetLocalPosition({0.0f, 0.0f, 13.0f});
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1, 3));
 }
 
 } // namespace
