@@ -65,6 +65,22 @@ struct VertexSource {
     std::uint32_t textureSlot;
 };
 
+/// A matrix's columns held as lanes, placing points as `TransformPoint` places them. Held in locals, as the
+/// colours are written a word at a time, and such a write could be to anything.
+struct Placer {
+    explicit Placer(const Matrix4& localToWorld)
+        : across(LanesOf(localToWorld[0])),
+          up(LanesOf(localToWorld[1])),
+          forward(LanesOf(localToWorld[2])),
+          origin(LanesOf(localToWorld[3])) {}
+
+    Lanes Place(const Vector3& point) const {
+        return across * point.x + up * point.y + forward * point.z + origin;
+    }
+
+    Lanes across, up, forward, origin;
+};
+
 /// `kWhole` for a mesh that has every list, as a skeleton's has, which spares asking for each vertex. The
 /// vertices come as earlier frames left them: this writes the position, the uv and the slot of each, and
 /// `shade` must write its colour and its tint.
@@ -72,16 +88,11 @@ template <bool kWhole, class ShadeVertex>
 void FillFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
               ShadeVertex& shade) {
     const VertexSource from = source;
-    // The columns in locals too, for the colours are written a word at a time, and such a write could be to
-    // anything. The point is placed as `TransformPoint` places it.
-    const Lanes across = LanesOf(localToWorld[0]);
-    const Lanes up = LanesOf(localToWorld[1]);
-    const Lanes forward = LanesOf(localToWorld[2]);
-    const Lanes origin = LanesOf(localToWorld[3]);
+    const Placer placer(localToWorld);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Vertex& vertex = vertices[i];
         const Vector3& point = from.positions[i];
-        vertex.position = Vector3Of(across * point.x + up * point.y + forward * point.z + origin);
+        vertex.position = Vector3Of(placer.Place(point));
         vertex.uv = kWhole || from.uvs ? from.uvs[i] : Vector2();
         vertex.textureSlot = from.textureSlot;
         shade(vertex, kWhole || from.colors ? from.colors[i] : kOpaqueWhite);
@@ -115,11 +126,7 @@ template <bool kWhole, class WordsOf>
 void FillByRunsFrom(std::span<Vertex> vertices, const VertexSource& source, const Matrix4& localToWorld,
                     WordsOf& wordsOf) {
     const VertexSource from = source;
-    // The point is placed as `TransformPoint` places it.
-    const Lanes across = LanesOf(localToWorld[0]);
-    const Lanes up = LanesOf(localToWorld[1]);
-    const Lanes forward = LanesOf(localToWorld[2]);
-    const Lanes origin = LanesOf(localToWorld[3]);
+    const Placer placer(localToWorld);
     // The colour, the tint and the slot from the second texture coordinate on, which the coordinates then
     // overwrite.
     const auto tailOf = [&](Color32 color) {
@@ -130,7 +137,7 @@ void FillByRunsFrom(std::span<Vertex> vertices, const VertexSource& source, cons
     DrawList::VertexTail tail = tailOf(kOpaqueWhite);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector3& point = from.positions[i];
-        const Lanes position = across * point.x + up * point.y + forward * point.z + origin;
+        const Lanes position = placer.Place(point);
         const Vector2 uv = kWhole || from.uvs ? from.uvs[i] : Vector2();
         // Read as one word: from a `Color32` value the compiler would put it together again byte by byte.
         std::uint32_t word = std::bit_cast<std::uint32_t>(kOpaqueWhite);
