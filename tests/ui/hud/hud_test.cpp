@@ -100,12 +100,12 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
                                                            {-12.5f, "-13"}, {0.0f, "0"}, {1234.0f, "1234"}};
     for (const auto& [damage, text] : cases) {
         number.Initialize(damage, {});
-        EXPECT_EQ(TextAt("Hit/Number"), text) << damage;
+        EXPECT_EQ(TextAt("Hit"), text) << damage;
     }
     for (int round = 0; round < 2; ++round) {
         for (int damage = 1; damage <= 40; ++damage) {
             number.Initialize(static_cast<float>(damage) + 0.25f, {});
-            EXPECT_EQ(TextAt("Hit/Number"), std::to_string(damage)) << damage;
+            EXPECT_EQ(TextAt("Hit"), std::to_string(damage)) << damage;
         }
     }
 }
