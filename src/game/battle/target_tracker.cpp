@@ -2,10 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <tuple>
 
 namespace halvek {
+namespace {
+
+/// Reads the world positions of transforms that most often share their parent, as the monsters in reach do,
+/// and looks up the latest change above them once for each run of one parent, not once for each of them.
+/// Nothing may move while it is in use.
+class SiblingPositions {
+public:
+    Vector3 Of(const Transform& at) {
+        if (const Transform* above = at.parent(); above != _parent) {
+            _parent = above;
+            _latestAbove = 0;
+            for (; above; above = above->parent())
+                _latestAbove = std::max(_latestAbove, above->changeCount());
+        }
+        return at.PositionBelow(_latestAbove);
+    }
+
+private:
+    /// At the top of the scene nothing lies above, which the first values say.
+    const Transform* _parent = nullptr;
+    std::uint64_t _latestAbove = 0;
+};
+
+} // namespace
 
 void TargetTracker::Describe(Fields<TargetTracker>& fields) {
     HALVEK_FIELDS(fields, NumberOfTargets, TargetLayers, SortingStyle, Range, PerimeterShape,
@@ -81,6 +106,7 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     // candidate before there is one.
     const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
     const Vector3 origin = transform().position();
+    SiblingPositions positions;
     const std::size_t budget = CollisionManager::Budget(NumberOfTargets);
     std::size_t found = 0;
     float firstScore = std::numeric_limits<float>::quiet_NaN(), firstKey = 0.0f;
@@ -92,7 +118,7 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
             ++found;
             const Targetable* candidate = info.Targetable.Get();
             if (!candidate) return true;
-            const float square = SqrDistance(*candidate, origin);
+            const float square = SqrLength(positions.Of(candidate->transform()) - origin);
             const float score = sign * square;
             // A candidate that loses is told by one test, and only the rest are asked whether their
             // distance is a number.
@@ -126,10 +152,11 @@ void TargetTracker::Sort(TargetList& targets) const {
     // World positions are worked out on demand, so take each distance once.
     using Ranked = std::pair<float, Ref<Targetable>>;
     const Vector3 origin = transform().position();
+    SiblingPositions positions;
     std::vector<Ranked> ranked;
     ranked.reserve(targets.size());
     for (const Ref<Targetable>& target : targets)
-        ranked.emplace_back(KeyOf(SqrDistance(*target, origin)), target);
+        ranked.emplace_back(KeyOf(SqrLength(positions.Of(target->transform()) - origin)), target);
     std::ranges::stable_sort(ranked, {}, &Ranked::first);
     std::ranges::transform(ranked, targets.begin(), &Ranked::second);
 }
