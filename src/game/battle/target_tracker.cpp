@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 namespace halvek {
 namespace {
@@ -104,38 +105,46 @@ Ref<Targetable> TargetTracker::FirstTarget() const {
     // A candidate is scored by its square, turned about for the farthest, so that the lowest score wins
     // either way. No comparison with a score that is not a number holds, so nothing loses to the first
     // candidate before there is one.
-    const float sign = SortingStyle == SortingStyles::Nearest ? 1.0f : -1.0f;
+    //
+    // The sign is handed in as a type, so that the walk for the nearest, the common case, takes no product.
     const Vector3 origin = transform().position();
     SiblingPositions positions;
     const std::size_t budget = CollisionManager::Budget(NumberOfTargets);
     std::size_t found = 0;
     float firstScore = std::numeric_limits<float>::quiet_NaN(), firstKey = 0.0f;
     bool unordered = false;
-    ForEachFound(
-        NumberOfTargets, [](const CollisionInfo&) { return true; },
-        // Kept in the walk, as it is the weighing of every candidate.
-        [&](const CollisionInfo& info) __attribute__((always_inline)) {
-            ++found;
-            const Targetable* candidate = info.Targetable.Get();
-            if (!candidate) return true;
-            const float square = SqrLength(positions.Of(candidate->transform()) - origin);
-            const float score = sign * square;
-            // A candidate that loses is told by one test, and only the rest are asked whether their
-            // distance is a number.
-            if (score >= firstScore) return true;
-            if (!CollisionPredicate::IsPresent(info)) return true;
-            if (!first) {
-                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, KeyOf(square));
+    const auto weigh = [&](auto sign) __attribute__((always_inline)) {
+        ForEachFound(
+            NumberOfTargets, [](const CollisionInfo&) { return true; },
+            // Kept in the walk, as it is the weighing of every candidate.
+            [&](const CollisionInfo& info) __attribute__((always_inline)) {
+                ++found;
+                const Targetable* candidate = info.Targetable.Get();
+                if (!candidate) return true;
+                const float square = SqrLength(positions.Of(candidate->transform()) - origin);
+                const float score = static_cast<float>(decltype(sign)::value) * square;
+                // A candidate that loses is told by one test, and only the rest are asked whether their
+                // distance is a number.
+                if (score >= firstScore) return true;
+                if (!CollisionPredicate::IsPresent(info)) return true;
+                if (!first) {
+                    std::tie(first, firstScore, firstKey) = std::tuple(&info, score, KeyOf(square));
+                    return true;
+                }
+                if (std::isnan(score) || std::isnan(firstScore)) {
+                    unordered = true;
+                    return false;
+                }
+                if (const float key = KeyOf(square); key < firstKey)
+                    std::tie(first, firstScore, firstKey) = std::tuple(&info, score, key);
                 return true;
-            }
-            if (std::isnan(score) || std::isnan(firstScore)) {
-                unordered = true;
-                return false;
-            }
-            if (const float key = KeyOf(square); key < firstKey)
-                std::tie(first, firstScore, firstKey) = std::tuple(&info, score, key);
-            return true;
-        });
+            });
+    };
+    if (SortingStyle == SortingStyles::Nearest) {
+        weigh(std::integral_constant<int, 1>());
+    } else {
+        weigh(std::integral_constant<int, -1>());
+    }
     if (unordered || found >= budget) {
         const TargetList targets = Targets();
         return targets.empty() ? nullptr : targets.front();
