@@ -140,10 +140,17 @@ Effect ParticleUtil::Spawn(ParticleCategory category, Effect prefab, Transform& 
                            bool autoDespawn) {
     if (!prefab || !MaySpawn(category)) return {};
     const Effect effect = SpawnEffect(*prefab, tf.position(), tf.rotation(), layer);
-    if (isChild) {
-        effect->object().SetParent(tf.object());
-        effect->transform().SetLocalPosition(prefab->transform().localPosition());
+    if (isChild && effect->object().parent() != &tf.object()) {
+        // The local position is set anew below, so of the placement that a move keeping the world works out
+        // only the turn and the scale are carried over.
+        Transform& placement = effect->transform();
+        const Quaternion turn = placement.rotation();
+        const Vector3 scale = placement.worldScale();
+        effect->object().SetParent(tf.object(), Keep::Local);
+        placement.SetRotation(turn);
+        placement.SetWorldScale(scale);
     }
+    if (isChild) effect->transform().SetLocalPosition(prefab->transform().localPosition());
     if (autoDespawn) ParticlePool().StartRoutine(WaitForEmitDespawn(effect));
     return effect;
 }

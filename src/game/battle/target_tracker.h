@@ -47,10 +47,6 @@ private:
             visit);
     }
     void Sort(TargetList& targets) const;
-    /// Inline, as the aim asks it of everything in its reach.
-    static float SqrDistance(const Targetable& target, const Vector3& origin) {
-        return SqrLength(target.transform().position() - origin);
-    }
     /// What the sort orders by, smallest first: the distance, or less it.
     float KeyOf(float sqrDistance) const;
 };

@@ -57,6 +57,13 @@ TEST_F(ParticleUtilTest, AnEffectFollowsItsHostAndReturnsWhenPlayedOutOrHidden) 
     EXPECT_FALSE(SpawnSpark(true));
 }
 
+TEST_F(ParticleUtilTest, AnEffectOnATurnedHostFacesTheWayItsHostDoes) {
+    host->transform().SetEulerAngles({0, 90, 0});
+    const Ref<ParticleSystem> effect = SpawnSpark(false);
+    EXPECT_TRUE(NearlyEqual(effect->transform().forward(), host->transform().forward()));
+    EXPECT_EQ(effect->transform().position(), Vector3(10, 2, 0));
+}
+
 TEST_F(ParticleUtilTest, SelfDespawnSparesTheNextTripOfTheSameClone) {
     const Ref<ParticleSystem> effect = SpawnSpark(true);
     host->transform().SetLocalScale(Vector3(2));

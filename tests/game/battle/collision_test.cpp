@@ -252,5 +252,25 @@ TEST_F(CollisionTest, ATrackersFirstTargetKeepsTheEarlierOfTwoWhoseDistancesRoun
     }
 }
 
+TEST_F(CollisionTest, AnAimSeesATargetThatItsParentHasMoved) {
+    const Ref<TargetTracker> tracker = Spawn<TargetTracker>();
+    tracker->transform().SetPosition({50, 0, 50});
+    tracker->Range = Vector3(50);
+    tracker->TargetLayers = {Enemy};
+    tracker->NumberOfTargets = -1;
+    tracker->SortingStyle = TargetTracker::SortingStyles::Nearest;
+
+    // Each target under a parent of its own; only the later one's parent moves, and its box stays behind.
+    const Ref<Dummy> first = Place(40, 50), later = Place(70, 60);
+    first->object().SetParent(Object::Create("Still"));
+    const Ref<Object> moving = Object::Create("Moving");
+    later->object().SetParent(moving);
+    EXPECT_TRUE(tracker->FirstTarget() == first->targetable);
+
+    moving->transform().SetPosition({-15, 0, -10});
+    EXPECT_TRUE(tracker->FirstTarget() == later->targetable);
+    EXPECT_TRUE(tracker->Targets().front() == later->targetable);
+}
+
 } // namespace
 } // namespace halvek

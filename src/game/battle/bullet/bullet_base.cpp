@@ -105,8 +105,11 @@ void BulletBase::Init() {
 }
 
 void BulletBase::Init(Ref<GameCharacter> character) {
-    Init(character,
-         BulletProperty::CreateBulletProperty(character, {CollisionLayer::Enemy}).value_or(BulletProperty()));
+    // Filled in place, so that a property that was made is neither moved nor set beside a default one.
+    std::optional<BulletProperty> property =
+        BulletProperty::CreateBulletProperty(character, {CollisionLayer::Enemy});
+    if (!property) property.emplace();
+    Init(character, *property);
 }
 
 void BulletBase::Init(Ref<GameCharacter> character, const BulletProperty& property) {

@@ -1,5 +1,6 @@
 #include "game/stage/feedback/damage_label_manager.h"
 
+#include "engine/core/cached_cast.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/camera.h"
 #include "framework/fx/spawn_pool_util.h"
@@ -7,6 +8,30 @@
 #include "game/stage/stage_hooks.h"
 
 namespace halvek {
+namespace {
+
+/// A number's component, held by the handle of the component that implements it: a handle of the interface
+/// would look for the component's lifetime through a cast across the class tree at every hit.
+struct DamageNumber {
+    explicit DamageNumber(const Object& label) {
+        for (Component& component : label.components()) {
+            if (IDamageLabel* found = CachedCast<IDamageLabel>(component)) {
+                holder = component;
+                number = found;
+                return;
+            }
+        }
+    }
+
+    explicit operator bool() const { return static_cast<bool>(holder); }
+    /// Only once it has been found to live.
+    IDamageLabel* operator->() const { return number; }
+
+    Ref<Component> holder;
+    IDamageLabel* number = nullptr;
+};
+
+} // namespace
 
 void DamageLabelManager::Describe(Fields<DamageLabelManager>& fields) {
     HALVEK_FIELDS(fields, m_camUI, m_trRootLabels, m_cacheDmgLabel, m_cacheDmgLabelBoss, m_cacheDmgLabelTank);
@@ -47,7 +72,7 @@ void DamageLabelManager::AddDamageLabelTank(const Vector3& pos, float argDamage)
 void DamageLabelManager::SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label) {
     if (!label) return;
     Object& root = m_trRootLabels->object();
-    const auto number = label->GetComponent<IDamageLabel>();
+    const DamageNumber number(*label);
     if (number && label->parent() != &root) {
         // A number is placed anew by `Initialize` and scaled anew here, so of the placement that a move
         // keeping the world works out only the turn is needed, and only that is carried over.
