@@ -119,6 +119,21 @@ void Transform::NoteChange() {
     _changedAt = ++s_changes;
 }
 
+void Transform::NoteMove() {
+    // Neither kept value can be current if it is older than this transform's own last change, and then the
+    // walk up the tree is spared.
+    const bool mayKeep = std::max(_rotationStamp, _scaleStamp) >= _changedAt;
+    std::uint64_t latest = 0;
+    if (mayKeep) {
+        for (const Transform* at = this; at; at = at->parent()) latest = std::max(latest, at->_changedAt);
+    }
+    const bool keepRotation = mayKeep && _rotationStamp != 0 && latest <= _rotationStamp;
+    const bool keepScale = mayKeep && _scaleStamp != 0 && latest <= _scaleStamp;
+    NoteChange();
+    if (keepRotation) _rotationStamp = _changedAt;
+    if (keepScale) _scaleStamp = _changedAt;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
     world -= OwnPosition();
