@@ -101,9 +101,12 @@ private:
     void ForEachSegment(const CollisionBounds& bounds, Visit visit);
     void List(Entity& e);
     void Unlist(Entity& e);
-    /// Brings its bounds up to date, and moves it if it now covers other cells.
-    void UpdateSegment(Entity& e);
-    void CheckBoundary(const Entity& e) const;
+    /// Inline, as nearly every move stays inside, and the event's call is then not prepared for.
+    bool Contains(const CollisionBounds& box) const {
+        return box.X0 >= 0 && box.Y0 >= 0 && box.X1 <= _x1 && box.Y1 <= _y1;
+    }
+    /// Tells the entity's handlers over which edge its box lies.
+    void RaiseBoundary(const Entity& e) const;
     void AdvanceStamp();
 
     Rect _realRect;
