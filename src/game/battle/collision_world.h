@@ -143,11 +143,12 @@ void CollisionWorld::ForEachOverlapping(const CollisionBounds& box, Visit visit)
         const Segment* row = _segments.data() + sy * _segmentCountX;
         for (int sx = column0; sx <= column1; ++sx) {
             for (Entity* e : row[sx].Entities) {
+                if (e->HitCache == stamp) continue;
                 const CollisionBounds& at = e->Info.Bounds;
-                const bool overlaps = at.X0 <= x1 && at.Y0 <= y1 && at.X1 >= x0 && at.Y1 >= y0;
                 // The boxes alone give the same answer in every cell, so only an entity that overlaps needs
                 // the stamp, and the others' memory is left unwritten.
-                if (!overlaps || std::exchange(e->HitCache, stamp) == stamp) continue;
+                if (at.X0 > x1 || at.Y0 > y1 || at.X1 < x0 || at.Y1 < y0) continue;
+                e->HitCache = stamp;
                 if (!visit(std::as_const(e->Info))) return;
             }
         }
