@@ -58,15 +58,20 @@ public:
         const Ref<CollisionWorld>& world() const { return _world; }
 
         CollisionInfo Info;
-        /// Raised at every move that leaves the box over an edge. A handler may free the entity.
-        CollisionCallbackDelegate OnHitBoundaryEvent;
 
     private:
         friend class CollisionWorld;
 
-        /// The stamp of the last query whose box it overlapped, so that one spanning cells is found once.
+        /// The stamp of the last query whose box it overlapped, so that one spanning cells is found once. It
+        /// follows the box, which a query reads with it, so that the two most often share a line of memory.
         int HitCache = 0;
         bool _enabled = true;
+
+    public:
+        /// Raised at every move that leaves the box over an edge. A handler may free the entity.
+        CollisionCallbackDelegate OnHitBoundaryEvent;
+
+    private:
         Ref<CollisionWorld> _world;
     };
 
