@@ -120,14 +120,14 @@ void Transform::NoteChange() {
 }
 
 void Transform::NoteMove() {
-    // Neither kept value can be current if it is older than this transform's own last change, and then the
-    // walk up the tree is spared.
-    const bool mayKeep = std::max(_rotationStamp, _scaleStamp) >= _changedAt;
+    // Only a kept rotation, the costly one to work out again, is worth the walk up the tree; the scale is
+    // kept along with it. A rotation older than this transform's own last change cannot be current.
+    const bool mayKeep = _rotationStamp != 0 && _rotationStamp >= _changedAt;
     std::uint64_t latest = 0;
     if (mayKeep) {
         for (const Transform* at = this; at; at = at->parent()) latest = std::max(latest, at->_changedAt);
     }
-    const bool keepRotation = mayKeep && _rotationStamp != 0 && latest <= _rotationStamp;
+    const bool keepRotation = mayKeep && latest <= _rotationStamp;
     const bool keepScale = mayKeep && _scaleStamp != 0 && latest <= _scaleStamp;
     NoteChange();
     if (keepRotation) _rotationStamp = _changedAt;
