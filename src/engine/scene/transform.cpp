@@ -119,6 +119,21 @@ void Transform::NoteChange() {
     _changedAt = ++s_changes;
 }
 
+void Transform::NoteMove() {
+    // Only a kept rotation, the costly one to work out again, is worth the walk up the tree; the scale is
+    // kept along with it. A rotation older than this transform's own last change cannot be current.
+    const bool mayKeep = _rotationStamp != 0 && _rotationStamp >= _changedAt;
+    std::uint64_t latest = 0;
+    if (mayKeep) {
+        for (const Transform* at = this; at; at = at->parent()) latest = std::max(latest, at->_changedAt);
+    }
+    const bool keepRotation = mayKeep && latest <= _rotationStamp;
+    const bool keepScale = mayKeep && _scaleStamp != 0 && latest <= _scaleStamp;
+    NoteChange();
+    if (keepRotation) _rotationStamp = _changedAt;
+    if (keepScale) _scaleStamp = _changedAt;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
     world -= OwnPosition();

@@ -25,7 +25,7 @@ public:
     virtual Vector3 localPosition() const { return _position; }
     virtual void SetLocalPosition(const Vector3& position) {
         _position = position;
-        NoteChange();
+        NoteMove();
     }
 
     const Quaternion& localRotation() const { return _rotation; }
@@ -115,6 +115,9 @@ private:
     [[gnu::noinline]] Vector3 WorkOutScale() const;
     /// For a change of the local values or of the parent, which moves the world values here and below.
     void NoteChange();
+    /// For a change of the local position alone, which leaves this transform's own world rotation and scale
+    /// as they were: kept ones stay kept, as moving bullets and monsters ask for them after every move.
+    void NoteMove();
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
     /// at `count`. A stamp of 0 is never current, so a value not yet worked out reads as changed.
     bool UnchangedSince(std::uint64_t count) const {

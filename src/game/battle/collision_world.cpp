@@ -1,7 +1,9 @@
 #include "game/battle/collision_world.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "engine/math/lanes.h"
 #include "game/battle/collision_gizmo.h"
 
 namespace halvek {
@@ -11,6 +13,18 @@ constexpr int kLastStamp = 0x10000;
 
 int CountSegments(float length, float scale, int shift) {
     return std::max(CeilToInt(std::ldexp(length * scale, -shift)), 1);
+}
+
+using IntLanes = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+
+/// As `ToInt` of each lane. Values well inside the integers, as every box on the field is, are truncated
+/// together.
+IntLanes ToInts(Lanes values) {
+    constexpr float kLimit = 2147483648.0f;
+    const IntLanes inside = (values > -kLimit) & (values < kLimit);
+    if ((inside[0] & inside[1] & inside[2] & inside[3]) != 0)
+        return __builtin_convertvector(values, IntLanes);
+    return IntLanes{ToInt(values[0]), ToInt(values[1]), ToInt(values[2]), ToInt(values[3])};
 }
 
 bool CoverSameSegments(const CollisionBounds& a, const CollisionBounds& b) {
@@ -41,13 +55,15 @@ CollisionWorld::CollisionWorld(float x0, float y0, float x1, float y1, float seg
       _segments(_segmentCountX * _segmentCountY) {}
 
 CollisionBounds CollisionWorld::GetSegmentBound(float left, float bottom, float right, float top) const {
-    const auto toX = [this](float x) { return ToInt((_segmentOffsetX + x) * _segmentScale); };
-    const auto toY = [this](float y) { return ToInt((_segmentOffsetY + y) * _segmentScale); };
-    const auto column = [this](int x) { return Clamp(x >> _segmentShift, 0, _segmentCountX - 1); };
-    const auto row = [this](int y) { return Clamp(y >> _segmentShift, 0, _segmentCountY - 1); };
-
-    const int x0 = toX(left), y0 = toY(bottom), x1 = toX(right), y1 = toY(top);
-    return {x0, y0, x1, y1, column(x0), row(y0), column(x1), row(y1)};
+    // The four edges side by side: each lane adds, scales and truncates as the lone value would.
+    const Lanes offsets{_segmentOffsetX, _segmentOffsetY, _segmentOffsetX, _segmentOffsetY};
+    const Lanes scaled = (offsets + Lanes{left, bottom, right, top}) * _segmentScale;
+    const IntLanes units = ToInts(scaled);
+    const IntLanes zero{};
+    const IntLanes last{_segmentCountX - 1, _segmentCountY - 1, _segmentCountX - 1, _segmentCountY - 1};
+    const IntLanes shifted = units >> _segmentShift;
+    const IntLanes cells = shifted < zero ? zero : shifted > last ? last : shifted;
+    return {units[0], units[1], units[2], units[3], cells[0], cells[1], cells[2], cells[3]};
 }
 
 CollisionBounds CollisionWorld::GetSegmentBounds(const CollisionInfo& info) const {
@@ -95,22 +111,17 @@ void CollisionWorld::Destroy(Entity& e) {
 void CollisionWorld::SetPosition(Entity& e, float x, float y) {
     e.Info.X = x;
     e.Info.Y = y;
-    UpdateSegment(e);
-    if (e._enabled) CheckBoundary(e);
-}
-
-void CollisionWorld::UpdateSegment(Entity& e) {
     const CollisionBounds bounds = GetSegmentBounds(e.Info);
     const bool relist = e._enabled && !CoverSameSegments(bounds, e.Info.Bounds);
     if (relist) Unlist(e);
     e.Info.Bounds = bounds;
     if (relist) List(e);
+    if (e._enabled && !Contains(e.Info.Bounds)) RaiseBoundary(e);
 }
 
-void CollisionWorld::CheckBoundary(const Entity& e) const {
+void CollisionWorld::RaiseBoundary(const Entity& e) const {
     using enum CollisionBoundaryDirection;
     const CollisionBounds& box = e.Info.Bounds;
-    if (box.X0 >= 0 && box.Y0 >= 0 && box.X1 <= _x1 && box.Y1 <= _y1) return;
     e.OnHitBoundaryEvent.Call(e.Info.Go, box.X0 < 0 ? Left : box.Y0 < 0 ? Down : box.X1 > _x1 ? Right : Up);
 }
 

@@ -58,15 +58,20 @@ public:
         const Ref<CollisionWorld>& world() const { return _world; }
 
         CollisionInfo Info;
-        /// Raised at every move that leaves the box over an edge. A handler may free the entity.
-        CollisionCallbackDelegate OnHitBoundaryEvent;
 
     private:
         friend class CollisionWorld;
 
-        /// The stamp of the last query that looked at it, so that one spanning cells is found once.
+        /// The stamp of the last query whose box it overlapped, so that one spanning cells is found once. It
+        /// follows the box, which a query reads with it, so that the two most often share a line of memory.
         int HitCache = 0;
         bool _enabled = true;
+
+    public:
+        /// Raised at every move that leaves the box over an edge. A handler may free the entity.
+        CollisionCallbackDelegate OnHitBoundaryEvent;
+
+    private:
         Ref<CollisionWorld> _world;
     };
 
@@ -101,9 +106,12 @@ private:
     void ForEachSegment(const CollisionBounds& bounds, Visit visit);
     void List(Entity& e);
     void Unlist(Entity& e);
-    /// Brings its bounds up to date, and moves it if it now covers other cells.
-    void UpdateSegment(Entity& e);
-    void CheckBoundary(const Entity& e) const;
+    /// Inline, as nearly every move stays inside, and the event's call is then not prepared for.
+    bool Contains(const CollisionBounds& box) const {
+        return box.X0 >= 0 && box.Y0 >= 0 && box.X1 <= _x1 && box.Y1 <= _y1;
+    }
+    /// Tells the entity's handlers over which edge its box lies.
+    void RaiseBoundary(const Entity& e) const;
     void AdvanceStamp();
 
     Rect _realRect;
@@ -140,10 +148,13 @@ void CollisionWorld::ForEachOverlapping(const CollisionBounds& box, Visit visit)
         const Segment* row = _segments.data() + sy * _segmentCountX;
         for (int sx = column0; sx <= column1; ++sx) {
             for (Entity* e : row[sx].Entities) {
-                if (std::exchange(e->HitCache, stamp) == stamp) continue;
+                if (e->HitCache == stamp) continue;
                 const CollisionBounds& at = e->Info.Bounds;
-                const bool overlaps = at.X0 <= x1 && at.Y0 <= y1 && at.X1 >= x0 && at.Y1 >= y0;
-                if (overlaps && !visit(std::as_const(e->Info))) return;
+                // The boxes alone give the same answer in every cell, so only an entity that overlaps needs
+                // the stamp, and the others' memory is left unwritten.
+                if (at.X0 > x1 || at.Y0 > y1 || at.X1 < x0 || at.Y1 < y0) continue;
+                e->HitCache = stamp;
+                if (!visit(std::as_const(e->Info))) return;
             }
         }
     }

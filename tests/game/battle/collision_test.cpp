@@ -133,6 +133,14 @@ TEST_F(CollisionTest, TheBoundaryHandlerHearsTheFirstEdgeAndMayFreeTheEntity) {
     EXPECT_TRUE(CollisionManager::QueryByBox(Enemy, -1e30f, -1e30f, 1e30f, 1e30f, -1).empty());
 }
 
+TEST_F(CollisionTest, AnEdgeBeyondTheIntegersSaturatesAndANaNEdgeReadsAsZero) {
+    Place(0.5f, 0.5f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [x0, y0, x1, y1] :
+         {std::array{-1e30f, -1e30f, 1e30f, 1e30f}, std::array{-5.0f, -5.0f, nan, nan}})
+        EXPECT_EQ(CollisionManager::QueryByBox(Enemy, x0, y0, x1, y1, -1).size(), 1u) << x0 << " " << x1;
+}
+
 TEST_F(CollisionTest, TheGizmoOutlinesEachObjectOnceAndTheCellsIfAsked) {
     Place(50, 50, 40);
     const auto linesDrawn = [](bool withCells) {

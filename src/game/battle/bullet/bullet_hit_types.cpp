@@ -18,8 +18,10 @@ void BulletHitTypeBase::ProcessCollision() {
         bullet.Property().TargetLayers, bullet.Collision()->Bounds(), CollisionManager::kAll));
     for (const CollisionInfo& info : touched) {
         if (!bullet.isInFlight()) return;
-        if (!CollisionPredicate::TargetablePredicate(info) ||
-            std::ranges::count(_historySet, info.Targetable.lifetime()) > 0)
+        // The history first, as a target struck already is often still touched, and its object need not be
+        // read.
+        if (std::ranges::count(_historySet, info.Targetable.lifetime()) > 0 ||
+            !CollisionPredicate::TargetablePredicate(info))
             continue;
         _historySet.push_back(info.Targetable.lifetime());
         OnHit(info.Targetable);
