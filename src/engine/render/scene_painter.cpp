@@ -161,9 +161,15 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     Branch branch{_branch, &object.transform()};
     if (ownWorld != kNoWorld) branch.world = _worlds[ownWorld];
     const Branch* const outer = std::exchange(_branch, &branch);
-    for (int i = 0; i < count; ++i) {
-        if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
-            children[i + 2 * kFetchAhead]->Prefetch();
+    // In two parts, split where the farther fetch would run past the end: a long list of a pool's children
+    // spends most of its walk in the first, which need not ask for each child where the end is.
+    int i = 0;
+    for (; i + 2 * kFetchAhead < count; ++i) {
+        if (active[i + 2 * kFetchAhead]) children[i + 2 * kFetchAhead]->Prefetch();
+        if (active[i + kFetchAhead]) children[i + kFetchAhead]->PrefetchComponents();
+        if (active[i]) Collect(*children[i], latest);
+    }
+    for (; i < count; ++i) {
         if (i + kFetchAhead < count && active[i + kFetchAhead])
             children[i + kFetchAhead]->PrefetchComponents();
         if (active[i]) Collect(*children[i], latest);
