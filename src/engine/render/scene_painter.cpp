@@ -7,8 +7,8 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <bitset>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -186,10 +186,11 @@ void ScenePainter::PaintView(const Camera& camera) {
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
     // Known once a view rather than asked once a renderer: the camera's layers, or all of them when it names
-    // none, as `Camera::Sees` has it.
-    std::bitset<kLayerCount> seen;
-    if (camera.layers.empty()) seen.set();
-    for (const RenderLayer layer : camera.layers) seen.set(static_cast<std::uint8_t>(layer));
+    // none, as `Camera::Sees` has it. A byte each, which the loop over the renderers tests with one load,
+    // where a bit would take a shift and a mask as well.
+    std::array<bool, kLayerCount> seen{};
+    if (camera.layers.empty()) seen.fill(true);
+    for (const RenderLayer layer : camera.layers) seen[static_cast<std::uint8_t>(layer)] = true;
 
     _visible.clear();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
