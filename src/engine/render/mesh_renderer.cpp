@@ -166,10 +166,14 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
 
 void MeshRenderer::Draw(DrawList& list) {
     if (!_mesh || !_material || _mesh->triangles.empty()) return;
+    DrawAt(list, transform().LocalToWorld());
+}
+
+void MeshRenderer::DrawAt(DrawList& list, const Matrix4& localToWorld) {
+    if (!_mesh || !_material || _mesh->triangles.empty()) return;
     const Mesh& mesh = *_mesh;
     if (!mesh.IsValid()) throw std::logic_error("the mesh's lists do not match its vertices");
 
-    const Matrix4 localToWorld = transform().LocalToWorld();
     const Shader shader = _material->shader;
     const float opacity = Clamp01(list.Opacity());
     const Texture& texture = _material->mainTexture ? *_material->mainTexture : *Texture::White();

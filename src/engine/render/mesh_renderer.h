@@ -9,6 +9,8 @@ namespace halvek {
 /// Draws a mesh with a material. Both are shared, so whoever made the mesh can go on editing it.
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(true) {}
+
     static void Describe(Fields<MeshRenderer>& fields);
 
     const std::shared_ptr<Mesh>& mesh() const { return _mesh; }
@@ -18,6 +20,7 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     void Draw(DrawList& list) override;
+    void DrawAt(DrawList& list, const Matrix4& localToWorld) override;
 
 private:
     std::shared_ptr<Mesh> _mesh;

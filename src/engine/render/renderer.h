@@ -18,6 +18,12 @@ public:
     /// Adds triangles for `list.CurrentView()`. Frames may go undrawn, so nothing here may move the game on.
     virtual void Draw(DrawList& list) = 0;
 
+    /// The same as `Draw`, given what `transform().LocalToWorld()` returns. The painter works it out for a
+    /// renderer that `drawsFromWorldMatrix` as its walk comes down the tree, where the objects below one
+    /// object share the products above them.
+    virtual void DrawAt(DrawList& list, const Matrix4& /*localToWorld*/) { Draw(list); }
+    bool drawsFromWorldMatrix() const { return _drawsFromWorldMatrix; }
+
     /// True while `Draw` would add nothing, which spares the cameras sorting it.
     virtual bool IsBlank() const { return false; }
 
@@ -28,7 +34,14 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+protected:
+    /// For a renderer whose drawing starts from its world matrix, and which overrides `DrawAt`.
+    explicit Renderer(bool drawsFromWorldMatrix)
+        : Component(kRendererRole), _drawsFromWorldMatrix(drawsFromWorldMatrix) {}
+
 private:
+    // Ahead of the sorting order, in room that the component leaves, so that a renderer grows no larger.
+    bool _drawsFromWorldMatrix = false;
     int _sortingOrder = 0;
 };
 

@@ -7,8 +7,8 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <bitset>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -96,10 +96,25 @@ ScenePainter::Place::Place(RenderLayer layer, int sortingOrder, float nearness, 
     : layerAndOrder(std::uint64_t{static_cast<std::uint8_t>(layer)} << 32 | Ordered(sortingOrder)),
       nearnessAndIndex(std::uint64_t{Ordered(nearness)} << 32 | index) {}
 
+Matrix4 ScenePainter::WorldBelow(const Branch* above, const Transform& transform) {
+    // The same product as `Transform::LocalToWorld`, with the part above taken from the walk.
+    const Transform* parent = transform.parent();
+    if (!parent) return transform.LocalMatrix();
+    if (above && above->transform == parent) return above->World() * transform.LocalMatrix();
+    return transform.LocalToWorld();
+}
+
+const Matrix4& ScenePainter::Branch::World() const {
+    if (!world) world = WorldBelow(above, *transform);
+    return *world;
+}
+
 const DrawList& ScenePainter::Paint() {
     GlyphAtlas::Shared().Trim();
     _list.Reset(kBehindEverything);
     _rendererCount = 0;
+    _worlds.clear();
+    _branch = nullptr;
     for (const Object& object : Scene::objects()) Collect(object, 0);
     for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
     return _list;
@@ -114,6 +129,8 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     bool descend = true;
     // Worked out once an object, which may have several renderers.
     std::optional<Vector3> position;
+    // The place in `_worlds` of the object's world matrix, which its renderers share.
+    std::uint32_t ownWorld = kNoWorld;
     object.ForEachPainter(
         kRendererRole, [&](Component & component) __attribute__((always_inline)) {
             auto& renderer = static_cast<Renderer&>(component);
@@ -122,8 +139,16 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
                 if (!position) position = object.transform().PositionBelow(latestAbove);
                 if (_rendererCount == _renderers.size())
                     _renderers.resize(std::max(kFirstRoom, 2 * _renderers.size()));
-                _renderers[_rendererCount++] = {&renderer, object.layer(), renderer.SortingOrder(),
-                                                *position};
+                std::uint32_t world = kNoWorld;
+                if (renderer.drawsFromWorldMatrix()) {
+                    if (ownWorld == kNoWorld) {
+                        ownWorld = static_cast<std::uint32_t>(_worlds.size());
+                        _worlds.push_back(WorldBelow(_branch, object.transform()));
+                    }
+                    world = ownWorld;
+                }
+                _renderers[_rendererCount++] = {&renderer, object.layer(), renderer.SortingOrder(), *position,
+                                                world};
             }
             if (hasChildren && renderer.DrawsDescendants()) descend = false;
         });
@@ -133,13 +158,23 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
     const auto count = static_cast<int>(children.size());
     const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
-    for (int i = 0; i < count; ++i) {
-        if (i + 2 * kFetchAhead < count && active[i + 2 * kFetchAhead])
-            children[i + 2 * kFetchAhead]->Prefetch();
+    Branch branch{_branch, &object.transform()};
+    if (ownWorld != kNoWorld) branch.world = _worlds[ownWorld];
+    const Branch* const outer = std::exchange(_branch, &branch);
+    // In two parts, split where the farther fetch would run past the end: a long list of a pool's children
+    // spends most of its walk in the first, which need not ask for each child where the end is.
+    int i = 0;
+    for (; i + 2 * kFetchAhead < count; ++i) {
+        if (active[i + 2 * kFetchAhead]) children[i + 2 * kFetchAhead]->Prefetch();
+        if (active[i + kFetchAhead]) children[i + kFetchAhead]->PrefetchComponents();
+        if (active[i]) Collect(*children[i], latest);
+    }
+    for (; i < count; ++i) {
         if (i + kFetchAhead < count && active[i + kFetchAhead])
             children[i + kFetchAhead]->PrefetchComponents();
         if (active[i]) Collect(*children[i], latest);
     }
+    _branch = outer;
 }
 
 void ScenePainter::PaintView(const Camera& camera) {
@@ -151,14 +186,15 @@ void ScenePainter::PaintView(const Camera& camera) {
     const bool alongAxis =
         camera.orthographic || camera.transparencySortMode == TransparencySortMode::Orthographic;
     // Known once a view rather than asked once a renderer: the camera's layers, or all of them when it names
-    // none, as `Camera::Sees` has it.
-    std::bitset<kLayerCount> seen;
-    if (camera.layers.empty()) seen.set();
-    for (const RenderLayer layer : camera.layers) seen.set(static_cast<std::uint8_t>(layer));
+    // none, as `Camera::Sees` has it. A byte each, which the loop over the renderers tests with one load,
+    // where a bit would take a shift and a mask as well.
+    std::array<bool, kLayerCount> seen{};
+    if (camera.layers.empty()) seen.fill(true);
+    for (const RenderLayer layer : camera.layers) seen[static_cast<std::uint8_t>(layer)] = true;
 
     _visible.clear();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
-        const auto& [renderer, layer, sortingOrder, position] = _renderers[index];
+        const auto& [renderer, layer, sortingOrder, position, world] = _renderers[index];
         if (!seen[static_cast<std::uint8_t>(layer)]) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
         if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
@@ -169,9 +205,13 @@ void ScenePainter::PaintView(const Camera& camera) {
     for (std::size_t i = 0; i < _painting.size(); ++i) {
         if (i + kFetchAhead < _painting.size())
             __builtin_prefetch(_renderers[_painting[i + kFetchAhead]].renderer);
-        Renderer& renderer = *_renderers[_painting[i]].renderer;
+        const Entry& entry = _renderers[_painting[i]];
+        Renderer& renderer = *entry.renderer;
         try {
-            renderer.Draw(_list);
+            if (entry.world != kNoWorld)
+                renderer.DrawAt(_list, _worlds[entry.world]);
+            else
+                renderer.Draw(_list);
         } catch (...) {
             Errors::ReportCaught(renderer.object().Path());
             // It may have left a clip rectangle or an opacity behind.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/math/matrix.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/render_layer.h"
+
+#include <optional>
 
 namespace halvek {
 
 class Camera;
 class Object;
 class Renderer;
+class Transform;
 
 /// Turns the scene into a draw list. Kept from frame to frame, it reuses its memory.
 class ScenePainter {
@@ -16,13 +20,33 @@ public:
     const DrawList& Paint();
 
 private:
+    /// Marks an entry whose renderer is drawn without a world matrix from the walk.
+    static constexpr std::uint32_t kNoWorld = ~std::uint32_t{0};
+
     /// What the cameras need to know of a renderer, noted while the walk has its object at hand.
     struct Entry {
         Renderer* renderer = nullptr;
         RenderLayer layer = RenderLayer::Default;
         int sortingOrder = 0;
         Vector3 position;
+        /// Its place in `_worlds`, or `kNoWorld`.
+        std::uint32_t world = kNoWorld;
     };
+
+    /// An object on the walk's way down to its children, with its transform's world matrix once a renderer
+    /// at or below it has asked for it. Each is the product of the one above and the object's local matrix,
+    /// as `Transform::LocalToWorld` multiplies them, so the renderers of one model share the products of its
+    /// upper parts instead of each working them out again.
+    struct Branch {
+        const Branch* above = nullptr;
+        const Transform* transform = nullptr;
+        mutable std::optional<Matrix4> world;
+
+        const Matrix4& World() const;
+    };
+    /// What `transform.LocalToWorld()` returns, for a transform whose object's parent is `above`'s, if that
+    /// is on the walk.
+    static Matrix4 WorldBelow(const Branch* above, const Transform& transform);
 
     /// The order of painting as two numbers that compare as layer, sorting order, nearness and the
     /// renderer's place among the entries, which are in the order of the tree; the nearness must be finite.
@@ -50,6 +74,11 @@ private:
     /// grow the list. The first `_rendererCount` are this frame's.
     std::vector<Entry> _renderers;
     std::size_t _rendererCount = 0;
+    /// This frame's world matrices of the renderers that draw from one, which no game code can change
+    /// before they are drawn.
+    std::vector<Matrix4> _worlds;
+    /// The object whose children the walk is in, or null at the top.
+    const Branch* _branch = nullptr;
     std::vector<Place> _visible;
     /// The indices of `_renderers` to paint, in order.
     std::vector<std::uint32_t> _painting;

@@ -10,12 +10,17 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
+    if (!sprite() || _color.a <= 0.0f) return;
+    DrawAt(list, transform().LocalToWorld());
+}
+
+void SpriteRenderer::DrawAt(DrawList& list, const Matrix4& localToWorld) {
     const Sprite* shown = sprite().get();
     if (!shown || _color.a <= 0.0f) return;
 
     const Vector2 size = _size.value_or(shown->size);
     const Rect rect{-shown->pivot.x * size.x, -shown->pivot.y * size.y, size.x, size.y};
-    list.AddRect(*shown->texture, transform().LocalToWorld(), rect, shown->uv,
+    list.AddRect(*shown->texture, localToWorld, rect, shown->uv,
                  VertexColor(_color.WithAlpha(_color.a * list.Opacity()), _blend));
 }
 

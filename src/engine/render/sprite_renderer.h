@@ -10,6 +10,8 @@ namespace halvek {
 /// Draws a sprite in its object's xy plane, with the sprite's pivot at the object's position.
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(true) {}
+
     static void Describe(Fields<SpriteRenderer>& fields);
 
     const std::shared_ptr<Sprite>& sprite() const { return _sprite.Get(); }
@@ -22,6 +24,7 @@ public:
     void SetSize(std::optional<Vector2> size) { _size = size; }
 
     void Draw(DrawList& list) override;
+    void DrawAt(DrawList& list, const Matrix4& localToWorld) override;
 
 private:
     Asset<Sprite> _sprite;

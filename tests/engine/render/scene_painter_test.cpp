@@ -131,5 +131,46 @@ TEST_F(ScenePainterTest, KeptPositionsFollowMovesAboveThemAndEmptyPlacesArePasse
     EXPECT_THAT(painted(), testing::ElementsAre(2, 1, 3));
 }
 
+TEST_F(ScenePainterTest, RenderersAreDrawnExactlyWhereTheirOwnDrawPutsThem) {
+    const Ref<Object> camera = Build(R"({"position": [0, 0, -40], "Camera": {"fieldOfView": 60}})");
+    const auto sprite = [](int id, std::string_view placement, const Ref<Object>& parent) {
+        const Ref<Object> made =
+            Build(fmt::format(R"({{{}, "SpriteRenderer": {{"size": [2, 1], "color": "#{:02x}0000"}}}})",
+                              placement, id),
+                  fmt::format("Sprite{}", id));
+        made->GetComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::White()));
+        if (parent) made->SetParent(parent, Keep::Local);
+        return made;
+    };
+    // Turned, stretched and moved at every level: a sprite on an object with children, two that share a
+    // parent without one of their own, and one further down.
+    const Ref<Object> top =
+        sprite(1, R"("position": [3, 1, 20], "rotation": [10, 20, 30], "scale": [2, 1, 1])", {});
+    const Ref<Object> middle =
+        Build(R"({"position": [1, 2, 3], "rotation": [0, 45, 5], "scale": [1, 0.5, 3]})");
+    middle->SetParent(top, Keep::Local);
+    sprite(2, R"("position": [-1, 0, 2], "rotation": [30, 0, 0])", middle);
+    const Ref<Object> third = sprite(3, R"("position": [2, 1, -1], "scale": [0.5, 2, 1])", middle);
+    sprite(4, R"("position": [0, 3, 0], "rotation": [0, 0, 60], "scale": [3, 3, 3])", third);
+
+    ScenePainter painter;
+    for (const Vector3& move : {Vector3(0.0f), Vector3(-2.0f, 0.5f, 4.0f)}) {
+        middle->transform().SetLocalPosition(middle->transform().localPosition() + move);
+        const DrawList& painted = painter.Paint();
+        for (const Ref<SpriteRenderer>& renderer : Scene::FindComponents<SpriteRenderer>()) {
+            DrawList alone;
+            alone.BeginView(camera->GetComponent<Camera>()->MakeView());
+            renderer->Draw(alone);
+            ASSERT_EQ(alone.Vertices().size(), 4u);
+            std::vector<Vector3> expected, found;
+            for (const Vertex& vertex : alone.Vertices()) expected.push_back(vertex.position);
+            for (const Vertex& vertex : painted.Vertices()) {
+                if (vertex.color.r == alone.Vertices()[0].color.r) found.push_back(vertex.position);
+            }
+            EXPECT_EQ(found, expected) << renderer->object().Path();
+        }
+    }
+}
+
 } // namespace
 } // namespace halvek
