@@ -129,10 +129,16 @@ inline int Timeline::FrameAt(float time) const {
 }
 
 inline CurveTimeline::Span CurveTimeline::SpanAt(float time) const {
-    const int frame = FrameAt(time);
-    const float* key = &frames[std::max(frame, 0) * Stride()];
-    const float* next = key + Stride();
-    if (frame == kBeforeFirstFrame || next == frames.data() + frames.size()) return {key + 1, key + 1, 0};
+    // The scan of `FrameAt`, which ends on the key after the span, so that neither key is looked up again.
+    const float* const first = frames.data();
+    const float* const end = first + frames.size();
+    const auto stride = static_cast<size_t>(Stride());
+    const float* next = first;
+    int frame = kBeforeFirstFrame;
+    for (; next < end && *next <= time; next += stride) ++frame;
+    if (frame == kBeforeFirstFrame) return {first + 1, first + 1, 0};
+    const float* const key = next - stride;
+    if (next == end) return {key + 1, key + 1, 0};
     return {key + 1, next + 1, CurveFraction(frame, (time - *key) / (*next - *key))};
 }
 

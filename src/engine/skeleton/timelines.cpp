@@ -108,9 +108,14 @@ void FlipXTimeline::Restore(Skeleton& skeleton, float) const {
     bone.flipX = bone.data->flipX;
 }
 
-// Flattened, so that the calls by kind take in the timelines' work.
-[[gnu::flatten]] void ApplyTimelines(std::span<const std::unique_ptr<Timeline>> timelines, Skeleton& skeleton,
-                                     float time, float alpha) {
+namespace {
+
+/// Flattened, so that the calls by kind take in the timelines' work. For `kWhole` those take an alpha of 1,
+/// which they treat as they treat any alpha of 1 or more.
+template <bool kWhole>
+[[gnu::flatten]] void ApplyEach(std::span<const std::unique_ptr<Timeline>> timelines, Skeleton& skeleton,
+                                float time, float givenAlpha) {
+    const float alpha = kWhole ? 1.0f : givenAlpha;
     for (const auto& timeline : timelines) {
         // Each kind has one class, and the classes are final.
         switch (timeline->Kind()) {
@@ -123,9 +128,19 @@ void FlipXTimeline::Restore(Skeleton& skeleton, float) const {
             case TimelineKind::Scale:
                 static_cast<const ScaleTimeline&>(*timeline).Apply(skeleton, time, alpha);
                 break;
-            default: timeline->Apply(skeleton, time, alpha);
+            default: timeline->Apply(skeleton, time, givenAlpha);
         }
     }
+}
+
+} // namespace
+
+void ApplyTimelines(std::span<const std::unique_ptr<Timeline>> timelines, Skeleton& skeleton, float time,
+                    float alpha) {
+    // Every timeline sets its keyed pose outright at an alpha of 1 or more, which is nearly always, and
+    // the walk that knows so leaves out a test for each value.
+    if (alpha >= 1) return ApplyEach<true>(timelines, skeleton, time, alpha);
+    ApplyEach<false>(timelines, skeleton, time, alpha);
 }
 
 } // namespace halvek

@@ -171,6 +171,24 @@ TEST_F(SkeletonAnimationTest, EventsFireOnceALoopEvenAfterDays) {
     EXPECT_EQ(fired.size(), 4);
 }
 
+TEST_F(SkeletonAnimationTest, AKeyHoldsFromItsOwnTimeAndTheOuterKeysHoldBeyondThem) {
+    // Stepped, so that a time on a key shows which span it opens.
+    RotateTimeline timeline(0, 3);
+    timeline.SetFrame(0, 1, {10});
+    timeline.SetFrame(1, 2, {20});
+    timeline.SetFrame(2, 3, {30});
+    timeline.SetStepped(0);
+    timeline.SetStepped(1);
+    const float setup = data->bones[0].rotation;
+    const struct {
+        float time, degrees;
+    } cases[] = {{0, 10}, {1, 10}, {1.5f, 10}, {2, 20}, {2.5f, 20}, {3, 30}, {4, 30}};
+    for (const auto& [time, degrees] : cases) {
+        timeline.Apply(skeleton, time, 1);
+        EXPECT_FLOAT_EQ(skeleton.bones[0].rotation, setup + degrees) << time;
+    }
+}
+
 TEST(SkeletonJsonTest, AFaultSaysWhereItIs) {
     const auto animating = [](const std::string& keys) {
         return R"({"bones": {"root": {}}, "animations": {"Idle": {"bones": )" + keys + "}}}";
