@@ -28,8 +28,10 @@ void TrailRenderer::LateUpdate() {
         __builtin_prefetch(&_points.front());
         __builtin_prefetch(&_points.back());
     }
-    if (emitting) Follow({.time = Time::time(), .position = transform().position()});
-    Expire(Time::time() - time);
+    // The clock stands still through the step, so it is read once.
+    const double now = Time::time();
+    if (emitting) Follow({.time = now, .position = transform().position()});
+    Expire(now - time);
 }
 
 void TrailRenderer::Follow(const Point& head) {
@@ -56,7 +58,12 @@ void TrailRenderer::Expire(double oldest) {
         alive->Forget();
         --alive;
     }
-    _points.erase(_points.begin(), alive);
+    // The points that stay move down in one block: erasing copies them member by member.
+    const auto gone = static_cast<std::size_t>(alive - _points.begin());
+    if (gone == 0) return;
+    const std::size_t kept = _points.size() - gone;
+    std::memmove(static_cast<void*>(_points.data()), _points.data() + gone, kept * sizeof(Point));
+    _points.erase(_points.end() - static_cast<std::ptrdiff_t>(gone), _points.end());
 }
 
 // Told apart by their bits: a camera that looks along -0 rather than 0 can turn a side's zero, and so a
