@@ -74,13 +74,17 @@ void TrailRenderer::FindSides(const Vector3& sight) {
         for (Point& point : _points) point.Forget();
     }
     const std::size_t last = _points.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i) {
-        Point& point = _points[i];
-        if (point.sided()) continue;
+    const auto findSide = [&](std::size_t i) {
         const Vector3 heading =
             _points[std::min(i + 1, last)].position - _points[i == 0 ? 0 : i - 1].position;
-        point.side = Normalized(glm::cross(sight, heading));
-    }
+        _points[i].side = Normalized(glm::cross(sight, heading));
+    };
+    // A side is forgotten only where the trail changes, at its ends: following the object forgets the
+    // head's and the one before it, and the sliding tail its own and the one after it. Those not known
+    // are therefore a run at each end, and the walk from either end stops at the first known one.
+    std::size_t front = 0;
+    for (; front <= last && !_points[front].sided(); ++front) findSide(front);
+    for (std::size_t i = last; i > front && !_points[i].sided(); --i) findSide(i);
 }
 
 void TrailRenderer::Draw(DrawList& list) {
