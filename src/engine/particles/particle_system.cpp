@@ -143,7 +143,8 @@ void ParticleSystem::Simulate(float seconds) {
     if (_emitting) RunEmitter(seconds);
 }
 
-ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
+// Inline, as drawing asks for it every frame and the call would pass the placement through memory twice.
+[[gnu::always_inline]] inline ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
     const Transform::WorldPlacement place = transform().worldPlacement();
     const Vector3& scale = scalingMode == ParticleScalingMode::Local ? transform().localScale() : place.scale;
     return {place.position, place.rotation, std::abs(scale.x)};
