@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace halvek {
 namespace {
 
-Lanes LanesOf(const Vector3& vector) {
-    return Lanes{vector.x, vector.y, vector.z, 0.0f};
+/// The four floats of a point from the byte at `offset` on, loaded in one go.
+template <class Point>
+Lanes LanesAt(const Point& point, std::size_t offset) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&point) + offset, sizeof lanes);
+    return lanes;
 }
 
 } // namespace
@@ -117,15 +122,20 @@ void TrailRenderer::Draw(DrawList& list) {
     for (std::size_t i = 0; i <= last; ++i) {
         const Point& point = points[i];
         const float age = Clamp01(static_cast<float>((newest - point.time) / span));
-        const Lanes side = LanesOf(point.side) * ((widthFrom + widthStretch * age) * 0.5f);
+        // The position and the side each come in one load, the side's from the last coordinate of the
+        // position on, turned so that its coordinates lead. The fourth lanes carry whatever they found, and
+        // land where `u` is written after them.
+        const Lanes sideFirst = LanesAt(point, offsetof(Point, side) - sizeof(float));
+        const Lanes side = __builtin_shufflevector(sideFirst, sideFirst, 1, 2, 3, 0) *
+                           ((widthFrom + widthStretch * age) * 0.5f);
         const Lanes color = colorFrom + colorStretch * age;
         const auto packed = std::bit_cast<std::uint32_t>(PackVertexColor(color, color[3] * opacity, blend));
         const float u = uFrom + uStretch * age;
 
         // Worked out before any vertex is written, as a write could change the point for all the compiler
         // knows. The corners are in lanes, as glm works out each coordinate, and go out in three stores a
-        // vertex; their fourth lanes land where `u` is written after them.
-        const Lanes position = LanesOf(point.position);
+        // vertex.
+        const Lanes position = LanesAt(point, offsetof(Point, position));
         const Lanes lowerCorner = position - side, upperCorner = position + side;
         const DrawList::VertexTail lowerTail{bottomBits, packed, 0, slot},
             upperTail{topBits, packed, 0, slot};
