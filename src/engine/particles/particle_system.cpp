@@ -132,12 +132,13 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    // The systems of a played-out effect mostly wait here for its return to the pool.
+    // The systems of a played-out effect mostly wait here for its return to the pool, at the cost of this
+    // check alone: the rest is a call apart, which needs no frame of its own here.
     if (_particles.empty() && !_emitting) return;
     Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
-void ParticleSystem::Simulate(float seconds) {
+[[gnu::noinline]] void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
     if (!_particles.empty()) MoveParticles(seconds);
     if (_emitting) RunEmitter(seconds);
