@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace halvek {
 namespace {
@@ -119,7 +120,9 @@ void TrailRenderer::Draw(DrawList& list) {
                topBits = std::bit_cast<std::uint32_t>(uv.top);
     const Blend blend = _blend;
     const std::uint32_t slot = room.textureSlot;
-    for (std::size_t i = 0; i <= last; ++i) {
+    // A point's edge closes the quad before it and opens the one after it; the ends have only one of them,
+    // so they are drawn apart and the points between need no test.
+    const auto drawEdge = [&](std::size_t i, auto opens, auto closes) {
         const Point& point = points[i];
         const float age = Clamp01(static_cast<float>((newest - point.time) / span));
         // The position and the side each come in one load, the side's from the last coordinate of the
@@ -143,9 +146,12 @@ void TrailRenderer::Draw(DrawList& list) {
             DrawList::WriteVertex(lower, lowerCorner, u, lowerTail);
             DrawList::WriteVertex(upper, upperCorner, u, upperTail);
         };
-        if (i < last) setEdge(quads[i * 4], quads[i * 4 + 1]);
-        if (i > 0) setEdge(quads[i * 4 - 1], quads[i * 4 - 2]);
-    }
+        if constexpr (opens) setEdge(quads[i * 4], quads[i * 4 + 1]);
+        if constexpr (closes) setEdge(quads[i * 4 - 1], quads[i * 4 - 2]);
+    };
+    drawEdge(0, std::true_type(), std::false_type());
+    for (std::size_t i = 1; i < last; ++i) drawEdge(i, std::true_type(), std::true_type());
+    drawEdge(last, std::false_type(), std::true_type());
 }
 
 } // namespace halvek
