@@ -94,7 +94,8 @@ void TrailRenderer::FindSides(const Vector3& sight) {
 }
 
 void TrailRenderer::Draw(DrawList& list) {
-    if (IsBlank()) return;
+    // Asked of this class by name, which spares the call through the table.
+    if (TrailRenderer::IsBlank()) return;
     const Sprite* sprite = _sprite.Get().get();
     const UvRect uv = sprite ? sprite->uv : UvRect{};
     const std::size_t last = _points.size() - 1;
