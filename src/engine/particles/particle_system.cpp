@@ -181,7 +181,8 @@ void ParticleSystem::MoveParticles(float seconds) {
             particle.velocity = swirl * particle.velocity;
         }
         if (particle.age >= 1) continue;
-        if (&*alive != &particle) *alive = particle;
+        // As bytes, which is a few wide moves rather than one for each member.
+        if (&*alive != &particle) std::memcpy(static_cast<void*>(&*alive), &particle, sizeof particle);
         ++alive;
     }
     _particles.erase(alive, _particles.end());
