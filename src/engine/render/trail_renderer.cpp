@@ -73,8 +73,8 @@ void TrailRenderer::Expire(double oldest) {
 }
 
 // Told apart by their bits: a camera that looks along -0 rather than 0 can turn a side's zero, and so a
-// corner's.
-void TrailRenderer::FindSides(const Vector3& sight) {
+// corner's. Inline, as most draws find all sides known but those of the ends.
+[[gnu::always_inline]] inline void TrailRenderer::FindSides(const Vector3& sight) {
     if (std::memcmp(&sight, &_sight, sizeof sight) != 0) {
         _sight = sight;
         for (Point& point : _points) point.Forget();
