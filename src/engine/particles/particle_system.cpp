@@ -132,18 +132,20 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    // The systems of a played-out effect mostly wait here for its return to the pool.
+    // The systems of a played-out effect mostly wait here for its return to the pool, at the cost of this
+    // check alone: the rest is a call apart, which needs no frame of its own here.
     if (_particles.empty() && !_emitting) return;
     Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
-void ParticleSystem::Simulate(float seconds) {
+[[gnu::noinline]] void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
     if (!_particles.empty()) MoveParticles(seconds);
     if (_emitting) RunEmitter(seconds);
 }
 
-ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
+// Inline, as drawing asks for it every frame and the call would pass the placement through memory twice.
+[[gnu::always_inline]] inline ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
     const Transform::WorldPlacement place = transform().worldPlacement();
     const Vector3& scale = scalingMode == ParticleScalingMode::Local ? transform().localScale() : place.scale;
     return {place.position, place.rotation, std::abs(scale.x)};
@@ -179,7 +181,8 @@ void ParticleSystem::MoveParticles(float seconds) {
             particle.velocity = swirl * particle.velocity;
         }
         if (particle.age >= 1) continue;
-        if (&*alive != &particle) *alive = particle;
+        // As bytes, which is a few wide moves rather than one for each member.
+        if (&*alive != &particle) std::memcpy(static_cast<void*>(&*alive), &particle, sizeof particle);
         ++alive;
     }
     _particles.erase(alive, _particles.end());

@@ -5,6 +5,8 @@
 #include "engine/render/vertex.h"
 #include "engine/resources/asset.h"
 
+#include <cstddef>
+
 namespace halvek {
 
 /// Draws a ribbon, facing the camera, along the way its object has come. It starts afresh whenever it is
@@ -64,6 +66,10 @@ private:
         void Forget() { side.x = kUnknown; }
     };
     static_assert(sizeof(Point) == 32, "a point is half a cache line");
+    static_assert(offsetof(Point, side) == offsetof(Point, position) + sizeof(Vector3) &&
+                      offsetof(Point, side) + sizeof(Vector3) == sizeof(Point),
+                  "a point's position and its side are read in lanes of four, that of the side from the last "
+                  "coordinate of the position on");
 
     void LateUpdate() override;
     void Follow(const Point& head);

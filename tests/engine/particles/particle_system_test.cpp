@@ -146,6 +146,25 @@ TEST_F(ParticleSystemTest, EachParticleIsTurnedByItsRotationAsItSpins) {
     }
 }
 
+// Each frame the oldest particle dies and those after it close up behind it, each keeping its own age:
+// none is drawn larger than its size curve reaches at the end of its life.
+TEST_F(ParticleSystemTest, ParticlesThatCloseUpBehindADeadOneKeepTheirOwnAges) {
+    const auto effect = BuildEffect(R"({"ParticleSystem": {"rate": 50, "duration": 2, "startLifetime": 0.1,
+        "startSize": 1, "sizeOverLife": [1, 2], "startRotation": [0, 360], "spin": [-90, 90]}})");
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        DrawList list;
+        list.BeginView({});
+        effect->Draw(list);
+        const std::span<const Vertex> vertices = list.Vertices();
+        ASSERT_GE(vertices.size(), 4u) << frame;
+        for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+            EXPECT_LE(Distance(vertices[quad].position, vertices[quad + 3].position), 2.001f)
+                << frame << quad;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesTakeTheirColourAlongTheCurveOfTheirLife) {
     const auto effect = BuildEffect(
         R"({"ParticleSystem": {"burst": 1, "startLifetime": 2, "colorOverLife": ["#ff0000", "#0000ff"]}})");

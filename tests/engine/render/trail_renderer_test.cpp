@@ -47,6 +47,27 @@ TEST_F(TrailRendererTest, ATrailDrawnEveryFrameEndsAsOneDrawnOnlyAtTheEnd) {
     EXPECT_EQ(corners, Corners(*unseen, view));
 }
 
+// The points that outlive the trail's time stay in their order, and the tail lies on the stretch that
+// crosses that time, as far along it as the time is.
+TEST_F(TrailRendererTest, ATrailKeepsItsNewestPointsAndSlidesItsTailAlongTheExpiringStretch) {
+    const auto trail =
+        Build(R"({"TrailRenderer": {"time": 0.05, "startWidth": 2}})")->GetComponent<TrailRenderer>();
+    for (int frame = 1; frame <= 6; ++frame) {
+        trail->transform().SetPosition({10.0f * static_cast<float>(frame), 0, 0});
+        RunFrames();
+    }
+    // Frames are 0.02 s apart: the points of the last three frames stay, and the tail lies halfway to the
+    // one before them.
+    const std::vector<Vector3> corners = Corners(*trail, {});
+    ASSERT_EQ(corners.size(), 12u);
+    const float expected[] = {35, 40, 50, 60};
+    for (std::size_t point = 0; point < 4; ++point) {
+        const std::size_t lower = point < 3 ? point * 4 : point * 4 - 1;
+        const std::size_t upper = point < 3 ? point * 4 + 1 : point * 4 - 2;
+        EXPECT_NEAR((corners[lower].x + corners[upper].x) / 2, expected[point], 1e-3f) << point;
+    }
+}
+
 // A camera turned from 0 to -0 can turn the sign of a zero in a corner, which the sides known must follow.
 TEST_F(TrailRendererTest, ACameraThatOnlyTurnsTheSignOfAZeroIsSeenAnew) {
     constexpr std::string_view kTrail = R"({"TrailRenderer": {"time": 5, "startWidth": 2}})";
