@@ -90,7 +90,61 @@ std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
     return s_run;
 }
 
+void GlyphPainter::StartBodies(std::size_t count) {
+    _bodiesAt = _runLength + count;
+    _bodyCount = 0;
+    _bodyPage = nullptr;
+    // Room for every outline and every body, so that neither needs to grow it during the walk.
+    if (_runRoom < _bodiesAt + count) {
+        _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
+        _runRoom = _run.size();
+    }
+}
+
+void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                            GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry) {
+    for (std::size_t i = 0; i < _bodyCount; ++i) {
+        if (_heldLength == _heldRoom) GrowHeld();
+        Held& held = _held[_heldLength++];
+        held.quad = _run[_bodiesAt + i];
+        held.page = _bodyPage;
+        held.glyph = nullptr;
+    }
+    _bodyCount = 0;
+
+    if (_heldLength == _heldRoom) GrowHeld();
+    Held& held = _held[_heldLength++];
+    held.quad.color = color;
+    if (entry) {
+        held.quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
+        held.quad.uv = entry->uv;
+        held.page = entry->page;
+        held.glyph = nullptr;
+        return;
+    }
+    held.quad.rect = {place.pen.x, place.pen.y, 0.0f, 0.0f};
+    held.glyph = &glyph;
+    held.memory = &memory;
+    held.pixelSize = _sizing.pixelSize;
+    held.shift = place.shift;
+    held.texelsPerUnit = _sizing.texelsPerUnit;
+}
+
 void GlyphPainter::PaintHeld() {
+    if (_bodyCount != 0) {
+        // As the loop below would add them: after the outlines on their page, or in a run of their own.
+        if (_bodyPage != _runPage) {
+            Flush();
+            _runPage = _bodyPage;
+        }
+        if (_runLength != _bodiesAt) {
+            std::copy_n(_run.begin() + static_cast<std::ptrdiff_t>(_bodiesAt), _bodyCount,
+                        _run.begin() + static_cast<std::ptrdiff_t>(_runLength));
+        }
+        _runLength += _bodyCount;
+        _bodyCount = 0;
+        return;
+    }
     for (std::size_t i = 0; i < _heldLength; ++i) {
         Held& held = _held[i];
         if (held.glyph) {

@@ -72,6 +72,9 @@ public:
     /// for every glyph of every pass.
     [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                       GlyphAtlas::Remembered& memory);
+    /// Readies the painter to hold back the bodies of a walk over `count` glyphs; call it before the walk's
+    /// first `Paint`.
+    void StartBodies(std::size_t count);
     /// `Paint` for the glyph last prepared with an outline, without it: the body that goes over that outline,
     /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
     /// and its bodies while every body still follows every outline. A body that the atlas must look up is
@@ -146,6 +149,10 @@ private:
     /// The room for held bodies, kept from text to text as the run's is.
     static std::vector<Held>& HeldRoom();
     void GrowHeld();
+    /// Holds `PaintBodyLater`'s body as a `Held`, with the bodies already waiting in the run's room before
+    /// it. Out of line, as few bodies come to it.
+    void HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                  GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry);
 
     /// A glyph's rectangle in the text's units: its bounds in texels, brought to the units and moved to the
     /// pen. Four lanes at a time, each dividing and adding as one float would; the pen moves only the
@@ -176,6 +183,12 @@ private:
     std::vector<Held>& _held;
     std::size_t _heldLength = 0;
     std::size_t _heldRoom;
+    /// Bodies found in the atlas on one page wait in the run's room, from `_bodiesAt` on, beyond every
+    /// outline of the walk: where the outlines end when every glyph has ink, so that they are already in
+    /// place. The first body that needs more waits as a `Held`, and every one after it.
+    std::size_t _bodiesAt = 0;
+    std::size_t _bodyCount = 0;
+    const Texture* _bodyPage = nullptr;
 };
 
 inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
@@ -222,22 +235,13 @@ inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const P
     const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
     const GlyphAtlas::Entry* const entry = _atlas.Recall(shape, memory);
     if (entry && !entry->page) return;
-    if (_heldLength == _heldRoom) GrowHeld();
-    Held& held = _held[_heldLength++];
-    held.quad.color = color;
-    if (entry) {
-        held.quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
-        held.quad.uv = entry->uv;
-        held.page = entry->page;
-        held.glyph = nullptr;
-        return;
-    }
-    held.quad.rect = {place.pen.x, place.pen.y, 0.0f, 0.0f};
-    held.glyph = &glyph;
-    held.memory = &memory;
-    held.pixelSize = _sizing.pixelSize;
-    held.shift = place.shift;
-    held.texelsPerUnit = _sizing.texelsPerUnit;
+    if (!entry || _heldLength != 0 || (entry->page != _bodyPage && _bodyCount != 0))
+        return HoldBody(glyph, place, color, memory, entry);
+    _bodyPage = entry->page;
+    Quad& quad = _run[_bodiesAt + _bodyCount++];
+    quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
+    quad.uv = entry->uv;
+    quad.color = color;
 }
 
 } // namespace halvek

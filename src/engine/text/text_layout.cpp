@@ -196,6 +196,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     const auto outlinePlain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
     const float width = paint.outlineWidth;
     GlyphAtlas::Remembered* const outlines = &remembered(kOutline, 0);
+    painter.StartBodies(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = glyphs[i];
         if (!painter.Prepare(glyph, width)) continue;
