@@ -21,10 +21,14 @@ std::uint64_t GlyphKey(FontFace face, bool bold, const GlyphShape& shape) {
 
 } // namespace
 
+GlyphAtlas::Recent& GlyphAtlas::RecentFor(std::uint64_t key) {
+    // Fibonacci hashing spreads keys that differ only in their low fields.
+    return _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
     const std::uint64_t key = GlyphKey(face, bold, shape);
-    // Fibonacci hashing spreads keys that differ only in their low fields.
-    Recent& recent = _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+    Recent& recent = RecentFor(key);
     if (recent.entry && recent.key == key) return *recent.entry;
 
     const auto [entry, isNew] = _entries.try_emplace(key);
@@ -37,6 +41,19 @@ const GlyphAtlas::Entry& GlyphAtlas::Remember(FontFace face, bool bold, const Gl
                                               Remembered& memory) {
     memory = {shape, _generation, &Find(face, bold, shape)};
     return *memory.entry;
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::FindKnown(FontFace face, bool bold, const GlyphShape& shape,
+                                               Remembered& memory) {
+    const std::uint64_t key = GlyphKey(face, bold, shape);
+    Recent& recent = RecentFor(key);
+    if (!recent.entry || recent.key != key) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end()) return nullptr;
+        recent = {key, &found->second};
+    }
+    memory = {shape, _generation, recent.entry};
+    return recent.entry;
 }
 
 void GlyphAtlas::Trim() {

@@ -58,6 +58,10 @@ public:
         return nullptr;
     }
 
+    /// `Find` for a shape that the atlas already holds, which it remembers in `memory`; null, with nothing
+    /// changed, for one it would have to rasterise and place.
+    const Entry* FindKnown(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
+
     /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.
     void Trim();
 
@@ -80,6 +84,7 @@ private:
         const Entry* entry = nullptr;
     };
     static constexpr int kRecentBits = 11;
+    Recent& RecentFor(std::uint64_t key);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::array<Recent, std::size_t{1} << kRecentBits> _recent{};

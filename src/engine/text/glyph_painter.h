@@ -77,7 +77,7 @@ public:
     void StartBodies(std::size_t count);
     /// `Paint` for the glyph last prepared with an outline, without it: the body that goes over that outline,
     /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
-    /// and its bodies while every body still follows every outline. A body that the atlas must look up is
+    /// and its bodies while every body still follows every outline. A body that the atlas must still place is
     /// looked up then too, after the outlines, as the atlas places a new glyph by the order it is asked for.
     [[gnu::always_inline]] void PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                                Color32 color, GlyphAtlas::Remembered& memory);
@@ -233,7 +233,10 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
     const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
-    const GlyphAtlas::Entry* const entry = _atlas.Recall(shape, memory);
+    const GlyphAtlas::Entry* entry = _atlas.Recall(shape, memory);
+    // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the
+    // same whenever it is found.
+    if (!entry) entry = _atlas.FindKnown(_face, glyph.bold, shape, memory);
     if (entry && !entry->page) return;
     if (!entry || _heldLength != 0 || (entry->page != _bodyPage && _bodyCount != 0))
         return HoldBody(glyph, place, color, memory, entry);

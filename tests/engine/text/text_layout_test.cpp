@@ -213,6 +213,41 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
     }
 }
 
+// The atlas places a new glyph where it has room, in the order it is asked for, so the glyphs that it places
+// afresh for an outlined text go in as every outline and then every body: as they go into another atlas
+// that starts afresh, asked for them in that order.
+TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    std::set<const Texture*> pages;
+    for (char32_t character = U'\u4E00'; pages.size() <= 6; ++character)
+        pages.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
+    atlas.Trim();
+
+    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
+    DrawList list;
+    list.BeginView(UnitPixelView());
+    layout.Draw(list, Matrix4(1.0f), {.outlineWidth = 1.5f});
+    ASSERT_EQ(list.Vertices().size(), 16u);
+
+    GlyphPainter painter(list, Matrix4(1.0f), FontFace::Korean);
+    GlyphPainter::Pass pass = painter.StartPass(0.0f);
+    std::vector<GlyphShape> shapes;
+    for (const int outline : {6, 0}) {
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            ASSERT_TRUE(painter.Prepare(glyph, 1.5f));
+            shapes.push_back({glyph.character, 20, outline, painter.Place(glyph, pass).shift});
+        }
+    }
+    GlyphAtlas afresh;
+    for (std::size_t quad = 0; quad < shapes.size(); ++quad) {
+        const UvRect uv = afresh.Find(FontFace::Korean, false, shapes[quad]).uv;
+        Vector2 corner(1.0f);
+        for (const Vertex& vertex : list.Vertices().subspan(quad * 4, 4))
+            corner = glm::min(corner, vertex.uv);
+        EXPECT_EQ(corner, Vector2(uv.left, uv.top)) << quad;
+    }
+}
+
 // A glyph without ink, such as a wide space, adds no quad in any pass, however often the text is drawn.
 TEST(TextLayout, AGlyphWithoutInkAddsNoQuad) {
     const TextLayout layout("A\u3000B", {.size = 20}, {0, 0, 200, 40});
