@@ -35,6 +35,8 @@ float Length(Vector2 v) {
 
 } // namespace
 
+constinit GlyphPainter::Measured GlyphPainter::s_lastMeasured;
+
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
     : _list(list),
       _localToWorld(localToWorld),
@@ -175,9 +177,28 @@ std::vector<GlyphPainter::Held>& GlyphPainter::HeldRoom() {
     return s_held;
 }
 
+void GlyphPainter::Measure(float size, float outline) {
+    // A sizing depends on nothing but these, bit for bit.
+    const Measured key{.scaleBits = std::bit_cast<std::uint32_t>(_scale),
+                       .sizeBits = std::bit_cast<std::uint32_t>(size),
+                       .outlineBits = std::bit_cast<std::uint32_t>(outline),
+                       .exact = _exact};
+    Measured& last = s_lastMeasured;
+    if (last.sizing.visible && key.scaleBits == last.scaleBits && key.sizeBits == last.sizeBits &&
+        key.outlineBits == last.outlineBits && key.exact == last.exact) {
+        _sizing = last.sizing;
+        return;
+    }
+    MeasureAfresh(size, outline);
+    // A sizing that shows is whole: one that does not leaves the rest as it was.
+    if (!_sizing.visible) return;
+    last = key;
+    last.sizing = _sizing;
+}
+
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it
 // changes.
-void GlyphPainter::Measure(float size, float outline) {
+void GlyphPainter::MeasureAfresh(float size, float outline) {
     _sizing.outline = outline;
     if (size != _sizing.size) {
         _sizing.size = size;

@@ -163,7 +163,20 @@ private:
         return std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
     }
 
+    /// Measures the sizing for a glyph's size and outline, or takes it from the last text's when they and
+    /// the painter's scale and exactness are the same: a frame's texts mostly share them.
     void Measure(float size, float outline);
+    void MeasureAfresh(float size, float outline);
+
+    /// What `MeasureAfresh` last worked out, with what it was worked out from.
+    struct Measured {
+        std::uint32_t scaleBits = 0;
+        std::uint32_t sizeBits = 0;
+        std::uint32_t outlineBits = 0;
+        bool exact = false;
+        Sizing sizing;
+    };
+    static Measured s_lastMeasured;
 
     DrawList& _list;
     const Matrix4& _localToWorld;

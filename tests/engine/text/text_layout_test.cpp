@@ -248,6 +248,41 @@ TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
     }
 }
 
+// A text's glyphs are sized for the painter that draws it, whatever text of the same size came before: one at
+// another scale, or in a view that is not drawn pixel for pixel.
+TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
+    View stretching = UnitPixelView();
+    stretching.orthographic = false;
+    const struct Way {
+        View view;
+        Matrix4 toWorld;
+    } ways[] = {
+        {UnitPixelView(), Matrix4(1.0f)},
+        {UnitPixelView(), glm::scale(Matrix4(1.0f), Vector3(2.0f, 2.0f, 1.0f))},
+        {stretching, Matrix4(1.0f)},
+    };
+    const TextLayout layout("A", {.size = 20}, {0, 0, 100, 40});
+    const auto corners = [](const Way& way, const TextLayout& text) {
+        DrawList list;
+        list.BeginView(way.view);
+        text.Draw(list, way.toWorld, {.outlineWidth = 1.5f});
+        std::vector<std::pair<Vector3, Vector2>> drawn;
+        for (const Vertex& vertex : list.Vertices()) drawn.emplace_back(vertex.position, vertex.uv);
+        return drawn;
+    };
+    std::vector<std::vector<std::pair<Vector3, Vector2>>> alone;
+    for (const Way& way : ways) {
+        corners(way, TextLayout("B", {.size = 7}, {0, 0, 100, 40}));
+        alone.push_back(corners(way, layout));
+    }
+    for (const Way& before : ways) {
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            corners(before, layout);
+            EXPECT_EQ(corners(ways[way], layout), alone[way]) << way << " after " << &before - ways;
+        }
+    }
+}
+
 // A glyph without ink, such as a wide space, adds no quad in any pass, however often the text is drawn.
 TEST(TextLayout, AGlyphWithoutInkAddsNoQuad) {
     const TextLayout layout("A\u3000B", {.size = 20}, {0, 0, 200, 40});
