@@ -25,13 +25,13 @@ public:
         Rect bounds;
     };
 
-    /// An entry as a text last drew it, which spares the lookup while the shape and the atlas stay the same.
-    /// It points into the atlas rather than holding a copy: the atlas's entries stay where they are until it
-    /// starts afresh, which the generation tells, and half the size keeps a text's memories on fewer cache
-    /// lines.
+    /// An entry as a text last drew it, which spares the lookup while the shape stays the same. It points
+    /// into the atlas rather than holding a copy, and names the glyph by its key, which also tells the face
+    /// and boldness: the memories of a text's glyphs are read for every glyph it draws, and a quarter of the
+    /// size keeps them on few cache lines. The atlas's entries stay where they are until it starts afresh, so
+    /// memories hold only within a `Generation()`: a text forgets its own when the generation changes.
     struct Remembered {
-        GlyphShape shape;
-        std::uint32_t generation = 0;
+        std::uint64_t key = 0;
         const Entry* entry = nullptr;
     };
 
@@ -41,21 +41,33 @@ public:
         return atlas;
     }
 
-    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
-    /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
-    /// because most glyphs of a frame find what they found the frame before.
-    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
-        if (const Entry* entry = Recall(shape, memory)) return *entry;
-        return Remember(face, bold, shape, memory);
+    /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
+    /// filled has no entry, so it serves no key.
+    static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
+        std::uint64_t key = shape.character;
+        for (const int field :
+             {static_cast<int>(face) * 2 + bold, shape.pixelSize, shape.outline, shape.shift}) {
+            key = key << 10 | static_cast<std::uint64_t>(field);
+        }
+        return key;
     }
 
-    /// The entry that `memory` holds for the shape, or null when it must be looked up. Changes nothing.
-    const Entry* Recall(const GlyphShape& shape, const Remembered& memory) const {
-        // Compared as bytes, a few words at once rather than member by member.
-        static_assert(std::has_unique_object_representations_v<GlyphShape>, "a shape is its bytes");
-        if (memory.generation == _generation && std::memcmp(&memory.shape, &shape, sizeof shape) == 0)
-            return memory.entry;
-        return nullptr;
+    /// Counts the fresh starts.
+    std::uint32_t Generation() const { return _generation; }
+
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
+    /// The same, with a memory of this generation. Inline, because most glyphs of a frame find what they
+    /// found the frame before.
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
+        const std::uint64_t key = KeyOf(face, bold, shape);
+        if (const Entry* entry = Recall(key, memory)) return *entry;
+        return Remember(face, bold, shape, key, memory);
+    }
+
+    /// The entry that `memory`, of this generation, holds for the glyph with this key, or null when it must
+    /// be looked up. Changes nothing.
+    static const Entry* Recall(std::uint64_t key, const Remembered& memory) {
+        return memory.key == key ? memory.entry : nullptr;
     }
 
     /// `Find` for a shape that the atlas already holds, which it remembers in `memory`; null, with nothing
@@ -73,7 +85,8 @@ private:
         int used = 0;
     };
 
-    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
+    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, std::uint64_t key,
+                          Remembered& memory);
     Entry Store(const GlyphImage& image);
     Shelf& ShelfFor(int width, int height);
 
@@ -90,7 +103,6 @@ private:
     std::array<Recent, std::size_t{1} << kRecentBits> _recent{};
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
-    /// Counts the fresh starts; memories of another generation are stale.
     std::uint32_t _generation = 1;
 };
 

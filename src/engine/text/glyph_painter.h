@@ -68,8 +68,8 @@ public:
     /// text's outline pass.
     [[gnu::always_inline]] Placement Place(const TextLayout::Glyph& glyph, Pass& pass) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
-    /// from the last time it was painted in the same way. The quad may wait for `Flush`. Inline, as it runs
-    /// for every glyph of every pass.
+    /// from the last time it was painted in the same way, in this generation of the atlas. The quad may wait
+    /// for `Flush`. Inline, as it runs for every glyph of every pass.
     [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                       GlyphAtlas::Remembered& memory);
     /// Readies the painter to hold back the bodies of a walk over `count` glyphs; call it before the walk's
@@ -246,7 +246,7 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
     const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
-    const GlyphAtlas::Entry* entry = _atlas.Recall(shape, memory);
+    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(GlyphAtlas::KeyOf(_face, glyph.bold, shape), memory);
     // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the
     // same whenever it is found.
     if (!entry) entry = _atlas.FindKnown(_face, glyph.bold, shape, memory);

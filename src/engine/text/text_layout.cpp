@@ -134,6 +134,11 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     enum Pass { kShadow, kOutline, kBody, kPassCount };
     const std::size_t count = _glyphs.size();
     if (_remembered.size() != count * kPassCount) _remembered.resize(count * kPassCount);
+    // The entries that the memories point to are gone once the atlas has started afresh.
+    if (const std::uint32_t generation = GlyphAtlas::Shared().Generation(); generation != _rememberedIn) {
+        std::ranges::fill(_remembered, GlyphAtlas::Remembered{});
+        _rememberedIn = generation;
+    }
     const auto remembered = [&](Pass pass, std::size_t glyph) -> GlyphAtlas::Remembered& {
         return _remembered[pass * count + glyph];
     };

@@ -215,15 +215,21 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
 
 // The atlas places a new glyph where it has room, in the order it is asked for, so the glyphs that it places
 // afresh for an outlined text go in as every outline and then every body: as they go into another atlas
-// that starts afresh, asked for them in that order.
+// that starts afresh, asked for them in that order. The text is drawn once before the atlas starts afresh,
+// behind another glyph, and forgets where it found its glyphs then.
 TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
+    atlas.Find(FontFace::Korean, false, {U'W', 60});
+    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
+    DrawList before;
+    before.BeginView(UnitPixelView());
+    layout.Draw(before, Matrix4(1.0f), {.outlineWidth = 1.5f});
+
     std::set<const Texture*> pages;
     for (char32_t character = U'\u4E00'; pages.size() <= 6; ++character)
         pages.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
     atlas.Trim();
 
-    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
     DrawList list;
     list.BeginView(UnitPixelView());
     layout.Draw(list, Matrix4(1.0f), {.outlineWidth = 1.5f});
@@ -372,7 +378,7 @@ TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
         ASSERT_EQ(&atlas.Find(FontFace::Korean, false, shapes[i]), first[i]) << i;
 }
 
-TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameAtlas) {
+TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameGeneration) {
     const auto place = [](const GlyphAtlas::Entry& entry) {
         return std::tuple(entry.page, entry.uv.left, entry.uv.bottom, entry.uv.right, entry.uv.top);
     };
@@ -384,16 +390,15 @@ TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameAtlas) {
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
               place(atlas.Find(FontFace::Korean, false, b)));
 
-    // Enough large glyphs to fill more pages than the atlas keeps, so that it starts afresh; then `b` is
-    // stored elsewhere than before.
+    // Enough large glyphs to fill more pages than the atlas keeps, so that it starts afresh, and its memories
+    // no longer hold.
+    const std::uint32_t generation = atlas.Generation();
     for (char32_t character = U'A'; character <= U'Z'; ++character) {
         for (const int size : {256, 248, 240, 232, 224, 216})
             atlas.Find(FontFace::Korean, false, {character, size, GlyphAtlas::kWidestOutline});
     }
     atlas.Trim();
-    atlas.Find(FontFace::Korean, false, {U'W', 60});
-    EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
-              place(atlas.Find(FontFace::Korean, false, b)));
+    EXPECT_NE(atlas.Generation(), generation);
 }
 
 } // namespace halvek
