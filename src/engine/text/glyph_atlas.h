@@ -44,12 +44,10 @@ public:
     /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
     /// filled has no entry, so it serves no key.
     static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
-        std::uint64_t key = shape.character;
-        for (const int field :
-             {static_cast<int>(face) * 2 + bold, shape.pixelSize, shape.outline, shape.shift}) {
-            key = key << 10 | static_cast<std::uint64_t>(field);
-        }
-        return key;
+        // Ten bits a field, written out: as a loop over the fields it is not unrolled.
+        const auto field = [](int value) { return static_cast<std::uint64_t>(value); };
+        return std::uint64_t{shape.character} << 40 | field(static_cast<int>(face) * 2 + bold) << 30 |
+               field(shape.pixelSize) << 20 | field(shape.outline) << 10 | field(shape.shift);
     }
 
     /// Counts the fresh starts.
