@@ -44,10 +44,17 @@ public:
     /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
     /// filled has no entry, so it serves no key.
     static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
-        // Ten bits a field, written out: as a loop over the fields it is not unrolled.
-        const auto field = [](int value) { return static_cast<std::uint64_t>(value); };
-        return std::uint64_t{shape.character} << 40 | field(static_cast<int>(face) * 2 + bold) << 30 |
-               field(shape.pixelSize) << 20 | field(shape.outline) << 10 | field(shape.shift);
+        return KeyOf(face, bold, shape.character, SizeKey(shape.pixelSize, shape.outline), shape.shift);
+    }
+    /// The same, with the part of the key that the shape's size and outline give, which a text's glyphs
+    /// share. Ten bits a field, written out: as a loop over the fields it is not unrolled.
+    static std::uint64_t KeyOf(FontFace face, bool bold, char32_t character, std::uint64_t sizeKey,
+                               int shift) {
+        return std::uint64_t{character} << 40 | KeyField(static_cast<int>(face) * 2 + bold) << 30 | sizeKey |
+               KeyField(shift);
+    }
+    static std::uint64_t SizeKey(int pixelSize, int outline) {
+        return KeyField(pixelSize) << 20 | KeyField(outline) << 10;
     }
 
     /// Counts the fresh starts.
@@ -83,6 +90,7 @@ private:
         int used = 0;
     };
 
+    static std::uint64_t KeyField(int value) { return static_cast<std::uint64_t>(value); }
     const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, std::uint64_t key,
                           Remembered& memory);
     Entry Store(const GlyphImage& image);

@@ -82,6 +82,12 @@ void GlyphPainter::Flush() {
     _runLength = 0;
 }
 
+const GlyphAtlas::Entry& GlyphPainter::LookUp(const TextLayout::Glyph& glyph, int shift,
+                                              GlyphAtlas::Remembered& memory) {
+    return _atlas.Find(_face, glyph.bold,
+                       {glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, shift}, memory);
+}
+
 void GlyphPainter::GrowRun() {
     constexpr std::size_t kFirstRoom = 64;
     _run.resize(std::max(kFirstRoom, 2 * _run.size()));
@@ -214,12 +220,13 @@ void GlyphPainter::MeasureAfresh(float size, float outline) {
     if (!_sizing.visible) return;
     // What the rounding below gives for no outline, whatever the texels: `ToInt` reads NaN as 0. A body's
     // pass comes to this after its outline's, for every text.
-    if (outline == 0.0f) {
-        _sizing.outlineSubpixels = 0;
-        return;
-    }
-    _sizing.outlineSubpixels = ToInt(std::clamp<float>(
-        Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f, GlyphAtlas::kWidestOutline));
+    _sizing.outlineSubpixels =
+        outline == 0.0f
+            ? 0
+            : ToInt(std::clamp<float>(Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f,
+                                      GlyphAtlas::kWidestOutline));
+    _sizing.shapeKey = GlyphAtlas::SizeKey(_sizing.pixelSize, _sizing.outlineSubpixels);
+    _sizing.bodyKey = GlyphAtlas::SizeKey(_sizing.pixelSize, 0);
 }
 
 } // namespace halvek

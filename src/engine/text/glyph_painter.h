@@ -135,6 +135,9 @@ private:
         int pixelSize = 0;
         int outlineSubpixels = 0;
         float texelsPerUnit = 0.0f;
+        /// `GlyphAtlas::SizeKey` for the pixel size with the outline, and with none.
+        std::uint64_t shapeKey = 0;
+        std::uint64_t bodyKey = 0;
     };
 
     /// A glyph's quad in the text's units, waiting to be added with those around it on the same page.
@@ -145,6 +148,9 @@ private:
     static std::vector<Quad>& Run();
     /// Out of line, so that `Paint` stays small enough to inline.
     void GrowRun();
+    /// `Paint`'s lookup of a glyph that its memory does not hold.
+    const GlyphAtlas::Entry& LookUp(const TextLayout::Glyph& glyph, int shift,
+                                    GlyphAtlas::Remembered& memory);
 
     /// The room for held bodies, kept from text to text as the run's is.
     static std::vector<Held>& HeldRoom();
@@ -227,8 +233,10 @@ inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyp
 
 inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                 GlyphAtlas::Remembered& memory) {
-    const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
-    const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
+    const std::uint64_t key =
+        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.shapeKey, place.shift);
+    const GlyphAtlas::Entry* const found = GlyphAtlas::Recall(key, memory);
+    const GlyphAtlas::Entry& entry = found ? *found : LookUp(glyph, place.shift, memory);
     if (!entry.page) return;
     const Rect rect = RectAt(entry.bounds, _sizing.texelsPerUnit, place.pen);
     if (entry.page != _runPage) {
@@ -245,11 +253,13 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 // A body has no outline, whatever the size's: `Measure` gives none for an outline of 0.
 inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
-    const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
-    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(GlyphAtlas::KeyOf(_face, glyph.bold, shape), memory);
+    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(
+        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.bodyKey, place.shift), memory);
     // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the
     // same whenever it is found.
-    if (!entry) entry = _atlas.FindKnown(_face, glyph.bold, shape, memory);
+    if (!entry)
+        entry =
+            _atlas.FindKnown(_face, glyph.bold, {glyph.character, _sizing.pixelSize, 0, place.shift}, memory);
     if (entry && !entry->page) return;
     if (!entry || _heldLength != 0 || (entry->page != _bodyPage && _bodyCount != 0))
         return HoldBody(glyph, place, color, memory, entry);
