@@ -27,8 +27,8 @@ public:
 
     /// An entry as a text last drew it, which spares the lookup while the shape stays the same. It points
     /// into the atlas rather than holding a copy, and names the glyph by its key, which also tells the face
-    /// and boldness: the memories of a text's glyphs are read for every glyph it draws, and a quarter of the
-    /// size keeps them on few cache lines. The atlas's entries stay where they are until it starts afresh, so
+    /// and boldness: the memories of a text's glyphs are read for every glyph it draws, and half the size
+    /// keeps them on few cache lines. The atlas's entries stay where they are until it starts afresh, so
     /// memories hold only within a `Generation()`: a text forgets its own when the generation changes.
     struct Remembered {
         std::uint64_t key = 0;
