@@ -98,23 +98,26 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
 }
 
 // Drawn a third of a pixel off the grid, where each glyph is snapped to whole pixels. Each text is drawn
-// afresh, as one that has not found its glyphs in the atlas before; one drawn again follows below.
+// afresh, as one that has not found its glyphs in the atlas before; one drawn again follows below. Once with
+// a glyph without ink between the two, which leaves a gap between the outlines and the bodies' room.
 TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
-    const auto bodyCorners = [](const TextPaint& paint) {
-        const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
-        View view;
-        view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
-        view.viewport = {0, 0, 400, 400};
-        DrawList list;
-        list.BeginView(view);
-        layout.Draw(list, glm::translate(Matrix4(1.0f), Vector3(0.3f, 0.7f, 0.0f)), paint);
-        std::vector<Vector3> corners;
-        for (const Vertex& vertex : list.Vertices().last(8)) corners.push_back(vertex.position);
-        return corners;
-    };
-    const std::vector<Vector3> plain = bodyCorners({});
-    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f}), plain);
-    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
+    for (const std::string_view text : {"A\u3000V", "AV"}) {
+        const auto bodyCorners = [&](const TextPaint& paint) {
+            const TextLayout layout(text, {.size = 20}, {0, 0, 100, 40});
+            View view;
+            view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
+            view.viewport = {0, 0, 400, 400};
+            DrawList list;
+            list.BeginView(view);
+            layout.Draw(list, glm::translate(Matrix4(1.0f), Vector3(0.3f, 0.7f, 0.0f)), paint);
+            std::vector<Vector3> corners;
+            for (const Vertex& vertex : list.Vertices().last(8)) corners.push_back(vertex.position);
+            return corners;
+        };
+        const std::vector<Vector3> plain = bodyCorners({});
+        EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f}), plain) << text;
+        EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain) << text;
+    }
 }
 
 // The body is painted with the painter measured for the outline. The layout is drawn again, so the outlined
