@@ -11,20 +11,16 @@ constexpr int kShelfHeightStep = 8;
 /// neighbour.
 constexpr int kGlyphMargin = 1;
 
-std::uint64_t GlyphKey(FontFace face, bool bold, const GlyphShape& shape) {
-    std::uint64_t key = shape.character;
-    for (const int field : {static_cast<int>(face) * 2 + bold, shape.pixelSize, shape.outline, shape.shift}) {
-        key = key << 10 | static_cast<std::uint64_t>(field);
-    }
-    return key;
-}
-
 } // namespace
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
-    const std::uint64_t key = GlyphKey(face, bold, shape);
+GlyphAtlas::Recent& GlyphAtlas::RecentFor(std::uint64_t key) {
     // Fibonacci hashing spreads keys that differ only in their low fields.
-    Recent& recent = _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+    return _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphShape& shape) {
+    const std::uint64_t key = KeyOf(face, bold, shape);
+    Recent& recent = RecentFor(key);
     if (recent.entry && recent.key == key) return *recent.entry;
 
     const auto [entry, isNew] = _entries.try_emplace(key);
@@ -34,9 +30,22 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphS
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Remember(FontFace face, bool bold, const GlyphShape& shape,
-                                              Remembered& memory) {
-    memory = {shape, _generation, &Find(face, bold, shape)};
+                                              std::uint64_t key, Remembered& memory) {
+    memory = {key, &Find(face, bold, shape)};
     return *memory.entry;
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::FindKnown(FontFace face, bool bold, const GlyphShape& shape,
+                                               Remembered& memory) {
+    const std::uint64_t key = KeyOf(face, bold, shape);
+    Recent& recent = RecentFor(key);
+    if (!recent.entry || recent.key != key) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end()) return nullptr;
+        recent = {key, &found->second};
+    }
+    memory = {key, recent.entry};
+    return recent.entry;
 }
 
 void GlyphAtlas::Trim() {

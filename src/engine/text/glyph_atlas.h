@@ -25,13 +25,13 @@ public:
         Rect bounds;
     };
 
-    /// An entry as a text last drew it, which spares the lookup while the shape and the atlas stay the same.
-    /// It points into the atlas rather than holding a copy: the atlas's entries stay where they are until it
-    /// starts afresh, which the generation tells, and half the size keeps a text's memories on fewer cache
-    /// lines.
+    /// An entry as a text last drew it, which spares the lookup while the shape stays the same. It points
+    /// into the atlas rather than holding a copy, and names the glyph by its key, which also tells the face
+    /// and boldness: the memories of a text's glyphs are read for every glyph it draws, and half the size
+    /// keeps them on few cache lines. The atlas's entries stay where they are until it starts afresh, so
+    /// memories hold only within a `Generation()`: a text forgets its own when the generation changes.
     struct Remembered {
-        GlyphShape shape;
-        std::uint32_t generation = 0;
+        std::uint64_t key = 0;
         const Entry* entry = nullptr;
     };
 
@@ -41,22 +41,43 @@ public:
         return atlas;
     }
 
-    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
-    /// The same, for a glyph whose face and boldness are those it had when `memory` was last filled. Inline,
-    /// because most glyphs of a frame find what they found the frame before.
-    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
-        if (const Entry* entry = Recall(shape, memory)) return *entry;
-        return Remember(face, bold, shape, memory);
+    /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
+    /// filled has no entry, so it serves no key.
+    static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
+        return KeyOf(face, bold, shape.character, SizeKey(shape.pixelSize, shape.outline), shape.shift);
+    }
+    /// The same, with the part of the key that the shape's size and outline give, which a text's glyphs
+    /// share. Ten bits a field, written out: as a loop over the fields it is not unrolled.
+    static std::uint64_t KeyOf(FontFace face, bool bold, char32_t character, std::uint64_t sizeKey,
+                               int shift) {
+        return std::uint64_t{character} << 40 | KeyField(static_cast<int>(face) * 2 + bold) << 30 | sizeKey |
+               KeyField(shift);
+    }
+    static std::uint64_t SizeKey(int pixelSize, int outline) {
+        return KeyField(pixelSize) << 20 | KeyField(outline) << 10;
     }
 
-    /// The entry that `memory` holds for the shape, or null when it must be looked up. Changes nothing.
-    const Entry* Recall(const GlyphShape& shape, const Remembered& memory) const {
-        // Compared as bytes, a few words at once rather than member by member.
-        static_assert(std::has_unique_object_representations_v<GlyphShape>, "a shape is its bytes");
-        if (memory.generation == _generation && std::memcmp(&memory.shape, &shape, sizeof shape) == 0)
-            return memory.entry;
-        return nullptr;
+    /// Counts the fresh starts.
+    std::uint32_t Generation() const { return _generation; }
+
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape);
+    /// The same, with a memory of this generation. Inline, because most glyphs of a frame find what they
+    /// found the frame before.
+    const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
+        const std::uint64_t key = KeyOf(face, bold, shape);
+        if (const Entry* entry = Recall(key, memory)) return *entry;
+        return Remember(face, bold, shape, key, memory);
     }
+
+    /// The entry that `memory`, of this generation, holds for the glyph with this key, or null when it must
+    /// be looked up. Changes nothing.
+    static const Entry* Recall(std::uint64_t key, const Remembered& memory) {
+        return memory.key == key ? memory.entry : nullptr;
+    }
+
+    /// `Find` for a shape that the atlas already holds, which it remembers in `memory`; null, with nothing
+    /// changed, for one it would have to rasterise and place.
+    const Entry* FindKnown(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
 
     /// Starts afresh when too many pages have filled. Call it between frames, when no draw list needs them.
     void Trim();
@@ -69,7 +90,9 @@ private:
         int used = 0;
     };
 
-    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
+    static std::uint64_t KeyField(int value) { return static_cast<std::uint64_t>(value); }
+    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, std::uint64_t key,
+                          Remembered& memory);
     Entry Store(const GlyphImage& image);
     Shelf& ShelfFor(int width, int height);
 
@@ -80,12 +103,12 @@ private:
         const Entry* entry = nullptr;
     };
     static constexpr int kRecentBits = 11;
+    Recent& RecentFor(std::uint64_t key);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::array<Recent, std::size_t{1} << kRecentBits> _recent{};
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
-    /// Counts the fresh starts; memories of another generation are stale.
     std::uint32_t _generation = 1;
 };
 

@@ -35,6 +35,8 @@ float Length(Vector2 v) {
 
 } // namespace
 
+constinit GlyphPainter::Measured GlyphPainter::s_lastMeasured;
+
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
     : _list(list),
       _localToWorld(localToWorld),
@@ -80,6 +82,12 @@ void GlyphPainter::Flush() {
     _runLength = 0;
 }
 
+const GlyphAtlas::Entry& GlyphPainter::LookUp(const TextLayout::Glyph& glyph, int shift,
+                                              GlyphAtlas::Remembered& memory) {
+    return _atlas.Find(_face, glyph.bold,
+                       {glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, shift}, memory);
+}
+
 void GlyphPainter::GrowRun() {
     constexpr std::size_t kFirstRoom = 64;
     _run.resize(std::max(kFirstRoom, 2 * _run.size()));
@@ -90,7 +98,61 @@ std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
     return s_run;
 }
 
+void GlyphPainter::StartBodies(std::size_t count) {
+    _bodiesAt = _runLength + count;
+    _bodyCount = 0;
+    _bodyPage = nullptr;
+    // Room for every outline and every body, so that neither needs to grow it during the walk.
+    if (_runRoom < _bodiesAt + count) {
+        _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
+        _runRoom = _run.size();
+    }
+}
+
+void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                            GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry) {
+    for (std::size_t i = 0; i < _bodyCount; ++i) {
+        if (_heldLength == _heldRoom) GrowHeld();
+        Held& held = _held[_heldLength++];
+        held.quad = _run[_bodiesAt + i];
+        held.page = _bodyPage;
+        held.glyph = nullptr;
+    }
+    _bodyCount = 0;
+
+    if (_heldLength == _heldRoom) GrowHeld();
+    Held& held = _held[_heldLength++];
+    held.quad.color = color;
+    if (entry) {
+        held.quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
+        held.quad.uv = entry->uv;
+        held.page = entry->page;
+        held.glyph = nullptr;
+        return;
+    }
+    held.quad.rect = {place.pen.x, place.pen.y, 0.0f, 0.0f};
+    held.glyph = &glyph;
+    held.memory = &memory;
+    held.pixelSize = _sizing.pixelSize;
+    held.shift = place.shift;
+    held.texelsPerUnit = _sizing.texelsPerUnit;
+}
+
 void GlyphPainter::PaintHeld() {
+    if (_bodyCount != 0) {
+        // As the loop below would add them: after the outlines on their page, or in a run of their own.
+        if (_bodyPage != _runPage) {
+            Flush();
+            _runPage = _bodyPage;
+        }
+        if (_runLength != _bodiesAt) {
+            std::copy_n(_run.begin() + static_cast<std::ptrdiff_t>(_bodiesAt), _bodyCount,
+                        _run.begin() + static_cast<std::ptrdiff_t>(_runLength));
+        }
+        _runLength += _bodyCount;
+        _bodyCount = 0;
+        return;
+    }
     for (std::size_t i = 0; i < _heldLength; ++i) {
         Held& held = _held[i];
         if (held.glyph) {
@@ -121,9 +183,28 @@ std::vector<GlyphPainter::Held>& GlyphPainter::HeldRoom() {
     return s_held;
 }
 
+void GlyphPainter::Measure(float size, float outline) {
+    // A sizing depends on nothing but these, bit for bit.
+    const Measured key{.scaleBits = std::bit_cast<std::uint32_t>(_scale),
+                       .sizeBits = std::bit_cast<std::uint32_t>(size),
+                       .outlineBits = std::bit_cast<std::uint32_t>(outline),
+                       .exact = _exact};
+    Measured& last = s_lastMeasured;
+    if (last.sizing.visible && key.scaleBits == last.scaleBits && key.sizeBits == last.sizeBits &&
+        key.outlineBits == last.outlineBits && key.exact == last.exact) {
+        _sizing = last.sizing;
+        return;
+    }
+    MeasureAfresh(size, outline);
+    // A sizing that shows is whole: one that does not leaves the rest as it was.
+    if (!_sizing.visible) return;
+    last = key;
+    last.sizing = _sizing;
+}
+
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it
 // changes.
-void GlyphPainter::Measure(float size, float outline) {
+void GlyphPainter::MeasureAfresh(float size, float outline) {
     _sizing.outline = outline;
     if (size != _sizing.size) {
         _sizing.size = size;
@@ -139,12 +220,13 @@ void GlyphPainter::Measure(float size, float outline) {
     if (!_sizing.visible) return;
     // What the rounding below gives for no outline, whatever the texels: `ToInt` reads NaN as 0. A body's
     // pass comes to this after its outline's, for every text.
-    if (outline == 0.0f) {
-        _sizing.outlineSubpixels = 0;
-        return;
-    }
-    _sizing.outlineSubpixels = ToInt(std::clamp<float>(
-        Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f, GlyphAtlas::kWidestOutline));
+    _sizing.outlineSubpixels =
+        outline == 0.0f
+            ? 0
+            : ToInt(std::clamp<float>(Round(outline * _sizing.texelsPerUnit * GlyphShape::kSubpixels), 0.0f,
+                                      GlyphAtlas::kWidestOutline));
+    _sizing.shapeKey = GlyphAtlas::SizeKey(_sizing.pixelSize, _sizing.outlineSubpixels);
+    _sizing.bodyKey = GlyphAtlas::SizeKey(_sizing.pixelSize, 0);
 }
 
 } // namespace halvek

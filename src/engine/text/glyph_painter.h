@@ -68,13 +68,16 @@ public:
     /// text's outline pass.
     [[gnu::always_inline]] Placement Place(const TextLayout::Glyph& glyph, Pass& pass) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
-    /// from the last time it was painted in the same way. The quad may wait for `Flush`. Inline, as it runs
-    /// for every glyph of every pass.
+    /// from the last time it was painted in the same way, in this generation of the atlas. The quad may wait
+    /// for `Flush`. Inline, as it runs for every glyph of every pass.
     [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                       GlyphAtlas::Remembered& memory);
+    /// Readies the painter to hold back the bodies of a walk over `count` glyphs; call it before the walk's
+    /// first `Paint`.
+    void StartBodies(std::size_t count);
     /// `Paint` for the glyph last prepared with an outline, without it: the body that goes over that outline,
     /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
-    /// and its bodies while every body still follows every outline. A body that the atlas must look up is
+    /// and its bodies while every body still follows every outline. A body that the atlas must still place is
     /// looked up then too, after the outlines, as the atlas places a new glyph by the order it is asked for.
     [[gnu::always_inline]] void PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                                Color32 color, GlyphAtlas::Remembered& memory);
@@ -132,6 +135,9 @@ private:
         int pixelSize = 0;
         int outlineSubpixels = 0;
         float texelsPerUnit = 0.0f;
+        /// `GlyphAtlas::SizeKey` for the pixel size with the outline, and with none.
+        std::uint64_t shapeKey = 0;
+        std::uint64_t bodyKey = 0;
     };
 
     /// A glyph's quad in the text's units, waiting to be added with those around it on the same page.
@@ -142,10 +148,17 @@ private:
     static std::vector<Quad>& Run();
     /// Out of line, so that `Paint` stays small enough to inline.
     void GrowRun();
+    /// `Paint`'s lookup of a glyph that its memory does not hold.
+    const GlyphAtlas::Entry& LookUp(const TextLayout::Glyph& glyph, int shift,
+                                    GlyphAtlas::Remembered& memory);
 
     /// The room for held bodies, kept from text to text as the run's is.
     static std::vector<Held>& HeldRoom();
     void GrowHeld();
+    /// Holds `PaintBodyLater`'s body as a `Held`, with the bodies already waiting in the run's room before
+    /// it. Out of line, as few bodies come to it.
+    void HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+                  GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry);
 
     /// A glyph's rectangle in the text's units: its bounds in texels, brought to the units and moved to the
     /// pen. Four lanes at a time, each dividing and adding as one float would; the pen moves only the
@@ -156,7 +169,20 @@ private:
         return std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
     }
 
+    /// Measures the sizing for a glyph's size and outline, or takes it from the last text's when they and
+    /// the painter's scale and exactness are the same: a frame's texts mostly share them.
     void Measure(float size, float outline);
+    void MeasureAfresh(float size, float outline);
+
+    /// What `MeasureAfresh` last worked out, with what it was worked out from.
+    struct Measured {
+        std::uint32_t scaleBits = 0;
+        std::uint32_t sizeBits = 0;
+        std::uint32_t outlineBits = 0;
+        bool exact = false;
+        Sizing sizing;
+    };
+    static Measured s_lastMeasured;
 
     DrawList& _list;
     const Matrix4& _localToWorld;
@@ -176,6 +202,12 @@ private:
     std::vector<Held>& _held;
     std::size_t _heldLength = 0;
     std::size_t _heldRoom;
+    /// Bodies found in the atlas on one page wait in the run's room, from `_bodiesAt` on, beyond every
+    /// outline of the walk: where the outlines end when every glyph has ink, so that they are already in
+    /// place. The first body that needs more waits as a `Held`, and every one after it.
+    std::size_t _bodiesAt = 0;
+    std::size_t _bodyCount = 0;
+    const Texture* _bodyPage = nullptr;
 };
 
 inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
@@ -201,8 +233,10 @@ inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyp
 
 inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                 GlyphAtlas::Remembered& memory) {
-    const GlyphShape shape{glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, place.shift};
-    const GlyphAtlas::Entry& entry = _atlas.Find(_face, glyph.bold, shape, memory);
+    const std::uint64_t key =
+        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.shapeKey, place.shift);
+    const GlyphAtlas::Entry* const found = GlyphAtlas::Recall(key, memory);
+    const GlyphAtlas::Entry& entry = found ? *found : LookUp(glyph, place.shift, memory);
     if (!entry.page) return;
     const Rect rect = RectAt(entry.bounds, _sizing.texelsPerUnit, place.pen);
     if (entry.page != _runPage) {
@@ -219,25 +253,21 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 // A body has no outline, whatever the size's: `Measure` gives none for an outline of 0.
 inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
-    const GlyphShape shape{glyph.character, _sizing.pixelSize, 0, place.shift};
-    const GlyphAtlas::Entry* const entry = _atlas.Recall(shape, memory);
+    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(
+        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.bodyKey, place.shift), memory);
+    // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the
+    // same whenever it is found.
+    if (!entry)
+        entry =
+            _atlas.FindKnown(_face, glyph.bold, {glyph.character, _sizing.pixelSize, 0, place.shift}, memory);
     if (entry && !entry->page) return;
-    if (_heldLength == _heldRoom) GrowHeld();
-    Held& held = _held[_heldLength++];
-    held.quad.color = color;
-    if (entry) {
-        held.quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
-        held.quad.uv = entry->uv;
-        held.page = entry->page;
-        held.glyph = nullptr;
-        return;
-    }
-    held.quad.rect = {place.pen.x, place.pen.y, 0.0f, 0.0f};
-    held.glyph = &glyph;
-    held.memory = &memory;
-    held.pixelSize = _sizing.pixelSize;
-    held.shift = place.shift;
-    held.texelsPerUnit = _sizing.texelsPerUnit;
+    if (!entry || _heldLength != 0 || (entry->page != _bodyPage && _bodyCount != 0))
+        return HoldBody(glyph, place, color, memory, entry);
+    _bodyPage = entry->page;
+    Quad& quad = _run[_bodiesAt + _bodyCount++];
+    quad.rect = RectAt(entry->bounds, _sizing.texelsPerUnit, place.pen);
+    quad.uv = entry->uv;
+    quad.color = color;
 }
 
 } // namespace halvek

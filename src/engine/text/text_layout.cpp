@@ -134,6 +134,11 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     enum Pass { kShadow, kOutline, kBody, kPassCount };
     const std::size_t count = _glyphs.size();
     if (_remembered.size() != count * kPassCount) _remembered.resize(count * kPassCount);
+    // The entries that the memories point to are gone once the atlas has started afresh.
+    if (const std::uint32_t generation = GlyphAtlas::Shared().Generation(); generation != _rememberedIn) {
+        std::ranges::fill(_remembered, GlyphAtlas::Remembered{});
+        _rememberedIn = generation;
+    }
     const auto remembered = [&](Pass pass, std::size_t glyph) -> GlyphAtlas::Remembered& {
         return _remembered[pass * count + glyph];
     };
@@ -196,6 +201,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     const auto outlinePlain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
     const float width = paint.outlineWidth;
     GlyphAtlas::Remembered* const outlines = &remembered(kOutline, 0);
+    painter.StartBodies(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = glyphs[i];
         if (!painter.Prepare(glyph, width)) continue;

@@ -60,6 +60,8 @@ private:
     mutable std::int64_t _drawnFrame = -2;
     mutable float _drawnScale = 1.0f;
     FontFace _face = FontFace::Korean;
+    /// The atlas's generation that the memories belong to.
+    mutable std::uint32_t _rememberedIn = 0;
 
     Vector2 _size;
     Vector2 _endPen;

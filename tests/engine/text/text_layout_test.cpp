@@ -98,23 +98,26 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
 }
 
 // Drawn a third of a pixel off the grid, where each glyph is snapped to whole pixels. Each text is drawn
-// afresh, as one that has not found its glyphs in the atlas before; one drawn again follows below.
+// afresh, as one that has not found its glyphs in the atlas before; one drawn again follows below. Once with
+// a glyph without ink between the two, which leaves a gap between the outlines and the bodies' room.
 TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
-    const auto bodyCorners = [](const TextPaint& paint) {
-        const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
-        View view;
-        view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
-        view.viewport = {0, 0, 400, 400};
-        DrawList list;
-        list.BeginView(view);
-        layout.Draw(list, glm::translate(Matrix4(1.0f), Vector3(0.3f, 0.7f, 0.0f)), paint);
-        std::vector<Vector3> corners;
-        for (const Vertex& vertex : list.Vertices().last(8)) corners.push_back(vertex.position);
-        return corners;
-    };
-    const std::vector<Vector3> plain = bodyCorners({});
-    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f}), plain);
-    EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain);
+    for (const std::string_view text : {"A\u3000V", "AV"}) {
+        const auto bodyCorners = [&](const TextPaint& paint) {
+            const TextLayout layout(text, {.size = 20}, {0, 0, 100, 40});
+            View view;
+            view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
+            view.viewport = {0, 0, 400, 400};
+            DrawList list;
+            list.BeginView(view);
+            layout.Draw(list, glm::translate(Matrix4(1.0f), Vector3(0.3f, 0.7f, 0.0f)), paint);
+            std::vector<Vector3> corners;
+            for (const Vertex& vertex : list.Vertices().last(8)) corners.push_back(vertex.position);
+            return corners;
+        };
+        const std::vector<Vector3> plain = bodyCorners({});
+        EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f}), plain) << text;
+        EXPECT_EQ(bodyCorners({.outlineWidth = 1.5f, .shadowDrop = 2.2f}), plain) << text;
+    }
 }
 
 // The body is painted with the painter measured for the outline. The layout is drawn again, so the outlined
@@ -213,6 +216,82 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
     }
 }
 
+// The atlas places a new glyph where it has room, in the order it is asked for, so the glyphs that it places
+// afresh for an outlined text go in as every outline and then every body: as they go into another atlas
+// that starts afresh, asked for them in that order. The text is drawn once before the atlas starts afresh,
+// behind another glyph, and forgets where it found its glyphs then.
+TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    atlas.Find(FontFace::Korean, false, {U'W', 60});
+    const TextLayout layout("AV", {.size = 20}, {0, 0, 100, 40});
+    DrawList before;
+    before.BeginView(UnitPixelView());
+    layout.Draw(before, Matrix4(1.0f), {.outlineWidth = 1.5f});
+
+    std::set<const Texture*> pages;
+    for (char32_t character = U'\u4E00'; pages.size() <= 6; ++character)
+        pages.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
+    atlas.Trim();
+
+    DrawList list;
+    list.BeginView(UnitPixelView());
+    layout.Draw(list, Matrix4(1.0f), {.outlineWidth = 1.5f});
+    ASSERT_EQ(list.Vertices().size(), 16u);
+
+    GlyphPainter painter(list, Matrix4(1.0f), FontFace::Korean);
+    GlyphPainter::Pass pass = painter.StartPass(0.0f);
+    std::vector<GlyphShape> shapes;
+    for (const int outline : {6, 0}) {
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            ASSERT_TRUE(painter.Prepare(glyph, 1.5f));
+            shapes.push_back({glyph.character, 20, outline, painter.Place(glyph, pass).shift});
+        }
+    }
+    GlyphAtlas afresh;
+    for (std::size_t quad = 0; quad < shapes.size(); ++quad) {
+        const UvRect uv = afresh.Find(FontFace::Korean, false, shapes[quad]).uv;
+        Vector2 corner(1.0f);
+        for (const Vertex& vertex : list.Vertices().subspan(quad * 4, 4))
+            corner = glm::min(corner, vertex.uv);
+        EXPECT_EQ(corner, Vector2(uv.left, uv.top)) << quad;
+    }
+}
+
+// A text's glyphs are sized for the painter that draws it, whatever text of the same size came before: one at
+// another scale, or in a view that is not drawn pixel for pixel.
+TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
+    View stretching = UnitPixelView();
+    stretching.orthographic = false;
+    const struct Way {
+        View view;
+        Matrix4 toWorld;
+    } ways[] = {
+        {UnitPixelView(), Matrix4(1.0f)},
+        {UnitPixelView(), glm::scale(Matrix4(1.0f), Vector3(2.0f, 2.0f, 1.0f))},
+        {stretching, Matrix4(1.0f)},
+    };
+    const TextLayout layout("A", {.size = 20}, {0, 0, 100, 40});
+    const auto corners = [](const Way& way, const TextLayout& text) {
+        DrawList list;
+        list.BeginView(way.view);
+        text.Draw(list, way.toWorld, {.outlineWidth = 1.5f});
+        std::vector<std::pair<Vector3, Vector2>> drawn;
+        for (const Vertex& vertex : list.Vertices()) drawn.emplace_back(vertex.position, vertex.uv);
+        return drawn;
+    };
+    std::vector<std::vector<std::pair<Vector3, Vector2>>> alone;
+    for (const Way& way : ways) {
+        corners(way, TextLayout("B", {.size = 7}, {0, 0, 100, 40}));
+        alone.push_back(corners(way, layout));
+    }
+    for (const Way& before : ways) {
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            corners(before, layout);
+            EXPECT_EQ(corners(ways[way], layout), alone[way]) << way << " after " << &before - ways;
+        }
+    }
+}
+
 // A glyph without ink, such as a wide space, adds no quad in any pass, however often the text is drawn.
 TEST(TextLayout, AGlyphWithoutInkAddsNoQuad) {
     const TextLayout layout("A\u3000B", {.size = 20}, {0, 0, 200, 40});
@@ -302,7 +381,7 @@ TEST(GlyphAtlas, EachShapeKeepsItsOwnEntryHoweverManyAreLookedUp) {
         ASSERT_EQ(&atlas.Find(FontFace::Korean, false, shapes[i]), first[i]) << i;
 }
 
-TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameAtlas) {
+TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameGeneration) {
     const auto place = [](const GlyphAtlas::Entry& entry) {
         return std::tuple(entry.page, entry.uv.left, entry.uv.bottom, entry.uv.right, entry.uv.top);
     };
@@ -314,16 +393,15 @@ TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameAtlas) {
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
               place(atlas.Find(FontFace::Korean, false, b)));
 
-    // Enough large glyphs to fill more pages than the atlas keeps, so that it starts afresh; then `b` is
-    // stored elsewhere than before.
+    // Enough large glyphs to fill more pages than the atlas keeps, so that it starts afresh, and its memories
+    // no longer hold.
+    const std::uint32_t generation = atlas.Generation();
     for (char32_t character = U'A'; character <= U'Z'; ++character) {
         for (const int size : {256, 248, 240, 232, 224, 216})
             atlas.Find(FontFace::Korean, false, {character, size, GlyphAtlas::kWidestOutline});
     }
     atlas.Trim();
-    atlas.Find(FontFace::Korean, false, {U'W', 60});
-    EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
-              place(atlas.Find(FontFace::Korean, false, b)));
+    EXPECT_NE(atlas.Generation(), generation);
 }
 
 } // namespace halvek
