@@ -19,7 +19,11 @@ public:
 
     /// Null when no asset is named or it cannot be loaded.
     const std::shared_ptr<T>& Get() const {
-        if (std::exchange(_pending, false)) _loaded = Resources::Load<T>(_path);
+        // Read before it is written: every draw asks, and a write would dirty the owner's line each time.
+        if (_pending) [[unlikely]] {
+            _pending = false;
+            _loaded = Resources::Load<T>(_path);
+        }
         return _loaded;
     }
 

@@ -65,8 +65,9 @@ struct BulletProperty {
     std::optional<CollisionLayers> DamageLayers;
     /// Carried only: it does not change the damage.
     float DamageMultiplier = 1.0f;
-    /// Of the box and the effects.
+    /// Of the box and the effects; a bullet's picture reads both scales every frame, so they lie together.
     float Scale = 1.0f;
+    float BulletEffectScale = 1.0f;
     float SpeedMultiplier = 1.0f;
     float StunDuration = 0.0f;
     CharacterElement Element = CharacterElement::Neutral;
@@ -81,7 +82,6 @@ struct BulletProperty {
     int HealDropPointIncrease = 0;
     Ref<GameCharacter> OwnerCharacter;
     bool IsSkill = false;
-    float BulletEffectScale = 1.0f;
     std::string WeaponSoundType;
 };
 
