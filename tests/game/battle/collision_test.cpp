@@ -127,7 +127,9 @@ TEST_F(CollisionTest, TheBoundaryHandlerHearsTheFirstEdgeAndMayFreeTheEntity) {
         heard.push_back(edge);
         if (heard.size() == 2) dummy->box = nullptr;
     });
-    for (const Vector2& to : {Vector2(0.95f, 5), Vector2(-9, -9), Vector2(50, 100), Vector2(50, 200)})
+    // The far edges are inside: a box that ends on both tells nothing.
+    for (const Vector2& to :
+         {Vector2(0.95f, 5), Vector2(99, 99), Vector2(-9, -9), Vector2(50, 100), Vector2(50, 200)})
         CollisionManager::SetPosition(dummy->box, to.x, to.y);
     EXPECT_THAT(heard, ElementsAre(CollisionBoundaryDirection::Left, CollisionBoundaryDirection::Up));
     EXPECT_TRUE(CollisionManager::QueryByBox(Enemy, -1e30f, -1e30f, 1e30f, 1e30f, -1).empty());
@@ -271,13 +273,19 @@ TEST_F(CollisionTest, AnAimSeesATargetThatItsParentHasMoved) {
     // Each target under a parent of its own; only the later one's parent moves, and its box stays behind.
     const Ref<Dummy> first = Place(40, 50), later = Place(70, 60);
     first->object().SetParent(Object::Create("Still"));
-    const Ref<Object> moving = Object::Create("Moving");
+    const Ref<Object> above = Object::Create("Above");
+    const Ref<Object> moving = Object::Create("Moving", above);
     later->object().SetParent(moving);
     EXPECT_TRUE(tracker->FirstTarget() == first->targetable);
 
     moving->transform().SetPosition({-15, 0, -10});
     EXPECT_TRUE(tracker->FirstTarget() == later->targetable);
     EXPECT_TRUE(tracker->Targets().front() == later->targetable);
+
+    // A move further up counts as well.
+    above->transform().SetPosition({20, 0, 0});
+    EXPECT_TRUE(tracker->FirstTarget() == first->targetable);
+    EXPECT_TRUE(tracker->Targets().front() == first->targetable);
 }
 
 } // namespace
