@@ -9,6 +9,7 @@
 #include "engine/resources/asset.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace halvek {
 
@@ -150,6 +151,9 @@ private:
     static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
                       offsetof(Particle, color) == offsetof(Particle, velocity) + sizeof(Vector3),
                   "a particle's position and velocity are each followed by a float");
+    // The particles that stay are moved up as bytes. The vectors' copies are user-provided, so a particle is
+    // not trivially copyable, but it must hold nothing that a copy of its bytes would share or leak.
+    static_assert(std::is_trivially_destructible_v<Particle>, "a particle holds plain numbers alone");
 
     /// How the emitter lies in the world.
     struct Frame {

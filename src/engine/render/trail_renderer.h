@@ -6,6 +6,7 @@
 #include "engine/resources/asset.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace halvek {
 
@@ -66,6 +67,9 @@ private:
         void Forget() { side.x = kUnknown; }
     };
     static_assert(sizeof(Point) == 32, "a point is half a cache line");
+    // The points that stay are moved down as bytes. The vectors' copies are user-provided, so a point is not
+    // trivially copyable, but it must hold nothing that a copy of its bytes would share or leak.
+    static_assert(std::is_trivially_destructible_v<Point>, "a point holds plain numbers alone");
     static_assert(offsetof(Point, side) == offsetof(Point, position) + sizeof(Vector3) &&
                       offsetof(Point, side) + sizeof(Vector3) == sizeof(Point),
                   "a point's position and its side are read in lanes of four, that of the side from the last "

@@ -39,6 +39,19 @@ View UnitPixelView() {
     return view;
 }
 
+/// Each quad's atlas page, in the order the quads were added, whichever batch holds it.
+std::vector<const Texture*> PagesOfQuads(const TextLayout& layout, const TextPaint& paint) {
+    DrawList list;
+    list.BeginView(UnitPixelView());
+    layout.Draw(list, Matrix4(1.0f), paint);
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6)
+            pages.push_back(batch.textures[list.Vertices()[list.Indices()[i]].textureSlot]);
+    }
+    return pages;
+}
+
 } // namespace
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
@@ -171,32 +184,17 @@ TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
 // The glyphs of a text are added in runs that share an atlas page, the bodies of an outlined text too,
 // whether they are looked up after the outlines or found where the text found them before.
 TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
-    View view;
-    view.worldToClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / 200.0f));
-    view.viewport = {0, 0, 400, 400};
-    const auto pagesOfQuads = [&](const TextLayout& layout, const TextPaint& paint) {
-        DrawList list;
-        list.BeginView(view);
-        layout.Draw(list, Matrix4(1.0f), paint);
-        // Each quad's page, in the order the quads were added, whichever batch holds it.
-        std::vector<const Texture*> pages;
-        for (const DrawList::Batch& batch : list.Batches()) {
-            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6)
-                pages.push_back(batch.textures[list.Vertices()[list.Indices()[i]].textureSlot]);
-        }
-        return pages;
-    };
     const auto layoutOf = [](std::string_view text) {
         return TextLayout(text, {.size = 20}, {0, 0, 200, 80});
     };
-    const Texture* first = pagesOfQuads(layoutOf("A"), {}).at(0);
+    const Texture* first = PagesOfQuads(layoutOf("A"), {}).at(0);
     // Large glyphs until the atlas starts a page, where a glyph of a size not yet seen then goes.
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     for (char32_t character = U'A'; atlas.Find(FontFace::Korean, false, {character, 256}).page == first;)
         ++character;
 
     const std::string_view mixed[] = {"A<size=40>B</size>A", "<size=40>B</size>AA"};
-    const std::vector<const Texture*> pages = pagesOfQuads(layoutOf(mixed[0]), {});
+    const std::vector<const Texture*> pages = PagesOfQuads(layoutOf(mixed[0]), {});
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0], first);
     EXPECT_NE(pages[1], first);
@@ -205,15 +203,43 @@ TEST(TextLayout, EachGlyphKeepsItsOwnAtlasPage) {
     // Two texts whose glyphs take the pages in another order, drawn in turn: the first time each looks its
     // bodies up, the second it finds them where it found them before, and each body keeps its own page,
     // whatever the other text's bodies had.
-    const std::vector<const Texture*> plain[] = {pages, pagesOfQuads(layoutOf(mixed[1]), {})};
+    const std::vector<const Texture*> plain[] = {pages, PagesOfQuads(layoutOf(mixed[1]), {})};
     const TextLayout texts[] = {layoutOf(mixed[0]), layoutOf(mixed[1])};
     for (int drawing = 0; drawing < 2; ++drawing) {
         for (std::size_t text = 0; text < 2; ++text) {
-            const std::vector<const Texture*> all = pagesOfQuads(texts[text], {.outlineWidth = 1.5f});
+            const std::vector<const Texture*> all = PagesOfQuads(texts[text], {.outlineWidth = 1.5f});
             ASSERT_EQ(all.size(), 6u) << drawing << text;
             EXPECT_EQ(std::vector(all.begin() + 3, all.end()), plain[text]) << drawing << text;
         }
     }
+}
+
+// Bodies that the atlas holds all on one page follow outlines whose run ends on another page: that run is
+// added first, and the bodies go in a run of their own.
+TEST(TextLayout, BodiesOnOnePageFollowOutlinesThatEndOnAnother) {
+    // From an atlas started afresh, whatever was drawn before.
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    std::set<const Texture*> filled;
+    for (char32_t character = U'\u4E00'; filled.size() <= 6; ++character)
+        filled.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
+    atlas.Trim();
+
+    const TextLayout layout("A<size=40>B</size>", {.size = 20}, {0, 0, 200, 80});
+    const std::vector<const Texture*> bodies = PagesOfQuads(layout, {});
+    ASSERT_EQ(bodies.size(), 2u);
+    const Texture* first = bodies[0];
+    ASSERT_EQ(bodies[1], first);
+    // The first outline goes on the same page, and the last on a page started after it.
+    const TextPaint outlined{.outlineWidth = 6.0f};
+    ASSERT_EQ(PagesOfQuads(TextLayout("A", {.size = 20}, {0, 0, 200, 80}), outlined).at(0), first);
+    for (char32_t character = U'A'; atlas.Find(FontFace::Korean, false, {character, 256}).page == first;)
+        ++character;
+
+    const std::vector<const Texture*> pages = PagesOfQuads(layout, outlined);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0], first);
+    ASSERT_NE(pages[1], first);
+    EXPECT_EQ(std::vector(pages.begin() + 2, pages.end()), bodies);
 }
 
 // The atlas places a new glyph where it has room, in the order it is asked for, so the glyphs that it places
