@@ -116,6 +116,7 @@ const DrawList& ScenePainter::Paint() {
     _worlds.clear();
     _branch = nullptr;
     for (const Object& object : Scene::objects()) Collect(object, 0);
+    _changesAtWalk = Transform::ChangesSoFar();
     for (const Ref<Camera>& camera : Camera::All()) PaintView(*camera);
     return _list;
 }
@@ -208,7 +209,8 @@ void ScenePainter::PaintView(const Camera& camera) {
         const Entry& entry = _renderers[_painting[i]];
         Renderer& renderer = *entry.renderer;
         try {
-            if (entry.world != kNoWorld)
+            // Once anything has moved since the walk, the renderer works its matrix out again.
+            if (entry.world != kNoWorld && Transform::ChangesSoFar() == _changesAtWalk)
                 renderer.DrawAt(_list, _worlds[entry.world]);
             else
                 renderer.Draw(_list);

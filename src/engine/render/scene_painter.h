@@ -74,9 +74,11 @@ private:
     /// grow the list. The first `_rendererCount` are this frame's.
     std::vector<Entry> _renderers;
     std::size_t _rendererCount = 0;
-    /// This frame's world matrices of the renderers that draw from one, which no game code can change
-    /// before they are drawn.
+    /// This frame's world matrices of the renderers that draw from one. They hold while no transform has
+    /// changed since the walk; a draw may change one, as a canvas fits itself to its camera as it draws.
     std::vector<Matrix4> _worlds;
+    /// `Transform::ChangesSoFar()` at the end of the walk.
+    std::uint64_t _changesAtWalk = 0;
     /// The object whose children the walk is in, or null at the top.
     const Branch* _branch = nullptr;
     std::vector<Place> _visible;

@@ -115,6 +115,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return local;
 }
 
+std::uint64_t Transform::ChangesSoFar() {
+    return s_changes;
+}
+
 void Transform::NoteChange() {
     _changedAt = ++s_changes;
 }

@@ -56,6 +56,9 @@ public:
     }
     /// Where the count of changes anywhere stood at this transform's own last change.
     std::uint64_t changeCount() const { return _changedAt; }
+    /// The count of changes anywhere: while it stands still, no transform has moved, turned, scaled or been
+    /// given another parent.
+    static std::uint64_t ChangesSoFar();
     Quaternion rotation() const {
         if (UnchangedSince(_rotationStamp)) return _worldRotation;
         return WorkOutRotation();

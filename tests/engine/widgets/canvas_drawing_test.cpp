@@ -120,6 +120,26 @@ TEST_F(CanvasDrawingTest, ChildrenDrawWithTheTintAndGreynessOfTheObjectsAboveThe
     }
 }
 
+// A canvas fits itself to its camera as it draws, which moves a sprite on its own object before a camera
+// draws that sprite after it: the sprite must be drawn where the fit has put it, as the canvas draws it.
+TEST_F(CanvasDrawingTest, ASpriteOnTheCanvasFollowsTheFitThatTheCanvasMakesAsItDraws) {
+    Show("{}");
+    SpriteRenderer& sprite = *canvas->AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::FromTexture(Texture::White()));
+    sprite.SetSize(Vector2(10, 10));
+    sprite.SetSortingOrder(1);
+    Object& eye = *canvas->parent()->Find("Eye");
+    for (const Vector3& move : {Vector3(0.0f), Vector3(30.0f, -20.0f, 0.0f)}) {
+        eye.transform().SetLocalPosition(eye.transform().localPosition() + move);
+        // The canvas draws the sprite of its own object, and then the camera draws it again.
+        const std::span<const Vertex> vertices = painter.Paint().Vertices();
+        ASSERT_EQ(vertices.size(), 8u);
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(vertices[4 + corner].position, vertices[corner].position)
+                << move.x << ", corner " << corner;
+    }
+}
+
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
     Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
                       "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");
