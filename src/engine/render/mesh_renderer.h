@@ -7,7 +7,7 @@
 namespace halvek {
 
 /// Draws a mesh with a material. Both are shared, so whoever made the mesh can go on editing it.
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() : Renderer(true) {}
 

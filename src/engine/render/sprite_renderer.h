@@ -8,7 +8,7 @@
 namespace halvek {
 
 /// Draws a sprite in its object's xy plane, with the sprite's pivot at the object's position.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
 public:
     SpriteRenderer() : Renderer(true) {}
 
