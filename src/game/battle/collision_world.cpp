@@ -108,14 +108,18 @@ void CollisionWorld::Destroy(Entity& e) {
     --_entityCount;
 }
 
-void CollisionWorld::SetPosition(Entity& e, float x, float y) {
-    e.Info.X = x;
-    e.Info.Y = y;
+inline void CollisionWorld::UpdateSegment(Entity& e) {
     const CollisionBounds bounds = GetSegmentBounds(e.Info);
     const bool relist = e._enabled && !CoverSameSegments(bounds, e.Info.Bounds);
     if (relist) Unlist(e);
     e.Info.Bounds = bounds;
     if (relist) List(e);
+}
+
+void CollisionWorld::SetPosition(Entity& e, float x, float y) {
+    e.Info.X = x;
+    e.Info.Y = y;
+    UpdateSegment(e);
     if (e._enabled && !Contains(e.Info.Bounds)) RaiseBoundary(e);
 }
 

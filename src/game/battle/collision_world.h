@@ -106,6 +106,8 @@ private:
     void ForEachSegment(const CollisionBounds& bounds, Visit visit);
     void List(Entity& e);
     void Unlist(Entity& e);
+    /// Brings its bounds up to date, and moves it if it now covers other cells. Inline: every move asks it.
+    inline void UpdateSegment(Entity& e);
     /// Inline, as nearly every move stays inside, and the event's call is then not prepared for.
     bool Contains(const CollisionBounds& box) const {
         return box.X0 >= 0 && box.Y0 >= 0 && box.X1 <= _x1 && box.Y1 <= _y1;
