@@ -62,7 +62,12 @@ Vector3 Transform::WorkOutPosition() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* above = parent();
-    SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
+    if (!above) return SetLocalPosition(position);
+    if (!_derivesPosition) return SetLocalPosition(above->InverseTransformPoint(position));
+    // A rectangle's place is kept relative to its parent's rectangle, which the walk down works out anyway.
+    Rect aboveRect;
+    const Vector3 local = above->InverseTransformPointIn(position, aboveRect);
+    SetLocalPositionUnder(local, aboveRect);
 }
 
 Quaternion Transform::WorkOutRotation() const {
@@ -139,8 +144,22 @@ void Transform::NoteMove() {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    // The walk that carries rectangles down is for rectangles alone: the many plain transforms that move
+    // under plain ones would pay for carrying empty ones.
+    if (_derivesPosition) {
+        Rect ownRect;
+        return InverseTransformPointIn(world, ownRect);
+    }
     if (const Transform* above = parent()) world = above->InverseTransformPoint(world);
-    world -= OwnPosition();
+    world -= _position;
+    return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
+}
+
+Vector3 Transform::InverseTransformPointIn(Vector3 world, Rect& ownRect) const {
+    Rect aboveRect;
+    if (const Transform* above = parent()) world = above->InverseTransformPointIn(world, aboveRect);
+    ownRect = {};
+    world -= _derivesPosition ? LocalPositionUnder(aboveRect, ownRect) : _position;
     return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
 }
 

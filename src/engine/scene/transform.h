@@ -7,6 +7,7 @@
 
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
 namespace halvek {
@@ -106,6 +107,18 @@ protected:
     /// A child was added, removed, reordered, shown or hidden.
     virtual void OnChildrenChanged() {}
 
+    /// The same as `localPosition()`, under a parent whose rectangle a walk down the tree has worked out
+    /// already, as it gives `ownRect` for the next step down. A plain transform has no rectangle: one under
+    /// it lies in an empty one, as one at the top does.
+    virtual Vector3 LocalPositionUnder(const Rect& /*aboveRect*/, Rect& ownRect) const {
+        ownRect = {};
+        return localPosition();
+    }
+    /// The same as `SetLocalPosition`, with the parent's rectangle, or an empty one, worked out already.
+    virtual void SetLocalPositionUnder(const Vector3& position, const Rect& /*aboveRect*/) {
+        SetLocalPosition(position);
+    }
+
 private:
     /// The local position, without a call for a transform that keeps it as it is.
     Vector3 OwnPosition() const { return _derivesPosition ? localPosition() : _position; }
@@ -121,6 +134,9 @@ private:
     /// For a change of the local position alone, which leaves this transform's own world rotation and scale
     /// as they were: kept ones stay kept, as moving bullets and monsters ask for them after every move.
     void NoteMove();
+    /// `InverseTransformPoint`, which also gives this transform's rectangle, or an empty one: each step down
+    /// works its own out from the one above, where asking a rectangle alone would walk up the tree again.
+    Vector3 InverseTransformPointIn(Vector3 world, Rect& ownRect) const;
     /// Whether no transform on the way up, this one included, has changed since the count of changes stood
     /// at `count`. A stamp of 0 is never current, so a value not yet worked out reads as changed.
     bool UnchangedSince(std::uint64_t count) const {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kPreferenceFlushInterval = 0.25;
 
+/// Apart from the store, which closing empties: the count must never come back to a value it had.
+constinit std::uint64_t s_storeChanges = 0;
+
 enum class AsideCopy { NotNeeded, Owed, Made };
 
 struct PreferenceStore {
@@ -37,6 +40,7 @@ struct PreferenceStore {
     void Set(const std::string& name, PreferenceValue value) {
         const auto found = values.find(name);
         if (found != values.end() && found->second == value) return;
+        ++s_storeChanges;
         values[name] = value;
         unwritten[name] = std::move(value);
     }
@@ -81,13 +85,20 @@ bool Preferences::HasKey(const std::string& name) {
 
 void Preferences::DeleteKey(const std::string& name) {
     PreferenceStore& store = PreferenceStore::Get();
-    if (store.values.erase(name)) store.unwritten[name].reset();
+    if (!store.values.erase(name)) return;
+    ++s_storeChanges;
+    store.unwritten[name].reset();
 }
 
 void Preferences::DeleteAll() {
     PreferenceStore& store = PreferenceStore::Get();
     for (const auto& [name, value] : store.values) store.unwritten[name].reset();
     store.values.clear();
+    ++s_storeChanges;
+}
+
+std::uint64_t Preferences::ChangeCount() {
+    return s_storeChanges;
 }
 
 void Preferences::Save() {
@@ -103,6 +114,7 @@ void Preferences::KeepAside(std::string_view problem) {
 void Preferences::Open(std::unique_ptr<PreferenceFile> file) {
     Close();
     PreferenceStore& store = PreferenceStore::Get();
+    // `Close` has moved the count of changes on already.
     store.values = file->Read();
     store.file = std::move(file);
     Loop::Add(Loop::Stage::Flush, &EndFrame);
@@ -113,6 +125,7 @@ void Preferences::Open(std::unique_ptr<PreferenceFile> file) {
 void Preferences::Close() {
     Flush();
     PreferenceStore::Get() = {};
+    ++s_storeChanges;
 }
 
 void Preferences::EndFrame() {

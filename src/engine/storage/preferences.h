@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     static bool HasKey(const std::string& name);
     static void DeleteKey(const std::string& name);
     static void DeleteAll();
+
+    /// Moves on at every change of what the store holds, a file opened or closed included: while it stands
+    /// still, every read gives what it gave before.
+    static std::uint64_t ChangeCount();
 
     /// Has the writes stored as soon as this frame ends, however recent the last flush was.
     static void Save();

@@ -14,6 +14,8 @@ namespace {
 
 using SettingTable = std::map<std::string, Settings::Value>;
 
+constinit std::uint64_t s_settingChanges = 0;
+
 SettingTable& CurrentSettings() {
     static SettingTable settings;
     return settings;
@@ -90,6 +92,7 @@ void Settings::Load(const std::string& defaultsPath, const std::string& override
     SettingTable table = ReadSettings(defaultsPath);
     if (std::filesystem::exists(overridesPath)) OverrideSettings(table, overridesPath);
     CurrentSettings() = std::move(table);
+    ++s_settingChanges;
 }
 
 bool Settings::Has(const std::string& name) {
@@ -110,6 +113,11 @@ bool Settings::GetBool(const std::string& name) {
 
 void Settings::Set(const std::string& name, Value value) {
     CurrentSettings()[name] = std::move(value);
+    ++s_settingChanges;
+}
+
+std::uint64_t Settings::ChangeCount() {
+    return s_settingChanges;
 }
 
 } // namespace halvek

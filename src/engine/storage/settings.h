@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -25,6 +26,9 @@ public:
 
     /// Changes or adds a setting until the next `Load`.
     static void Set(const std::string& name, Value value);
+
+    /// Moves on at every `Load` and `Set`: while it stands still, every setting reads as before.
+    static std::uint64_t ChangeCount();
 };
 
 } // namespace halvek

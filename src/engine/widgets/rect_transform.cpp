@@ -85,8 +85,18 @@ Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) co
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
+    SetLocalPositionUnder(position, ParentRect());
+}
+
+Vector3 RectTransform::LocalPositionUnder(const Rect& aboveRect, Rect& ownRect) const {
+    const Placement placement = PlacementIn(aboveRect);
+    ownRect = placement.localRect;
+    return placement.localPosition;
+}
+
+void RectTransform::SetLocalPositionUnder(const Vector3& position, const Rect& aboveRect) {
     Transform::SetLocalPosition({0.0f, 0.0f, position.z});
-    _anchoredPosition = Vector2(position) - AnchorPoint();
+    _anchoredPosition = Vector2(position) - AnchorPointIn(aboveRect);
 }
 
 void RectTransform::InvalidateLayout() {

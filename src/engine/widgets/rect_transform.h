@@ -97,6 +97,8 @@ public:
 
 protected:
     void OnChildrenChanged() override { InvalidateLayout(); }
+    Vector3 LocalPositionUnder(const Rect& aboveRect, Rect& ownRect) const override;
+    void SetLocalPositionUnder(const Vector3& position, const Rect& aboveRect) override;
 
 private:
     friend class LayoutGroup;
@@ -114,7 +116,6 @@ private:
                                                                 : nullptr;
     }
     Rect ParentRect() const;
-    Vector2 AnchorPoint() const { return AnchorPointIn(ParentRect()); }
     Vector2 AnchorPointIn(const Rect& area) const {
         return area.min() + area.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
     }

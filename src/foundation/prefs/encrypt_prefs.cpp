@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
 #include "foundation/prefs/aes_encryptor.h"
 #include "foundation/util/debug.h"
 
@@ -85,8 +86,13 @@ void EncryptPrefs::Save() {
     Preferences::Save();
 }
 
+// Both counts only grow, so their sum moves on whenever either does.
+std::uint64_t EncryptPrefs::ChangeCount() {
+    return Preferences::ChangeCount() + Settings::ChangeCount();
+}
+
 // A name's cipher text depends only on the name, the key and the fixed vector, and the game reads the same
-// few names over and over (the damage numbers' switch at every hit), so each is enciphered once for each key.
+// few names over and over, so each is enciphered once for each key.
 std::string EncryptPrefs::EncryptKey(const std::string& key) {
     static const Bytes vector = LoadVector();
     struct Known {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
     /// Empties the whole preference store, the plain entries too.
     static void DeleteAll();
     static void Save();
+
+    /// Moves on whenever a read could give another answer than before: at a change of the store, or of the
+    /// settings, whose key enciphers names and values.
+    static std::uint64_t ChangeCount();
 
     /// The name under which the preference store holds an entry.
     static std::string EncryptKey(const std::string& key);

@@ -12,8 +12,10 @@ class Fields;
 
 /// One named value of the encrypted preference store, with a default and a change event.
 ///
-/// Every read goes to the store. A write is compared with what this entry last saw, so setting the default
-/// on an empty store writes nothing. Making an entry touches nothing, so it may be static.
+/// A read goes to the store only when the store or the settings have changed since this entry last read
+/// it: a switch read at every hit would otherwise pay for a decryption each time. A write is compared with
+/// what this entry last saw, so setting the default on an empty store writes nothing. Making an entry
+/// touches nothing, so it may be static.
 template <class T>
 class PrefsEntry {
 public:
@@ -24,7 +26,10 @@ public:
         : m_szKey(std::move(newKey)), m_currentValue(defaultValue) {}
 
     T Value() const {
+        const std::uint64_t changes = EncryptPrefs::ChangeCount();
+        if (m_bInitialized && changes == m_readAt) return m_currentValue;
         m_currentValue = Read();
+        m_readAt = changes;
         m_bInitialized = true;
         return m_currentValue;
     }
@@ -60,6 +65,8 @@ private:
     std::string m_szKey;
     mutable T m_currentValue{};
     mutable bool m_bInitialized = false;
+    /// The store's count of changes at the last read, which holds while it stands there.
+    mutable std::uint64_t m_readAt = 0;
     EventEx::Type<T> m_onChanged;
 };
 

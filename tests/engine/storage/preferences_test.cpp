@@ -61,5 +61,20 @@ TEST_F(PreferencesTest, AnUnreadableEntryIsNotReplacedUntilItsCopyIsMade) {
     EXPECT_THAT(Errors::Take(), testing::Contains("units cannot be read"));
 }
 
+TEST_F(PreferencesTest, EveryChangeOfWhatTheStoreHoldsMovesItsCountOn) {
+    Preferences::SetInt("gold", 5);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a new value", [] { Preferences::SetInt("gold", 6); }},
+        {"a deleted entry", [] { Preferences::DeleteKey("gold"); }},
+        {"an emptied store", [] { Preferences::DeleteAll(); }},
+        {"a closed file", [] { Preferences::Close(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::uint64_t before = Preferences::ChangeCount();
+        make();
+        EXPECT_GT(Preferences::ChangeCount(), before) << change;
+    }
+}
+
 } // namespace
 } // namespace halvek

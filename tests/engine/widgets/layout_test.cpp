@@ -56,6 +56,24 @@ TEST_F(LayoutTest, PlacementInTheParentsRectangleMatchesPositionAndRectangleAske
     }
 }
 
+// A point is taken down the tree with each rectangle worked out in its parent's, across a plain transform
+// too, whose children lie in an empty rectangle.
+TEST_F(LayoutTest, APlaceGivenInTheWorldIsWhereTheRectangleLandsAndComesBackFrom) {
+    Show(R"({"Outer": {"RectTransform": {"left": 3.3, "right": 7.1, "top": 11.5, "bottom": 2.25},
+             "children": {"Inner": {"RectTransform": {"area": [0.1, 0.2, 0.7, 0.9], "left": 1.5}, "scale": 0.8,
+                 "children": {"Plain": {"position": [4, -3, 0], "scale": 0.5,
+                     "children": {"Under": {"RectTransform": {"width": 40, "height": 30, "pivot": [0.3, 0.6]},
+                         "children": {"Box": {"RectTransform": {"right": 2, "top": 1, "width": 9, "height": 5}}}}}}}}}}})");
+    const Vector3 target(-17.3f, 41.9f, 2.0f);
+    for (const std::string_view name : {"Inner", "Plain", "Under", "Box"}) {
+        Transform& place = At(name).transform();
+        place.SetPosition(target);
+        EXPECT_LT(Distance(place.position(), target), 1e-4f) << name;
+        const Vector3 local = place.InverseTransformPoint(target + Vector3(1.0f, 2.0f, 0.0f));
+        EXPECT_LT(Distance(place.TransformPoint(local), target + Vector3(1.0f, 2.0f, 0.0f)), 1e-4f) << name;
+    }
+}
+
 TEST_F(LayoutTest, MisspeltPlacementIsReported) {
     Show(R"({"Box": {"RectTransform": {"widht": 3}}})");
     EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("widht")));

@@ -8,6 +8,7 @@
 #include "foundation/prefs/aes_encryptor.h"
 #include "foundation/prefs/prefs_entry.h"
 #include "support/engine_test.h"
+#include "support/fake_platform.h"
 #include "support/test_paths.h"
 
 namespace halvek {
@@ -136,6 +137,29 @@ TEST_F(EncryptPrefsTest, AnEntryWritesAndTellsOnlyOfChanges) {
 
     EncryptPrefs::SetInt("SWITCH", 5);
     EXPECT_TRUE(entry.Value());
+}
+
+TEST_F(EncryptPrefsTest, AnEntryReadsAgainOnceTheStoreOrTheKeyHasChanged) {
+    const std::string key = Settings::GetString("encryption.keyString");
+    PrefsInt entry("LEVEL", 1);
+    EncryptPrefs::SetInt("LEVEL", 4);
+    EXPECT_EQ(entry.Value(), 4);
+
+    // Under another key the name enciphers to another entry.
+    Settings::Set("encryption.keyString", std::string("another16ByteKey"));
+    EncryptPrefs::SetInt("LEVEL", 9);
+    EXPECT_EQ(entry.Value(), 9);
+    Settings::Set("encryption.keyString", key);
+    EXPECT_EQ(entry.Value(), 4);
+
+    // A saved game opened in place of the store, as a restored one is.
+    const std::string name = EncryptPrefs::EncryptKey("LEVEL");
+    FakeDisk disk{.stored = {{name, Preferences::GetString(name)}}};
+    EncryptPrefs::SetInt("LEVEL", 2);
+    EXPECT_EQ(entry.Value(), 2);
+    Preferences::Open(std::make_unique<FakePreferenceFile>(disk));
+    EXPECT_EQ(entry.Value(), 4);
+    Preferences::Close();
 }
 
 TEST_F(EncryptPrefsTest, ADateEntryKeepsTicksAndRefusesImpossibleOnes) {
