@@ -80,8 +80,8 @@ void FastSpine::Load(std::shared_ptr<SkeletonDataAsset> dataAsset) {
     if (!data) return;
 
     _material = dataAsset->atlasAsset->GetMaterial();
-    _skeleton = std::make_unique<halvek::Skeleton>(data);
-    _animationState = std::make_unique<halvek::AnimationState>(dataAsset->GetAnimationStateData());
+    _skeleton.emplace(data);
+    _animationState.emplace(dataAsset->GetAnimationStateData());
     _mesh = std::make_shared<Mesh>(Mesh{.name = "FastSpine Mesh"});
 
     const Ref<MeshRenderer> renderer = object().GetOrAddComponent<MeshRenderer>();
