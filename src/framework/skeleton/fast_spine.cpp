@@ -246,6 +246,8 @@ void FastSpine::ResizeMesh(size_t quadCount) {
     _mesh->uvs.resize(vertexCount);
     _uvsWritten.assign(quadCount, nullptr);
     _mesh->triangles.clear();
+    // Sized at once, as the other lists are: doubling would leave it too large, and smaller blocks behind.
+    _mesh->triangles.reserve(quadCount * kMeshQuadIndices.size());
     for (size_t first = 0; first < vertexCount; first += kMeshCorners.size()) {
         for (int index : kMeshQuadIndices) _mesh->triangles.push_back(static_cast<int>(first) + index);
     }
