@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "engine/skeleton/skeleton_data.h"
 
 namespace halvek {
@@ -15,9 +18,16 @@ struct Slot {
 
 /// One posed instance of skeleton data, which it keeps alive.
 class Skeleton {
+    // Ahead of the lists, which view the block: every frame reads the bones, the slots and the draw order
+    // of every figure, and one block holds them all.
+    std::shared_ptr<SkeletonData> _data;
+    std::unique_ptr<std::byte[]> _block;
+
 public:
     /// Starts in the setup pose. Throws without data.
     explicit Skeleton(std::shared_ptr<SkeletonData> data);
+    Skeleton(const Skeleton&) = delete;
+    Skeleton& operator=(const Skeleton&) = delete;
 
     const std::shared_ptr<SkeletonData>& Data() const { return _data; }
 
@@ -41,15 +51,15 @@ public:
         return region;
     }
 
-    std::vector<Bone> bones;
-    std::vector<Slot> slots;
-    /// Slot indexes from back to front.
-    std::vector<int> drawOrder;
+    /// One for each of the data's, in its order.
+    const std::span<Bone> bones;
+    const std::span<Slot> slots;
+    /// Slot indexes from back to front, one for each slot.
+    const std::span<int> drawOrder;
     float x = 0, y = 0;
     float alpha = 1;
 
 private:
-    std::shared_ptr<SkeletonData> _data;
     const Skin* _defaultSkin = nullptr;
     const Skin* _skin = nullptr;
 };

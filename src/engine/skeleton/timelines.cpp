@@ -1,6 +1,7 @@
 #include "engine/skeleton/timelines.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/skeleton/skeleton.h"
 
@@ -90,7 +91,11 @@ void EventTimeline::Collect(float lastTime, float time, std::vector<SkeletonEven
 void DrawOrderTimeline::Apply(Skeleton& skeleton, float time, float alpha) const {
     const int frame = FrameAt(time);
     if (frame == kBeforeFirstFrame || drawOrders[frame].empty()) return Restore(skeleton, alpha);
-    skeleton.drawOrder = drawOrders[frame];
+    const std::vector<int>& order = drawOrders[frame];
+    // The readers give every order a place for each slot, and the skeleton's has no room for another size.
+    if (order.size() != skeleton.drawOrder.size())
+        throw std::logic_error("a draw order must place every slot");
+    std::ranges::copy(order, skeleton.drawOrder.begin());
 }
 
 void DrawOrderTimeline::Restore(Skeleton& skeleton, float) const {

@@ -80,8 +80,8 @@ void FastSpine::Load(std::shared_ptr<SkeletonDataAsset> dataAsset) {
     if (!data) return;
 
     _material = dataAsset->atlasAsset->GetMaterial();
-    _skeleton = std::make_unique<halvek::Skeleton>(data);
-    _animationState = std::make_unique<halvek::AnimationState>(dataAsset->GetAnimationStateData());
+    _skeleton.emplace(data);
+    _animationState.emplace(dataAsset->GetAnimationStateData());
     _mesh = std::make_shared<Mesh>(Mesh{.name = "FastSpine Mesh"});
 
     const Ref<MeshRenderer> renderer = object().GetOrAddComponent<MeshRenderer>();
@@ -246,6 +246,8 @@ void FastSpine::ResizeMesh(size_t quadCount) {
     _mesh->uvs.resize(vertexCount);
     _uvsWritten.assign(quadCount, nullptr);
     _mesh->triangles.clear();
+    // Sized at once, as the other lists are: doubling would leave it too large, and smaller blocks behind.
+    _mesh->triangles.reserve(quadCount * kMeshQuadIndices.size());
     for (size_t first = 0; first < vertexCount; first += kMeshCorners.size()) {
         for (int index : kMeshQuadIndices) _mesh->triangles.push_back(static_cast<int>(first) + index);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh_renderer.h"
 #include "framework/skeleton/skeleton_data_asset.h"
 
@@ -41,8 +43,12 @@ public:
     void SetAlpha(float alpha);
 
     /// Null while nothing is loaded.
-    halvek::Skeleton* Skeleton() const { return _skeleton.get(); }
-    halvek::AnimationState* AnimationState() const { return _animationState.get(); }
+    halvek::Skeleton* Skeleton() { return _skeleton ? &*_skeleton : nullptr; }
+    const halvek::Skeleton* Skeleton() const { return _skeleton ? &*_skeleton : nullptr; }
+    halvek::AnimationState* AnimationState() { return _animationState ? &*_animationState : nullptr; }
+    const halvek::AnimationState* AnimationState() const {
+        return _animationState ? &*_animationState : nullptr;
+    }
 
     Asset<SkeletonDataAsset> DataAsset;
 
@@ -60,8 +66,9 @@ private:
     void UpdateMesh();
     void ResizeMesh(size_t quadCount);
 
-    std::unique_ptr<halvek::Skeleton> _skeleton;
-    std::unique_ptr<halvek::AnimationState> _animationState;
+    // Held in place rather than on the heap of their own: each frame reads both, for every monster.
+    std::optional<halvek::Skeleton> _skeleton;
+    std::optional<halvek::AnimationState> _animationState;
     /// One bone and one slot, animated only by swapping what the slot shows.
     bool _spriteSimple = false;
     halvek::Color _color;

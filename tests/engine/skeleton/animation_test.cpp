@@ -189,6 +189,18 @@ TEST_F(SkeletonAnimationTest, AKeyHoldsFromItsOwnTimeAndTheOuterKeysHoldBeyondTh
     }
 }
 
+TEST_F(SkeletonAnimationTest, ADrawOrderIsTakenWholeAndOneOfAnotherLengthIsRefused) {
+    // The skeleton's order has room for one place a slot, so a longer one must not be written over it.
+    DrawOrderTimeline timeline(2);
+    timeline.SetFrame(0, 0);
+    timeline.SetFrame(1, 1);
+    timeline.drawOrders = {{2, 0, 1}, {2, 0, 1, 2}};
+    timeline.Apply(skeleton, 0, 1);
+    EXPECT_THAT(skeleton.drawOrder, ElementsAre(2, 0, 1));
+    EXPECT_THROW(timeline.Apply(skeleton, 1, 1), std::logic_error);
+    EXPECT_THAT(skeleton.drawOrder, ElementsAre(2, 0, 1));
+}
+
 TEST(SkeletonJsonTest, AFaultSaysWhereItIs) {
     const auto animating = [](const std::string& keys) {
         return R"({"bones": {"root": {}}, "animations": {"Idle": {"bones": )" + keys + "}}}";
