@@ -141,7 +141,7 @@ void Scheduler::Advance(RoutineTask& task) {
 }
 
 /// Returns whether the routine has more steps.
-bool Scheduler::Resume(RoutineTask& task) {
+inline bool Scheduler::Resume(RoutineTask& task) {
     Component& host = *task.host;
     bool more = false;
     host.Guarded([&] { more = task.routine.Step(); });
@@ -149,28 +149,49 @@ bool Scheduler::Resume(RoutineTask& task) {
 }
 
 /// Returns false when there is nothing to wait for.
-bool Scheduler::BeginWait(RoutineTask& task) {
+inline bool Scheduler::BeginWait(RoutineTask& task) {
     using enum RoutineWait::Kind;
-    Routine::promise_type& promise = task.routine._frame.promise();
-    const auto enqueue = [&](Queue& queue, std::int64_t pass, double (*clock)() = nullptr) {
-        task.waitingSince = pass;
-        task.clock = clock;
-        if (clock) task.due = clock() + promise.wait.seconds * kDurationTolerance;
-        queue.waiting.push_back(HandleOf(task));
-        return true;
-    };
+    const Routine::promise_type& promise = task.routine._frame.promise();
+    // Walks and polls wait a step or a frame at a time: most waits are theirs.
+    if (promise.wait.kind == FixedStep) return Enqueue(task, Queue::FixedStep(), Time::fixedStepCount());
+    if (promise.wait.kind == Frame) return Enqueue(task, Queue::Frame(), Time::frameCount());
+    return BeginOtherWait(task);
+}
 
+bool Scheduler::BeginOtherWait(RoutineTask& task) {
+    using enum RoutineWait::Kind;
+    const Routine::promise_type& promise = task.routine._frame.promise();
     switch (promise.wait.kind) {
-        case FixedStep: return enqueue(Queue::FixedStep(), Time::fixedStepCount());
-        case FixedSeconds: return enqueue(Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
-        case Frame: return enqueue(Queue::Frame(), Time::frameCount());
-        case Seconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::time);
-        case RealSeconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::realtime);
-        case EndOfFrame: return enqueue(Queue::EndOfFrame(), -1);
+        case FixedStep: return Enqueue(task, Queue::FixedStep(), Time::fixedStepCount());
+        case Frame: return Enqueue(task, Queue::Frame(), Time::frameCount());
+        case EndOfFrame: return Enqueue(task, Queue::EndOfFrame(), -1);
+        case FixedSeconds:
+            return EnqueueTimed(task, Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
+        case Seconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::time);
+        case RealSeconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::realtime);
         case Handle: return WaitFor(task, promise.awaited);
-        case Nested: break;
+        case Nested: return BeginNested(task);
     }
-    RoutineTask& inner = Allocate(*task.host, std::move(promise.nested));
+    return false;
+}
+
+bool Scheduler::Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass) {
+    task.waitingSince = pass;
+    task.clock = nullptr;
+    queue.waiting.push_back(HandleOf(task));
+    return true;
+}
+
+bool Scheduler::EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)()) {
+    task.waitingSince = pass;
+    task.clock = clock;
+    task.due = clock() + task.routine._frame.promise().wait.seconds * kDurationTolerance;
+    queue.waiting.push_back(HandleOf(task));
+    return true;
+}
+
+bool Scheduler::BeginNested(RoutineTask& task) {
+    RoutineTask& inner = Allocate(*task.host, std::move(task.routine._frame.promise().nested));
     const RoutineHandle handle = HandleOf(inner);
     task.inner = &inner;
     inner.outer = &task;

@@ -28,6 +28,10 @@ private:
     static void Advance(RoutineTask& task);
     static bool Resume(RoutineTask& task);
     static bool BeginWait(RoutineTask& task);
+    static bool Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass);
+    static bool EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)());
+    static bool BeginOtherWait(RoutineTask& task);
+    static bool BeginNested(RoutineTask& task);
     static bool WaitFor(RoutineTask& task, RoutineHandle other);
     static void End(RoutineTask& task);
     static void Release(RoutineTask& task);
