@@ -12,6 +12,8 @@ struct RoutineTask {
     Routine routine;
     std::uint32_t serial = 0;
     bool executing = false;
+    /// Its wait is a `While`, whose condition is in the routine's own wait.
+    bool polls = false;
 
     /// The pass of its queue in which the wait began; it is not looked at again in that one.
     std::int64_t waitingSince = 0;
@@ -86,6 +88,7 @@ void Scheduler::Stop(RoutineHandle handle) {
     for (const RoutineHandle waiter : handle._task->waiters) {
         if (!IsRunning(waiter)) continue;
         waiter._task->clock = nullptr;
+        waiter._task->polls = false;
         waiter._task->waitingSince = -1;
         (Time::inFixedStep() ? Queue::FixedStep() : Queue::Frame()).waiting.push_back(waiter);
     }
@@ -169,6 +172,7 @@ bool Scheduler::BeginOtherWait(RoutineTask& task) {
             return EnqueueTimed(task, Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
         case Seconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::time);
         case RealSeconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::realtime);
+        case While: return EnqueuePoll(task);
         case Handle: return WaitFor(task, promise.awaited);
         case Nested: return BeginNested(task);
     }
@@ -178,13 +182,21 @@ bool Scheduler::BeginOtherWait(RoutineTask& task) {
 bool Scheduler::Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass) {
     task.waitingSince = pass;
     task.clock = nullptr;
+    task.polls = false;
     queue.waiting.push_back(HandleOf(task));
+    return true;
+}
+
+bool Scheduler::EnqueuePoll(RoutineTask& task) {
+    Enqueue(task, Queue::Frame(), Time::frameCount());
+    task.polls = true;
     return true;
 }
 
 bool Scheduler::EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)()) {
     task.waitingSince = pass;
     task.clock = clock;
+    task.polls = false;
     task.due = clock() + task.routine._frame.promise().wait.seconds * kDurationTolerance;
     queue.waiting.push_back(HandleOf(task));
     return true;
@@ -233,12 +245,20 @@ void Scheduler::Release(RoutineTask& task) {
     Tasks().unused.push_back(&task);
 }
 
+/// Whether a timed wait or a poll goes on past this pass; a wait for a step or a frame never does.
+inline bool Scheduler::GoesOnWaiting(const RoutineTask& task) {
+    if (task.clock) return task.clock() < task.due;
+    if (!task.polls) return false;
+    const RoutineWait& wait = task.routine._frame.promise().wait;
+    return wait.holds(wait.condition);
+}
+
 void Scheduler::Run(Queue& queue, std::int64_t pass) {
     std::swap(queue.waiting, queue.running);
     for (const RoutineHandle handle : queue.running) {
         if (!IsRunning(handle)) continue;
         RoutineTask& task = *handle._task;
-        if (task.waitingSince == pass || (task.clock && task.clock() < task.due)) {
+        if (task.waitingSince == pass || GoesOnWaiting(task)) {
             queue.waiting.push_back(handle);
         } else {
             Advance(task);
