@@ -41,12 +41,16 @@ struct RoutineWait {
         Seconds,
         RealSeconds,
         FixedSeconds,
+        While,
         Handle,
         Nested
     };
 
     Kind kind = Kind::Frame;
     float seconds = 0.0f;
+    /// What a `While` wait looks at, and where.
+    bool (*holds)(const void* condition) noexcept = nullptr;
+    const void* condition = nullptr;
 };
 
 inline constexpr RoutineWait NextFrame{RoutineWait::Kind::Frame};
@@ -65,6 +69,21 @@ constexpr RoutineWait WaitRealSeconds(float seconds) {
 constexpr RoutineWait WaitFixedSeconds(float seconds) {
     return {RoutineWait::Kind::FixedSeconds, seconds};
 }
+
+/// Frame after frame while `condition()` holds, first looked at a frame later. The routine is not resumed for
+/// a look, which makes a long poll cheap: keep the condition in a local of the routine, and let it change
+/// nothing and throw nothing.
+///
+///     const auto shown = [&] { return body->activeInHierarchy(); };
+///     while (shown()) co_yield WaitWhile(shown);
+template <class Condition>
+RoutineWait WaitWhile(const Condition& condition) {
+    constexpr auto holds = [](const void* held) noexcept { return (*static_cast<const Condition*>(held))(); };
+    return {RoutineWait::Kind::While, 0.0f, holds, &condition};
+}
+/// The condition is looked at long after the `co_yield`: keep it in a local.
+template <class Condition>
+RoutineWait WaitWhile(const Condition&& condition) = delete;
 
 /// A sequence that reads from top to bottom. It does nothing until `Component::StartRoutine` takes it,
 /// another routine yields it, or it is stepped by hand.

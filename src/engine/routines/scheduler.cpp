@@ -12,6 +12,8 @@ struct RoutineTask {
     Routine routine;
     std::uint32_t serial = 0;
     bool executing = false;
+    /// Its wait is a `While`, whose condition is in the routine's own wait.
+    bool polls = false;
 
     /// The pass of its queue in which the wait began; it is not looked at again in that one.
     std::int64_t waitingSince = 0;
@@ -86,6 +88,7 @@ void Scheduler::Stop(RoutineHandle handle) {
     for (const RoutineHandle waiter : handle._task->waiters) {
         if (!IsRunning(waiter)) continue;
         waiter._task->clock = nullptr;
+        waiter._task->polls = false;
         waiter._task->waitingSince = -1;
         (Time::inFixedStep() ? Queue::FixedStep() : Queue::Frame()).waiting.push_back(waiter);
     }
@@ -141,7 +144,7 @@ void Scheduler::Advance(RoutineTask& task) {
 }
 
 /// Returns whether the routine has more steps.
-bool Scheduler::Resume(RoutineTask& task) {
+inline bool Scheduler::Resume(RoutineTask& task) {
     Component& host = *task.host;
     bool more = false;
     host.Guarded([&] { more = task.routine.Step(); });
@@ -149,28 +152,58 @@ bool Scheduler::Resume(RoutineTask& task) {
 }
 
 /// Returns false when there is nothing to wait for.
-bool Scheduler::BeginWait(RoutineTask& task) {
+inline bool Scheduler::BeginWait(RoutineTask& task) {
     using enum RoutineWait::Kind;
-    Routine::promise_type& promise = task.routine._frame.promise();
-    const auto enqueue = [&](Queue& queue, std::int64_t pass, double (*clock)() = nullptr) {
-        task.waitingSince = pass;
-        task.clock = clock;
-        if (clock) task.due = clock() + promise.wait.seconds * kDurationTolerance;
-        queue.waiting.push_back(HandleOf(task));
-        return true;
-    };
+    const Routine::promise_type& promise = task.routine._frame.promise();
+    // Walks and polls wait a step or a frame at a time: most waits are theirs.
+    if (promise.wait.kind == FixedStep) return Enqueue(task, Queue::FixedStep(), Time::fixedStepCount());
+    if (promise.wait.kind == Frame) return Enqueue(task, Queue::Frame(), Time::frameCount());
+    return BeginOtherWait(task);
+}
 
+bool Scheduler::BeginOtherWait(RoutineTask& task) {
+    using enum RoutineWait::Kind;
+    const Routine::promise_type& promise = task.routine._frame.promise();
     switch (promise.wait.kind) {
-        case FixedStep: return enqueue(Queue::FixedStep(), Time::fixedStepCount());
-        case FixedSeconds: return enqueue(Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
-        case Frame: return enqueue(Queue::Frame(), Time::frameCount());
-        case Seconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::time);
-        case RealSeconds: return enqueue(Queue::Frame(), Time::frameCount(), &Time::realtime);
-        case EndOfFrame: return enqueue(Queue::EndOfFrame(), -1);
+        case FixedStep: return Enqueue(task, Queue::FixedStep(), Time::fixedStepCount());
+        case Frame: return Enqueue(task, Queue::Frame(), Time::frameCount());
+        case EndOfFrame: return Enqueue(task, Queue::EndOfFrame(), -1);
+        case FixedSeconds:
+            return EnqueueTimed(task, Queue::FixedStep(), Time::fixedStepCount(), &Time::fixedTime);
+        case Seconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::time);
+        case RealSeconds: return EnqueueTimed(task, Queue::Frame(), Time::frameCount(), &Time::realtime);
+        case While: return EnqueuePoll(task);
         case Handle: return WaitFor(task, promise.awaited);
-        case Nested: break;
+        case Nested: return BeginNested(task);
     }
-    RoutineTask& inner = Allocate(*task.host, std::move(promise.nested));
+    return false;
+}
+
+bool Scheduler::Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass) {
+    task.waitingSince = pass;
+    task.clock = nullptr;
+    task.polls = false;
+    queue.waiting.push_back(HandleOf(task));
+    return true;
+}
+
+bool Scheduler::EnqueuePoll(RoutineTask& task) {
+    Enqueue(task, Queue::Frame(), Time::frameCount());
+    task.polls = true;
+    return true;
+}
+
+bool Scheduler::EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)()) {
+    task.waitingSince = pass;
+    task.clock = clock;
+    task.polls = false;
+    task.due = clock() + task.routine._frame.promise().wait.seconds * kDurationTolerance;
+    queue.waiting.push_back(HandleOf(task));
+    return true;
+}
+
+bool Scheduler::BeginNested(RoutineTask& task) {
+    RoutineTask& inner = Allocate(*task.host, std::move(task.routine._frame.promise().nested));
     const RoutineHandle handle = HandleOf(inner);
     task.inner = &inner;
     inner.outer = &task;
@@ -212,12 +245,20 @@ void Scheduler::Release(RoutineTask& task) {
     Tasks().unused.push_back(&task);
 }
 
+/// Whether a timed wait or a poll goes on past this pass; a wait for a step or a frame never does.
+inline bool Scheduler::GoesOnWaiting(const RoutineTask& task) {
+    if (task.clock) return task.clock() < task.due;
+    if (!task.polls) return false;
+    const RoutineWait& wait = task.routine._frame.promise().wait;
+    return wait.holds(wait.condition);
+}
+
 void Scheduler::Run(Queue& queue, std::int64_t pass) {
     std::swap(queue.waiting, queue.running);
     for (const RoutineHandle handle : queue.running) {
         if (!IsRunning(handle)) continue;
         RoutineTask& task = *handle._task;
-        if (task.waitingSince == pass || (task.clock && task.clock() < task.due)) {
+        if (task.waitingSince == pass || GoesOnWaiting(task)) {
             queue.waiting.push_back(handle);
         } else {
             Advance(task);

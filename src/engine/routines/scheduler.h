@@ -28,9 +28,15 @@ private:
     static void Advance(RoutineTask& task);
     static bool Resume(RoutineTask& task);
     static bool BeginWait(RoutineTask& task);
+    static bool Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass);
+    static bool EnqueuePoll(RoutineTask& task);
+    static bool EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)());
+    static bool BeginOtherWait(RoutineTask& task);
+    static bool BeginNested(RoutineTask& task);
     static bool WaitFor(RoutineTask& task, RoutineHandle other);
     static void End(RoutineTask& task);
     static void Release(RoutineTask& task);
+    static bool GoesOnWaiting(const RoutineTask& task);
     static void Run(Queue& queue, std::int64_t pass);
     static RoutineHandle HandleOf(RoutineTask& task);
 };

@@ -19,7 +19,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-    Scheduler::StopAll(*this);
+    // Most components that are hidden or destroyed have no routine, and need not reach the scheduler.
+    if (_routines) Scheduler::StopAll(*this);
 }
 
 void Component::FixedUpdate() {

@@ -45,7 +45,8 @@ Routine WaitForEmitDespawn(Effect effect) {
     // an early return the wait goes on harmlessly until the clone is hidden or its time is up.
     // Held apart from the system, so that each frame's look reaches the object alone.
     const Ref<Object> body = effect ? &effect->object() : nullptr;
-    while (effect && life.Active() && body->activeInHierarchy()) co_yield NextFrame;
+    const auto shown = [&] { return effect && life.Active() && body->activeInHierarchy(); };
+    while (shown()) co_yield WaitWhile(shown);
     if (!trip.IsUnderWay()) co_return;
     if (life.Active()) effect->Clear();
     ParticlePool().Despawn(effect->object());

@@ -45,6 +45,26 @@ Routine CoHolding(std::shared_ptr<int> held, Routine inner) {
     ++*held;
 }
 
+/// Notes each look at its condition, each step, and its end.
+Routine CoPoll(const bool* shown, std::string* trace) {
+    const auto holds = [=] {
+        *trace += 'l';
+        return *shown;
+    };
+    while (holds()) {
+        *trace += 'r';
+        co_yield WaitWhile(holds);
+    }
+    *trace += 'p';
+}
+
+Routine CoNoteEachFrame(std::string* trace) {
+    while (true) {
+        co_yield NextFrame;
+        *trace += 'f';
+    }
+}
+
 class RoutineTest : public EngineTest {
 protected:
     Ref<RoutineHost> host = Spawn<RoutineHost>();
@@ -137,6 +157,32 @@ TEST_F(RoutineTest, AThrowingRoutineEndsAloneAndAnInactiveHostStartsNone) {
     host->object().SetActive(false);
     EXPECT_FALSE(host->StartRoutine(CoForever(&count)));
     EXPECT_EQ(count, 3);
+}
+
+TEST_F(RoutineTest, APollIsLookedAtOnceAFrameInItsTurnAndResumesOnlyWhenItsConditionFails) {
+    bool shown = true;
+    std::string trace;
+    const auto runFrame = [&] {
+        trace += ' ';
+        RunFrames();
+    };
+    host->StartRoutine(CoPoll(&shown, &trace));
+    host->StartRoutine(CoNoteEachFrame(&trace));
+    runFrame();
+    runFrame();
+    shown = false;
+    runFrame();
+    runFrame();
+    EXPECT_EQ(trace, "lr lf lf llpf f");
+
+    // A stopped poll's condition lives in a freed frame, and is never looked at again.
+    trace.clear();
+    shown = true;
+    const RoutineHandle poll = host->StartRoutine(CoPoll(&shown, &trace));
+    runFrame();
+    poll.Stop();
+    runFrame();
+    EXPECT_EQ(trace, "lr fl f");
 }
 
 TEST_F(RoutineTest, SteppingByHandIgnoresWhatIsYielded) {
