@@ -11,6 +11,7 @@
 #include <bit>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace halvek {
@@ -193,13 +194,31 @@ void ScenePainter::PaintView(const Camera& camera) {
     if (camera.layers.empty()) seen.fill(true);
     for (const RenderLayer layer : camera.layers) seen[static_cast<std::uint8_t>(layer)] = true;
 
-    _visible.clear();
+    // Sized for every renderer, and never shrunk, which spares the loop the checks of growing them.
+    if (_visible.size() < _rendererCount) {
+        _visible.resize(_rendererCount);
+        _runs.resize(_rendererCount);
+    }
+    Place* const places = _visible.data();
+    Run* const runs = _runs.data();
+    std::uint32_t runCount = 0;
+    std::uint32_t painted = 0;
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
         const auto& [renderer, layer, sortingOrder, position, world] = _renderers[index];
         if (!seen[static_cast<std::uint8_t>(layer)]) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
-        if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
+        if (!std::isfinite(depth)) continue;
+        const Place place(layer, sortingOrder, -depth, runCount);
+        ++painted;
+        if (runCount > 0 && runs[runCount - 1].end() == index && place.Ties(places[runCount - 1])) {
+            ++runs[runCount - 1].count;
+        } else {
+            places[runCount] = place;
+            runs[runCount++] = {index, 1};
+        }
     }
+    _runCount = runCount;
+    _painting.resize(painted);
     SortVisible();
 
     // The renderers lie apart in memory, and in the order of painting even more so.
@@ -223,14 +242,14 @@ void ScenePainter::PaintView(const Camera& camera) {
 }
 
 void ScenePainter::SortVisible() {
-    _painting.clear();
-    const std::size_t count = _visible.size();
+    const std::span<Place> visible(_visible.data(), _runCount);
+    const std::size_t count = visible.size();
     // The key made as short as it can be while it keeps the order: the layers, sorting orders and nearnesses
     // each counted from their smallest, and then side by side.
     constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t lowLayer = kLargest, highLayer = 0, lowOrder = kLargest, highOrder = 0, lowNear = kLargest,
                   highNear = 0;
-    for (const Place& place : _visible) {
+    for (const Place& place : visible) {
         const auto layer = static_cast<std::uint32_t>(place.layerAndOrder >> 32);
         const auto order = static_cast<std::uint32_t>(place.layerAndOrder);
         const auto nearness = static_cast<std::uint32_t>(place.nearnessAndIndex >> 32);
@@ -245,19 +264,20 @@ void ScenePainter::SortVisible() {
     const int nearBits = std::bit_width(highNear - lowNear);
     const int keyBits =
         std::bit_width(std::uint64_t{highLayer - lowLayer} * orders + (highOrder - lowOrder)) + nearBits;
-    // The key and the index share a word, which only sorting orders and nearnesses spread over almost all
-    // their values overfill.
-    const int indexBits = std::bit_width(_rendererCount);
+    // The key and the number of the run share a word, which only sorting orders and nearnesses spread over
+    // almost all their values overfill.
+    const int indexBits = std::bit_width(count);
     if (count < kFewPlaces || keyBits + indexBits > 64) {
-        std::ranges::sort(_visible, std::less());
-        for (const Place& place : _visible) _painting.push_back(place.index());
+        std::ranges::sort(visible, std::less());
+        std::uint32_t* painting = _painting.data();
+        for (const Place& place : visible) painting = ListRun(place.index(), painting);
         return;
     }
 
     _keyed.resize(count);
     _spare.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const Place& place = _visible[i];
+        const Place& place = visible[i];
         const std::uint64_t layer = (place.layerAndOrder >> 32) - lowLayer;
         const std::uint64_t order = static_cast<std::uint32_t>(place.layerAndOrder) - lowOrder;
         const std::uint64_t nearness = (place.nearnessAndIndex >> 32) - lowNear;
@@ -279,8 +299,15 @@ void ScenePainter::SortVisible() {
         default: sorted = sort.Run<kMostPasses>(); break;
     }
     const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+    std::uint32_t* painting = _painting.data();
     for (std::size_t i = 0; i < count; ++i)
-        _painting.push_back(static_cast<std::uint32_t>(sorted[i] & indexMask));
+        painting = ListRun(static_cast<std::uint32_t>(sorted[i] & indexMask), painting);
+}
+
+std::uint32_t* ScenePainter::ListRun(std::uint32_t run, std::uint32_t* painting) const {
+    const Run& listed = _runs[run];
+    for (std::uint32_t index = listed.first; index < listed.end(); ++index) *painting++ = index;
+    return painting;
 }
 
 void ScenePainter::FillViewport(const Camera& camera) {
