@@ -203,6 +203,8 @@ void ScenePainter::PaintView(const Camera& camera) {
     Run* const runs = _runs.data();
     std::uint32_t runCount = 0;
     std::uint32_t painted = 0;
+    // The renderer that would come next in the latest run, which no index reaches before the first.
+    std::uint32_t following = std::numeric_limits<std::uint32_t>::max();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
         const auto& [renderer, layer, sortingOrder, position, world] = _renderers[index];
         if (!seen[static_cast<std::uint8_t>(layer)]) continue;
@@ -210,12 +212,13 @@ void ScenePainter::PaintView(const Camera& camera) {
         if (!std::isfinite(depth)) continue;
         const Place place(layer, sortingOrder, -depth, runCount);
         ++painted;
-        if (runCount > 0 && runs[runCount - 1].end() == index && place.Ties(places[runCount - 1])) {
+        if (index == following && place.Ties(places[runCount - 1])) {
             ++runs[runCount - 1].count;
         } else {
             places[runCount] = place;
             runs[runCount++] = {index, 1};
         }
+        following = index + 1;
     }
     _runCount = runCount;
     _painting.resize(painted);
