@@ -198,6 +198,7 @@ void ScenePainter::PaintView(const Camera& camera) {
     if (_visible.size() < _rendererCount) {
         _visible.resize(_rendererCount);
         _runs.resize(_rendererCount);
+        _painting.resize(_rendererCount);
     }
     Place* const places = _visible.data();
     Run* const runs = _runs.data();
@@ -221,14 +222,14 @@ void ScenePainter::PaintView(const Camera& camera) {
         following = index + 1;
     }
     _runCount = runCount;
-    _painting.resize(painted);
     SortVisible();
 
     // The renderers lie apart in memory, and in the order of painting even more so.
-    for (std::size_t i = 0; i < _painting.size(); ++i) {
-        if (i + kFetchAhead < _painting.size())
-            __builtin_prefetch(_renderers[_painting[i + kFetchAhead]].renderer);
-        const Entry& entry = _renderers[_painting[i]];
+    const std::span<const std::uint32_t> painting(_painting.data(), painted);
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        if (i + kFetchAhead < painting.size())
+            __builtin_prefetch(_renderers[painting[i + kFetchAhead]].renderer);
+        const Entry& entry = _renderers[painting[i]];
         Renderer& renderer = *entry.renderer;
         try {
             // Once anything has moved since the walk, the renderer works its matrix out again.

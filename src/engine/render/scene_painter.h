@@ -103,7 +103,8 @@ private:
     std::vector<Place> _visible;
     std::vector<Run> _runs;
     std::uint32_t _runCount = 0;
-    /// The indices of `_renderers` to paint, in order.
+    /// The indices of `_renderers` to paint, in order, as many as the runs hold. It never shrinks either, so
+    /// that the view of the world, after the small one of the screen's canvas, need not fill it again.
     std::vector<std::uint32_t> _painting;
     /// For the sort: each place as one word, its key above its index; the other half of each pass; and where
     /// each digit's words start, for every pass.
