@@ -42,6 +42,9 @@ private:
         const Transform* transform = nullptr;
         mutable std::optional<Matrix4> world;
 
+        /// A constructor of its own, as the braces of an aggregate would fill the unset matrix with zeros for
+        /// every object with children.
+        Branch(const Branch* above, const Transform* transform) : above(above), transform(transform) {}
         const Matrix4& World() const;
     };
     /// What `transform.LocalToWorld()` returns, for a transform whose object's parent is `above`'s, if that
