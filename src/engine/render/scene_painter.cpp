@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -309,9 +310,9 @@ void ScenePainter::SortVisible() {
 }
 
 std::uint32_t* ScenePainter::ListRun(std::uint32_t run, std::uint32_t* painting) const {
-    const Run& listed = _runs[run];
-    for (std::uint32_t index = listed.first; index < listed.end(); ++index) *painting++ = index;
-    return painting;
+    const auto [first, count] = _runs[run];
+    std::iota(painting, painting + count, first);
+    return painting + count;
 }
 
 void ScenePainter::FillViewport(const Camera& camera) {

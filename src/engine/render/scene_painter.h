@@ -74,8 +74,6 @@ private:
     struct Run {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
-
-        std::uint32_t end() const { return first + count; }
     };
 
     /// `latestAbove` is the latest change of the transforms above the object, as `Transform::PositionBelow`
