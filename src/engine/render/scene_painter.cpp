@@ -47,9 +47,10 @@ struct RadixSort {
     /// Room for the counts of `kMostPasses` passes.
     std::uint32_t* starts;
 
-    /// Returns `words` or `spare`, whichever holds the result.
-    template <int Passes>
-    const std::uint64_t* Run() const {
+    /// Sorts the words that `wordOf(i)` makes for each i below `count`, which are written to `words` as they
+    /// are counted, and returns `words` or `spare`, whichever holds the result.
+    template <int Passes, class WordOf>
+    const std::uint64_t* Run(const WordOf& wordOf) const {
         static_assert(Passes <= kMostPasses);
         const std::size_t digits = std::size_t{1} << digitBits;
         const std::uint64_t mask = digits - 1;
@@ -57,7 +58,9 @@ struct RadixSort {
         // Every pass counted in one go, written out pass by pass.
         const auto countDigits = [&]<std::size_t... Pass>(std::index_sequence<Pass...>) {
             for (std::size_t i = 0; i < count; ++i) {
-                const std::uint64_t key = words[i] >> lowBit;
+                const std::uint64_t word = wordOf(i);
+                words[i] = word;
+                const std::uint64_t key = word >> lowBit;
                 (++starts[Pass * digits + (key >> (Pass * digitBits) & mask)], ...);
             }
         };
@@ -281,27 +284,27 @@ void ScenePainter::SortVisible() {
 
     _keyed.resize(count);
     _spare.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto wordOf = [&](std::size_t i) {
         const Place& place = visible[i];
         const std::uint64_t layer = (place.layerAndOrder >> 32) - lowLayer;
         const std::uint64_t order = static_cast<std::uint32_t>(place.layerAndOrder) - lowOrder;
         const std::uint64_t nearness = (place.nearnessAndIndex >> 32) - lowNear;
-        _keyed[i] = ((layer * orders + order) << nearBits | nearness) << indexBits | place.index();
-    }
+        return ((layer * orders + order) << nearBits | nearness) << indexBits | place.index();
+    };
     // Places with equal keys are left in the order of their indices, which is the order they came in.
     const int passes = (keyBits + kMostDigitBits - 1) / kMostDigitBits;
     const int digitBits = passes > 0 ? (keyBits + passes - 1) / passes : 0;
     _starts.resize(kMostPasses << kMostDigitBits);
     const RadixSort sort{_keyed.data(), _spare.data(), count, indexBits, digitBits, _starts.data()};
-    const std::uint64_t* sorted = _keyed.data();
+    const std::uint64_t* sorted = nullptr;
     switch (passes) {
-        case 0: break;
-        case 1: sorted = sort.Run<1>(); break;
-        case 2: sorted = sort.Run<2>(); break;
-        case 3: sorted = sort.Run<3>(); break;
-        case 4: sorted = sort.Run<4>(); break;
-        case 5: sorted = sort.Run<5>(); break;
-        default: sorted = sort.Run<kMostPasses>(); break;
+        case 0: sorted = sort.Run<0>(wordOf); break;
+        case 1: sorted = sort.Run<1>(wordOf); break;
+        case 2: sorted = sort.Run<2>(wordOf); break;
+        case 3: sorted = sort.Run<3>(wordOf); break;
+        case 4: sorted = sort.Run<4>(wordOf); break;
+        case 5: sorted = sort.Run<5>(wordOf); break;
+        default: sorted = sort.Run<kMostPasses>(wordOf); break;
     }
     const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
     std::uint32_t* painting = _painting.data();
