@@ -10,7 +10,9 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace halvek {
@@ -45,9 +47,10 @@ struct RadixSort {
     /// Room for the counts of `kMostPasses` passes.
     std::uint32_t* starts;
 
-    /// Returns `words` or `spare`, whichever holds the result.
-    template <int Passes>
-    const std::uint64_t* Run() const {
+    /// Sorts the words that `wordOf(i)` makes for each i below `count`, which are written to `words` as they
+    /// are counted, and returns `words` or `spare`, whichever holds the result.
+    template <int Passes, class WordOf>
+    const std::uint64_t* Run(const WordOf& wordOf) const {
         static_assert(Passes <= kMostPasses);
         const std::size_t digits = std::size_t{1} << digitBits;
         const std::uint64_t mask = digits - 1;
@@ -55,7 +58,9 @@ struct RadixSort {
         // Every pass counted in one go, written out pass by pass.
         const auto countDigits = [&]<std::size_t... Pass>(std::index_sequence<Pass...>) {
             for (std::size_t i = 0; i < count; ++i) {
-                const std::uint64_t key = words[i] >> lowBit;
+                const std::uint64_t word = wordOf(i);
+                words[i] = word;
+                const std::uint64_t key = word >> lowBit;
                 (++starts[Pass * digits + (key >> (Pass * digitBits) & mask)], ...);
             }
         };
@@ -193,20 +198,42 @@ void ScenePainter::PaintView(const Camera& camera) {
     if (camera.layers.empty()) seen.fill(true);
     for (const RenderLayer layer : camera.layers) seen[static_cast<std::uint8_t>(layer)] = true;
 
-    _visible.clear();
+    // Sized for every renderer, and never shrunk, which spares the loop the checks of growing them.
+    if (_visible.size() < _rendererCount) {
+        _visible.resize(_rendererCount);
+        _runs.resize(_rendererCount);
+        _painting.resize(_rendererCount);
+    }
+    Place* const places = _visible.data();
+    Run* const runs = _runs.data();
+    std::uint32_t runCount = 0;
+    std::uint32_t painted = 0;
+    // The renderer that would come next in the latest run, which no index reaches before the first.
+    std::uint32_t following = std::numeric_limits<std::uint32_t>::max();
     for (std::uint32_t index = 0; index < _rendererCount; ++index) {
         const auto& [renderer, layer, sortingOrder, position, world] = _renderers[index];
         if (!seen[static_cast<std::uint8_t>(layer)]) continue;
         const float depth = alongAxis ? glm::dot(position, view.forward) : Distance(position, view.position);
-        if (std::isfinite(depth)) _visible.emplace_back(layer, sortingOrder, -depth, index);
+        if (!std::isfinite(depth)) continue;
+        const Place place(layer, sortingOrder, -depth, runCount);
+        ++painted;
+        if (index == following && place.Ties(places[runCount - 1])) {
+            ++runs[runCount - 1].count;
+        } else {
+            places[runCount] = place;
+            runs[runCount++] = {index, 1};
+        }
+        following = index + 1;
     }
+    _runCount = runCount;
     SortVisible();
 
     // The renderers lie apart in memory, and in the order of painting even more so.
-    for (std::size_t i = 0; i < _painting.size(); ++i) {
-        if (i + kFetchAhead < _painting.size())
-            __builtin_prefetch(_renderers[_painting[i + kFetchAhead]].renderer);
-        const Entry& entry = _renderers[_painting[i]];
+    const std::span<const std::uint32_t> painting(_painting.data(), painted);
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        if (i + kFetchAhead < painting.size())
+            __builtin_prefetch(_renderers[painting[i + kFetchAhead]].renderer);
+        const Entry& entry = _renderers[painting[i]];
         Renderer& renderer = *entry.renderer;
         try {
             // Once anything has moved since the walk, the renderer works its matrix out again.
@@ -223,14 +250,14 @@ void ScenePainter::PaintView(const Camera& camera) {
 }
 
 void ScenePainter::SortVisible() {
-    _painting.clear();
-    const std::size_t count = _visible.size();
+    const std::span<Place> visible(_visible.data(), _runCount);
+    const std::size_t count = visible.size();
     // The key made as short as it can be while it keeps the order: the layers, sorting orders and nearnesses
     // each counted from their smallest, and then side by side.
     constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t lowLayer = kLargest, highLayer = 0, lowOrder = kLargest, highOrder = 0, lowNear = kLargest,
                   highNear = 0;
-    for (const Place& place : _visible) {
+    for (const Place& place : visible) {
         const auto layer = static_cast<std::uint32_t>(place.layerAndOrder >> 32);
         const auto order = static_cast<std::uint32_t>(place.layerAndOrder);
         const auto nearness = static_cast<std::uint32_t>(place.nearnessAndIndex >> 32);
@@ -245,42 +272,50 @@ void ScenePainter::SortVisible() {
     const int nearBits = std::bit_width(highNear - lowNear);
     const int keyBits =
         std::bit_width(std::uint64_t{highLayer - lowLayer} * orders + (highOrder - lowOrder)) + nearBits;
-    // The key and the index share a word, which only sorting orders and nearnesses spread over almost all
-    // their values overfill.
-    const int indexBits = std::bit_width(_rendererCount);
+    // The key and the number of the run share a word, which only sorting orders and nearnesses spread over
+    // almost all their values overfill.
+    const int indexBits = std::bit_width(count);
     if (count < kFewPlaces || keyBits + indexBits > 64) {
-        std::ranges::sort(_visible, std::less());
-        for (const Place& place : _visible) _painting.push_back(place.index());
+        std::ranges::sort(visible, std::less());
+        std::uint32_t* painting = _painting.data();
+        for (const Place& place : visible) painting = ListRun(place.index(), painting);
         return;
     }
 
     _keyed.resize(count);
     _spare.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Place& place = _visible[i];
+    const auto wordOf = [&](std::size_t i) {
+        const Place& place = visible[i];
         const std::uint64_t layer = (place.layerAndOrder >> 32) - lowLayer;
         const std::uint64_t order = static_cast<std::uint32_t>(place.layerAndOrder) - lowOrder;
         const std::uint64_t nearness = (place.nearnessAndIndex >> 32) - lowNear;
-        _keyed[i] = ((layer * orders + order) << nearBits | nearness) << indexBits | place.index();
-    }
+        return ((layer * orders + order) << nearBits | nearness) << indexBits | place.index();
+    };
     // Places with equal keys are left in the order of their indices, which is the order they came in.
     const int passes = (keyBits + kMostDigitBits - 1) / kMostDigitBits;
     const int digitBits = passes > 0 ? (keyBits + passes - 1) / passes : 0;
     _starts.resize(kMostPasses << kMostDigitBits);
     const RadixSort sort{_keyed.data(), _spare.data(), count, indexBits, digitBits, _starts.data()};
-    const std::uint64_t* sorted = _keyed.data();
+    const std::uint64_t* sorted = nullptr;
     switch (passes) {
-        case 0: break;
-        case 1: sorted = sort.Run<1>(); break;
-        case 2: sorted = sort.Run<2>(); break;
-        case 3: sorted = sort.Run<3>(); break;
-        case 4: sorted = sort.Run<4>(); break;
-        case 5: sorted = sort.Run<5>(); break;
-        default: sorted = sort.Run<kMostPasses>(); break;
+        case 0: sorted = sort.Run<0>(wordOf); break;
+        case 1: sorted = sort.Run<1>(wordOf); break;
+        case 2: sorted = sort.Run<2>(wordOf); break;
+        case 3: sorted = sort.Run<3>(wordOf); break;
+        case 4: sorted = sort.Run<4>(wordOf); break;
+        case 5: sorted = sort.Run<5>(wordOf); break;
+        default: sorted = sort.Run<kMostPasses>(wordOf); break;
     }
     const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+    std::uint32_t* painting = _painting.data();
     for (std::size_t i = 0; i < count; ++i)
-        _painting.push_back(static_cast<std::uint32_t>(sorted[i] & indexMask));
+        painting = ListRun(static_cast<std::uint32_t>(sorted[i] & indexMask), painting);
+}
+
+std::uint32_t* ScenePainter::ListRun(std::uint32_t run, std::uint32_t* painting) const {
+    const auto [first, count] = _runs[run];
+    std::iota(painting, painting + count, first);
+    return painting + count;
 }
 
 void ScenePainter::FillViewport(const Camera& camera) {

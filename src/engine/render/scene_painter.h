@@ -42,22 +42,38 @@ private:
         const Transform* transform = nullptr;
         mutable std::optional<Matrix4> world;
 
+        /// A constructor of its own, as the braces of an aggregate would fill the unset matrix with zeros for
+        /// every object with children.
+        Branch(const Branch* above, const Transform* transform) : above(above), transform(transform) {}
         const Matrix4& World() const;
     };
     /// What `transform.LocalToWorld()` returns, for a transform whose object's parent is `above`'s, if that
     /// is on the walk.
     static Matrix4 WorldBelow(const Branch* above, const Transform& transform);
 
-    /// The order of painting as two numbers that compare as layer, sorting order, nearness and the
-    /// renderer's place among the entries, which are in the order of the tree; the nearness must be finite.
-    /// Two integers compare faster than four fields one after another, and thousands are sorted a frame.
+    /// The order of painting as two numbers that compare as layer, sorting order, nearness and the number
+    /// of the run, which counts in the order of the tree; the nearness must be finite. Two integers compare
+    /// faster than four fields one after another, and thousands are sorted a frame.
     struct Place {
         std::uint64_t layerAndOrder = 0;
         std::uint64_t nearnessAndIndex = 0;
 
+        Place() = default;
         Place(RenderLayer layer, int sortingOrder, float nearness, std::uint32_t index);
         std::uint32_t index() const { return static_cast<std::uint32_t>(nearnessAndIndex); }
+        /// Whether the two come at the same place in the order but for their numbers.
+        bool Ties(const Place& other) const {
+            return layerAndOrder == other.layerAndOrder &&
+                   (nearnessAndIndex ^ other.nearnessAndIndex) >> 32 == 0;
+        }
         auto operator<=>(const Place&) const = default;
+    };
+    /// Renderers that come one after another in `_renderers` and tie for their place, as those of one object
+    /// often do, and as the parts of a crowd that stand side by side do. Equal places are painted in the
+    /// order of the tree, so such a run is painted as a whole, and sorted as one.
+    struct Run {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
 
     /// `latestAbove` is the latest change of the transforms above the object, as `Transform::PositionBelow`
@@ -65,9 +81,11 @@ private:
     void Collect(const Object& object, std::uint64_t latestAbove);
     void PaintView(const Camera& camera);
     void FillViewport(const Camera& camera);
-    /// Puts the indices of `_visible` in `_painting` in the order of the places. The places are all
-    /// different, so any sort gives the one order.
+    /// Puts the indices of the renderers of the runs in `_painting`, in the order of their places. The
+    /// places are all different, so any sort gives the one order.
     void SortVisible();
+    /// Writes the indices of the run's renderers from `painting` on, and returns where they end.
+    std::uint32_t* ListRun(std::uint32_t run, std::uint32_t* painting) const;
 
     DrawList _list;
     /// Never shrinks, and is not cleared: an entry is added by assignment, which spares the walk a call to
@@ -81,8 +99,13 @@ private:
     std::uint64_t _changesAtWalk = 0;
     /// The object whose children the walk is in, or null at the top.
     const Branch* _branch = nullptr;
+    /// The place of each of this view's runs, whose number it holds, and the runs: the first `_runCount` of
+    /// each. Like `_renderers`, they never shrink.
     std::vector<Place> _visible;
-    /// The indices of `_renderers` to paint, in order.
+    std::vector<Run> _runs;
+    std::uint32_t _runCount = 0;
+    /// The indices of `_renderers` to paint, in order, as many as the runs hold. It never shrinks either, so
+    /// that the view of the world, after the small one of the screen's canvas, need not fill it again.
     std::vector<std::uint32_t> _painting;
     /// For the sort: each place as one word, its key above its index; the other half of each pass; and where
     /// each digit's words start, for every pass.

@@ -27,7 +27,8 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
     // Ties in every field, and sorting orders below zero. Few sprites, many, and many with sorting orders
     // spread too far for them to fit beside the place's number; then keys that fill that word exactly or by
     // one bit too many, and keys narrow enough for every number of passes down to none, with unseen sprites
-    // among the seen, so that places are numbered past their count.
+    // among the seen, which part sprites that tie and come one after another; and many such sprites
+    // without any between them.
     struct Expected {
         int layer;
         int sortingOrder;
@@ -54,6 +55,7 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
         {100, 60, {-2, -1, 0, 1, 2}, {"Mid"}, {16.0f, 16.125f, 16.25f}},
         {100, 60, {-2, -1, 0, 1, 2}, threeLayers, {20.0f}},
         {100, 60, {3, 3, 3, 3, 3}, {"Mid"}, {20.0f}},
+        {250, 0, {1, 1, 1, 2, 2}, {"Far"}, {20.0f, 20.25f}},
     };
     for (const auto& [count, unseen, sortingOrders, layers, depths] : cases) {
         for (Object& object : Scene::objects()) {
