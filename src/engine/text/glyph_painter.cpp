@@ -61,6 +61,7 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     const float distortion =
         std::max({std::abs(across.x - _scale), std::abs(up.y - _scale), std::abs(across.y), std::abs(up.x)});
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
+    TakeLastSizing();
 }
 
 bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
@@ -72,8 +73,8 @@ bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
 GlyphPainter::Placement GlyphPainter::PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const {
     const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
     const float x = Round((_originOnScreen.x + glyph.pen.x * _scale) * steps) / steps;
-    return {{(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
-            ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+    return Placed(glyph, {(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
+                  ToInt((x - std::floor(x)) * GlyphShape::kSubpixels));
 }
 
 void GlyphPainter::Flush() {
@@ -98,15 +99,9 @@ std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
     return s_run;
 }
 
-void GlyphPainter::StartBodies(std::size_t count) {
-    _bodiesAt = _runLength + count;
-    _bodyCount = 0;
-    _bodyPage = nullptr;
-    // Room for every outline and every body, so that neither needs to grow it during the walk.
-    if (_runRoom < _bodiesAt + count) {
-        _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
-        _runRoom = _run.size();
-    }
+void GlyphPainter::GrowForBodies(std::size_t count) {
+    _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
+    _runRoom = _run.size();
 }
 
 void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
@@ -138,7 +133,7 @@ void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& pla
     held.texelsPerUnit = _sizing.texelsPerUnit;
 }
 
-void GlyphPainter::PaintHeld() {
+void GlyphPainter::PaintHeldAfresh() {
     if (_bodyCount != 0) {
         // As the loop below would add them: after the outlines on their page, or in a run of their own.
         if (_bodyPage != _runPage) {
