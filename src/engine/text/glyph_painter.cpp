@@ -44,8 +44,7 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
       _atlas(GlyphAtlas::Shared()),
       _run(Run()),
       _runRoom(_run.size()),
-      _held(HeldRoom()),
-      _heldRoom(_held.size()) {
+      _held(HeldRoom()) {
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
@@ -107,7 +106,7 @@ void GlyphPainter::GrowForBodies(std::size_t count) {
 void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                             GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry) {
     for (std::size_t i = 0; i < _bodyCount; ++i) {
-        if (_heldLength == _heldRoom) GrowHeld();
+        if (_heldLength == _held.size()) GrowHeld();
         Held& held = _held[_heldLength++];
         held.quad = _run[_bodiesAt + i];
         held.page = _bodyPage;
@@ -115,7 +114,7 @@ void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& pla
     }
     _bodyCount = 0;
 
-    if (_heldLength == _heldRoom) GrowHeld();
+    if (_heldLength == _held.size()) GrowHeld();
     Held& held = _held[_heldLength++];
     held.quad.color = color;
     if (entry) {
@@ -171,7 +170,6 @@ void GlyphPainter::PaintHeldAfresh() {
 void GlyphPainter::GrowHeld() {
     constexpr std::size_t kFirstRoom = 64;
     _held.resize(std::max(kFirstRoom, 2 * _held.size()));
-    _heldRoom = _held.size();
 }
 
 std::vector<GlyphPainter::Held>& GlyphPainter::HeldRoom() {

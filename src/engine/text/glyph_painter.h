@@ -230,10 +230,10 @@ private:
     std::size_t _runLength = 0;
     std::size_t _runRoom;
     const Texture* _runPage = nullptr;
-    /// Likewise, the held bodies are the first `_heldLength` of this room.
+    /// Likewise, the held bodies are the first `_heldLength` of this room. Its size is not kept, as few
+    /// texts hold any.
     std::vector<Held>& _held;
     std::size_t _heldLength = 0;
-    std::size_t _heldRoom;
     /// Bodies found in the atlas on one page wait in the run's room, from `_bodiesAt` on, beyond every
     /// outline of the walk: where the outlines end when every glyph has ink, so that they are already in
     /// place. The first body that needs more waits as a `Held`, and every one after it.
