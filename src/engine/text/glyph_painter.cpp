@@ -48,10 +48,13 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
+    // Each point is given up on at once, which spares keeping whether it was found until all three are.
     const auto origin = onScreen(0.0f, 0.0f);
+    if (!origin) return;
     const auto right = onScreen(kProbeLength, 0.0f);
+    if (!right) return;
     const auto above = onScreen(0.0f, kProbeLength);
-    if (!origin || !right || !above) return;
+    if (!above) return;
 
     const Vector2 across = (*right - *origin) / kProbeLength;
     const Vector2 up = (*above - *origin) / kProbeLength;
