@@ -62,7 +62,9 @@ public:
     };
     Pass StartPass(float drop) const {
         Pass pass(drop);
-        pass._dropPixels = Round(drop * _scale);
+        // No drop gives a zero or NaN, which rounding leaves as it is; most passes drop nothing.
+        const float pixels = drop * _scale;
+        pass._dropPixels = drop == 0.0f ? pixels : Round(pixels);
         return pass;
     }
     /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
