@@ -35,7 +35,8 @@ float Length(Vector2 v) {
 
 } // namespace
 
-constinit GlyphPainter::Measured GlyphPainter::s_lastMeasured;
+constinit std::array<GlyphPainter::Measured, GlyphPainter::kMeasuredKept> GlyphPainter::s_measured;
+constinit std::size_t GlyphPainter::s_nextMeasured = 0;
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
     : _list(list),
@@ -185,17 +186,21 @@ void GlyphPainter::Measure(float size, float outline) {
                        .sizeBits = std::bit_cast<std::uint32_t>(size),
                        .outlineBits = std::bit_cast<std::uint32_t>(outline),
                        .exact = _exact};
-    Measured& last = s_lastMeasured;
-    if (last.sizing.visible && key.scaleBits == last.scaleBits && key.sizeBits == last.sizeBits &&
-        key.outlineBits == last.outlineBits && key.exact == last.exact) {
-        _sizing = last.sizing;
-        return;
+    for (const Measured& measured : s_measured) {
+        if (measured.sizing.visible && key.scaleBits == measured.scaleBits &&
+            key.sizeBits == measured.sizeBits && key.outlineBits == measured.outlineBits &&
+            key.exact == measured.exact) {
+            _sizing = measured.sizing;
+            return;
+        }
     }
     MeasureAfresh(size, outline);
     // A sizing that shows is whole: one that does not leaves the rest as it was.
     if (!_sizing.visible) return;
-    last = key;
-    last.sizing = _sizing;
+    Measured& kept = s_measured[s_nextMeasured];
+    s_nextMeasured = (s_nextMeasured + 1) % kMeasuredKept;
+    kept = key;
+    kept.sizing = _sizing;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it

@@ -7,6 +7,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -196,19 +197,23 @@ private:
         return std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
     }
 
-    /// Measures the sizing for a glyph's size and outline, or takes it from the last text's when they and
+    /// Measures the sizing for a glyph's size and outline, or takes it from a recent text's when they and
     /// the painter's scale and exactness are the same: a frame's texts mostly share them.
     void Measure(float size, float outline);
     void MeasureAfresh(float size, float outline);
-    /// Starts from the sizing last measured for the painter's scale and exactness, which the first glyph of
-    /// a text mostly asks for, so that it needs no measuring.
+    /// Starts from a sizing last measured for the painter's scale and exactness, which the first glyph of a
+    /// text mostly asks for, so that it needs no measuring.
     void TakeLastSizing() {
-        const Measured& last = s_lastMeasured;
-        if (last.scaleBits == std::bit_cast<std::uint32_t>(_scale) && last.exact == _exact)
-            _sizing = last.sizing;
+        const auto scaleBits = std::bit_cast<std::uint32_t>(_scale);
+        for (const Measured& measured : s_measured) {
+            if (measured.scaleBits == scaleBits && measured.exact == _exact) {
+                _sizing = measured.sizing;
+                return;
+            }
+        }
     }
 
-    /// What `MeasureAfresh` last worked out, with what it was worked out from.
+    /// What `MeasureAfresh` worked out, with what it was worked out from.
     struct Measured {
         std::uint32_t scaleBits = 0;
         std::uint32_t sizeBits = 0;
@@ -216,7 +221,12 @@ private:
         bool exact = false;
         Sizing sizing;
     };
-    static Measured s_lastMeasured;
+    /// The last few, as texts of one size measure their scale a few ways, each rounded a little apart by
+    /// where the text lies, and mostly take turns between them.
+    static constexpr std::size_t kMeasuredKept = 4;
+    static std::array<Measured, kMeasuredKept> s_measured;
+    /// Where the next sizing measured afresh is kept, in place of the oldest.
+    static std::size_t s_nextMeasured;
 
     DrawList& _list;
     const Matrix4& _localToWorld;
