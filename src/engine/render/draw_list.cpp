@@ -66,10 +66,16 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     const auto color = std::bit_cast<std::uint32_t>(rect.color);
     const Lanes right = plane.right;
     const Lanes up = plane.up;
-    // The rectangle's x, y, width and height, each times a whole column as a float times lanes is.
-    const Lanes corner = right * place[0] + up * place[1] + plane.depth + plane.origin;
-    const Lanes across = right * place[2];
-    const Lanes above = corner + up * place[3];
+    // The rectangle's x, y, width and height, each times a whole column as a float times lanes is. Each is
+    // spread over four lanes as words, which takes one instruction where spreading floats takes a copy too.
+    const auto words = std::bit_cast<VertexTail>(place);
+    const auto x = std::bit_cast<Lanes>(__builtin_shufflevector(words, words, 0, 0, 0, 0));
+    const auto y = std::bit_cast<Lanes>(__builtin_shufflevector(words, words, 1, 1, 1, 1));
+    const auto width = std::bit_cast<Lanes>(__builtin_shufflevector(words, words, 2, 2, 2, 2));
+    const auto height = std::bit_cast<Lanes>(__builtin_shufflevector(words, words, 3, 3, 3, 3));
+    const Lanes corner = right * x + up * y + plane.depth + plane.origin;
+    const Lanes across = right * width;
+    const Lanes above = corner + up * height;
     // The texture coordinates' lanes are left, top, right and bottom.
     const VertexTail bottom{uv[3], color, 0, slot};
     const VertexTail top{uv[1], color, 0, slot};

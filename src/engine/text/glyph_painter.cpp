@@ -35,7 +35,8 @@ float Length(Vector2 v) {
 
 } // namespace
 
-constinit GlyphPainter::Measured GlyphPainter::s_lastMeasured;
+constinit std::array<GlyphPainter::Measured, GlyphPainter::kMeasuredKept> GlyphPainter::s_measured;
+constinit std::size_t GlyphPainter::s_nextMeasured = 0;
 
 GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace face)
     : _list(list),
@@ -44,15 +45,17 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
       _atlas(GlyphAtlas::Shared()),
       _run(Run()),
       _runRoom(_run.size()),
-      _held(HeldRoom()),
-      _heldRoom(_held.size()) {
+      _held(HeldRoom()) {
     const auto onScreen = [&](float x, float y) {
         return list.ToPixels(TransformPoint(localToWorld, {x, y, 0.0f}));
     };
+    // Each point is given up on at once, which spares keeping whether it was found until all three are.
     const auto origin = onScreen(0.0f, 0.0f);
+    if (!origin) return;
     const auto right = onScreen(kProbeLength, 0.0f);
+    if (!right) return;
     const auto above = onScreen(0.0f, kProbeLength);
-    if (!origin || !right || !above) return;
+    if (!above) return;
 
     const Vector2 across = (*right - *origin) / kProbeLength;
     const Vector2 up = (*above - *origin) / kProbeLength;
@@ -61,6 +64,7 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     const float distortion =
         std::max({std::abs(across.x - _scale), std::abs(up.y - _scale), std::abs(across.y), std::abs(up.x)});
     _exact = list.CurrentView().orthographic && distortion < _scale * kUprightTolerance;
+    TakeLastSizing();
 }
 
 bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
@@ -72,8 +76,8 @@ bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
 GlyphPainter::Placement GlyphPainter::PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const {
     const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
     const float x = Round((_originOnScreen.x + glyph.pen.x * _scale) * steps) / steps;
-    return {{(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
-            ToInt((x - std::floor(x)) * GlyphShape::kSubpixels)};
+    return Placed(glyph, {(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
+                  ToInt((x - std::floor(x)) * GlyphShape::kSubpixels));
 }
 
 void GlyphPainter::Flush() {
@@ -98,21 +102,15 @@ std::vector<GlyphPainter::Quad>& GlyphPainter::Run() {
     return s_run;
 }
 
-void GlyphPainter::StartBodies(std::size_t count) {
-    _bodiesAt = _runLength + count;
-    _bodyCount = 0;
-    _bodyPage = nullptr;
-    // Room for every outline and every body, so that neither needs to grow it during the walk.
-    if (_runRoom < _bodiesAt + count) {
-        _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
-        _runRoom = _run.size();
-    }
+void GlyphPainter::GrowForBodies(std::size_t count) {
+    _run.resize(std::max(2 * _run.size(), _bodiesAt + count));
+    _runRoom = _run.size();
 }
 
 void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                             GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry) {
     for (std::size_t i = 0; i < _bodyCount; ++i) {
-        if (_heldLength == _heldRoom) GrowHeld();
+        if (_heldLength == _held.size()) GrowHeld();
         Held& held = _held[_heldLength++];
         held.quad = _run[_bodiesAt + i];
         held.page = _bodyPage;
@@ -120,7 +118,7 @@ void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& pla
     }
     _bodyCount = 0;
 
-    if (_heldLength == _heldRoom) GrowHeld();
+    if (_heldLength == _held.size()) GrowHeld();
     Held& held = _held[_heldLength++];
     held.quad.color = color;
     if (entry) {
@@ -138,7 +136,7 @@ void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& pla
     held.texelsPerUnit = _sizing.texelsPerUnit;
 }
 
-void GlyphPainter::PaintHeld() {
+void GlyphPainter::PaintHeldAfresh() {
     if (_bodyCount != 0) {
         // As the loop below would add them: after the outlines on their page, or in a run of their own.
         if (_bodyPage != _runPage) {
@@ -176,7 +174,6 @@ void GlyphPainter::PaintHeld() {
 void GlyphPainter::GrowHeld() {
     constexpr std::size_t kFirstRoom = 64;
     _held.resize(std::max(kFirstRoom, 2 * _held.size()));
-    _heldRoom = _held.size();
 }
 
 std::vector<GlyphPainter::Held>& GlyphPainter::HeldRoom() {
@@ -189,17 +186,21 @@ void GlyphPainter::Measure(float size, float outline) {
                        .sizeBits = std::bit_cast<std::uint32_t>(size),
                        .outlineBits = std::bit_cast<std::uint32_t>(outline),
                        .exact = _exact};
-    Measured& last = s_lastMeasured;
-    if (last.sizing.visible && key.scaleBits == last.scaleBits && key.sizeBits == last.sizeBits &&
-        key.outlineBits == last.outlineBits && key.exact == last.exact) {
-        _sizing = last.sizing;
-        return;
+    for (const Measured& measured : s_measured) {
+        if (measured.sizing.visible && key.scaleBits == measured.scaleBits &&
+            key.sizeBits == measured.sizeBits && key.outlineBits == measured.outlineBits &&
+            key.exact == measured.exact) {
+            _sizing = measured.sizing;
+            return;
+        }
     }
     MeasureAfresh(size, outline);
     // A sizing that shows is whole: one that does not leaves the rest as it was.
     if (!_sizing.visible) return;
-    last = key;
-    last.sizing = _sizing;
+    Measured& kept = s_measured[s_nextMeasured];
+    s_nextMeasured = (s_nextMeasured + 1) % kMeasuredKept;
+    kept = key;
+    kept.sizing = _sizing;
 }
 
 // The passes of a text alternate between outlines of one size, so the size is measured again only when it

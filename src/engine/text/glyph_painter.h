@@ -7,6 +7,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     void AllowStretch() {
         _exact = false;
         _sizing = {};
+        TakeLastSizing();
     }
 
     /// Where a glyph is drawn, lowered by some drop; the same for every outline.
@@ -37,6 +39,9 @@ public:
         Vector2 pen;
         /// In `GlyphShape` subpixels.
         int shift = 0;
+        /// The part of the glyph's atlas key that the glyph and its shift give, which its outline and its
+        /// body share: `GlyphAtlas::KeyOf` with no size key.
+        std::uint64_t key = 0;
     };
 
     /// What the glyphs of one pass share: how far it lowers them, in the text's units and in whole screen
@@ -58,7 +63,9 @@ public:
     };
     Pass StartPass(float drop) const {
         Pass pass(drop);
-        pass._dropPixels = Round(drop * _scale);
+        // No drop gives a zero or NaN, which rounding leaves as it is; most passes drop nothing.
+        const float pixels = drop * _scale;
+        pass._dropPixels = drop == 0.0f ? pixels : Round(pixels);
         return pass;
     }
     /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
@@ -73,16 +80,30 @@ public:
     [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                       GlyphAtlas::Remembered& memory);
     /// Readies the painter to hold back the bodies of a walk over `count` glyphs; call it before the walk's
-    /// first `Paint`.
-    void StartBodies(std::size_t count);
+    /// first `Paint`. Inline, as every outlined text starts one.
+    void StartBodies(std::size_t count) {
+        _bodiesAt = _runLength + count;
+        _bodyCount = 0;
+        _bodyPage = nullptr;
+        // Room for every outline and every body, so that neither needs to grow it during the walk.
+        if (_runRoom < _bodiesAt + count) GrowForBodies(count);
+    }
     /// `Paint` for the glyph last prepared with an outline, without it: the body that goes over that outline,
     /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
     /// and its bodies while every body still follows every outline. A body that the atlas must still place is
     /// looked up then too, after the outlines, as the atlas places a new glyph by the order it is asked for.
     [[gnu::always_inline]] void PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                                Color32 color, GlyphAtlas::Remembered& memory);
-    /// Paints the bodies held back, in order, as `Paint` would have painted them then.
-    void PaintHeld();
+    /// Paints the bodies held back, in order, as `Paint` would have painted them then. Inline, as for most
+    /// texts the bodies already wait where they are added from: behind the outlines, on their page.
+    void PaintHeld() {
+        if (_bodyCount != 0 && _bodyPage == _runPage && _runLength == _bodiesAt) {
+            _runLength += _bodyCount;
+            _bodyCount = 0;
+            return;
+        }
+        PaintHeldAfresh();
+    }
 
     /// A body held back by `PaintBodyLater`: its quad and page, or while `glyph` is set, what finding them
     /// takes, with the pen in the quad's corner.
@@ -125,6 +146,10 @@ private:
     }
     /// `Place` for an exact glyph too far out for `NearestWhole`.
     Placement PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const;
+    /// A glyph placed at `pen` with `shift`, keyed.
+    Placement Placed(const TextLayout::Glyph& glyph, Vector2 pen, int shift) const {
+        return {pen, shift, GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, 0, shift)};
+    }
 
     /// What the glyphs of one size and outline share. A text has few sizes, so it is kept for the next glyph.
     struct Sizing {
@@ -155,6 +180,9 @@ private:
     /// The room for held bodies, kept from text to text as the run's is.
     static std::vector<Held>& HeldRoom();
     void GrowHeld();
+    void GrowForBodies(std::size_t count);
+    /// `PaintHeld` for bodies that are held, or must move to follow the outlines or start a run.
+    void PaintHeldAfresh();
     /// Holds `PaintBodyLater`'s body as a `Held`, with the bodies already waiting in the run's room before
     /// it. Out of line, as few bodies come to it.
     void HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
@@ -169,12 +197,23 @@ private:
         return std::bit_cast<Rect>(__builtin_shufflevector(moved, scaled, 0, 1, 6, 7));
     }
 
-    /// Measures the sizing for a glyph's size and outline, or takes it from the last text's when they and
+    /// Measures the sizing for a glyph's size and outline, or takes it from a recent text's when they and
     /// the painter's scale and exactness are the same: a frame's texts mostly share them.
     void Measure(float size, float outline);
     void MeasureAfresh(float size, float outline);
+    /// Starts from a sizing last measured for the painter's scale and exactness, which the first glyph of a
+    /// text mostly asks for, so that it needs no measuring.
+    void TakeLastSizing() {
+        const auto scaleBits = std::bit_cast<std::uint32_t>(_scale);
+        for (const Measured& measured : s_measured) {
+            if (measured.scaleBits == scaleBits && measured.exact == _exact) {
+                _sizing = measured.sizing;
+                return;
+            }
+        }
+    }
 
-    /// What `MeasureAfresh` last worked out, with what it was worked out from.
+    /// What `MeasureAfresh` worked out, with what it was worked out from.
     struct Measured {
         std::uint32_t scaleBits = 0;
         std::uint32_t sizeBits = 0;
@@ -182,7 +221,12 @@ private:
         bool exact = false;
         Sizing sizing;
     };
-    static Measured s_lastMeasured;
+    /// The last few, as texts of one size measure their scale a few ways, each rounded a little apart by
+    /// where the text lies, and mostly take turns between them.
+    static constexpr std::size_t kMeasuredKept = 4;
+    static std::array<Measured, kMeasuredKept> s_measured;
+    /// Where the next sizing measured afresh is kept, in place of the oldest.
+    static std::size_t s_nextMeasured;
 
     DrawList& _list;
     const Matrix4& _localToWorld;
@@ -198,10 +242,10 @@ private:
     std::size_t _runLength = 0;
     std::size_t _runRoom;
     const Texture* _runPage = nullptr;
-    /// Likewise, the held bodies are the first `_heldLength` of this room.
+    /// Likewise, the held bodies are the first `_heldLength` of this room. Its size is not kept, as few
+    /// texts hold any.
     std::vector<Held>& _held;
     std::size_t _heldLength = 0;
-    std::size_t _heldRoom;
     /// Bodies found in the atlas on one page wait in the run's room, from `_bodiesAt` on, beyond every
     /// outline of the walk: where the outlines end when every glyph has ink, so that they are already in
     /// place. The first body that needs more waits as a `Held`, and every one after it.
@@ -211,7 +255,7 @@ private:
 };
 
 inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
-    if (!_sizing.exact) return {{glyph.pen.x, glyph.pen.y - pass._drop}};
+    if (!_sizing.exact) return Placed(glyph, {glyph.pen.x, glyph.pen.y - pass._drop}, 0);
     const bool shifted = _sizing.pixelSize <= kLargestShiftedSize;
     const float subpixels =
         (_originOnScreen.x + glyph.pen.x * _scale) * (shifted ? GlyphShape::kSubpixels : 1);
@@ -228,14 +272,12 @@ inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyp
     static_assert(GlyphShape::kSubpixels == 4);
     const int nearest = NearestWhole(subpixels);
     const float pixel = std::copysign(static_cast<float>(shifted ? nearest >> 2 : nearest), subpixels);
-    return {{(pixel - _originOnScreen.x) / _scale, pass._lineY}, shifted ? nearest & 3 : 0};
+    return Placed(glyph, {(pixel - _originOnScreen.x) / _scale, pass._lineY}, shifted ? nearest & 3 : 0);
 }
 
 inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
                                 GlyphAtlas::Remembered& memory) {
-    const std::uint64_t key =
-        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.shapeKey, place.shift);
-    const GlyphAtlas::Entry* const found = GlyphAtlas::Recall(key, memory);
+    const GlyphAtlas::Entry* const found = GlyphAtlas::Recall(place.key | _sizing.shapeKey, memory);
     const GlyphAtlas::Entry& entry = found ? *found : LookUp(glyph, place.shift, memory);
     if (!entry.page) return;
     const Rect rect = RectAt(entry.bounds, _sizing.texelsPerUnit, place.pen);
@@ -253,8 +295,7 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 // A body has no outline, whatever the size's: `Measure` gives none for an outline of 0.
 inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
-    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(
-        GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, _sizing.bodyKey, place.shift), memory);
+    const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(place.key | _sizing.bodyKey, memory);
     // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the
     // same whenever it is found.
     if (!entry)

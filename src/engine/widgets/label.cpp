@@ -38,12 +38,15 @@ const TextLayout& Label::Layout() const {
     return LayoutIn(Rectangle().LocalRect());
 }
 
-const TextLayout& Label::LayoutIn(const Rect& box) const {
-    if (_laidOutIn != box) {
-        _laidOutIn = box;
-        _layout = TextLayout(_text, MakeStyle(), box);
-    }
+// Every drawn frame asks, and the box has nearly always stayed the same.
+inline const TextLayout& Label::LayoutIn(const Rect& box) const {
+    if (_laidOutIn != box) LayOut(box);
     return _layout;
+}
+
+void Label::LayOut(const Rect& box) const {
+    _laidOutIn = box;
+    _layout = TextLayout(_text, MakeStyle(), box);
 }
 
 void Label::Draw(WidgetPainter& painter) {

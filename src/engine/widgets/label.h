@@ -32,6 +32,8 @@ public:
 
 private:
     const TextLayout& LayoutIn(const Rect& box) const;
+    /// Out of line, so that `LayoutIn` inlines into `Draw`.
+    [[gnu::noinline]] void LayOut(const Rect& box) const;
     TextStyle MakeStyle() const;
     void Invalidate();
 

@@ -242,6 +242,28 @@ TEST(TextLayout, BodiesOnOnePageFollowOutlinesThatEndOnAnother) {
     EXPECT_EQ(std::vector(pages.begin() + 2, pages.end()), bodies);
 }
 
+// Bodies that the atlas holds on one page follow outlines that all went on another, in a run of their own.
+TEST(TextLayout, BodiesFollowOutlinesOfAnotherPageInARunOfTheirOwn) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    std::set<const Texture*> filled;
+    for (char32_t character = U'\u4E00'; filled.size() <= 6; ++character)
+        filled.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
+    atlas.Trim();
+
+    const TextLayout layout("AV", {.size = 20}, {0, 0, 200, 80});
+    const std::vector<const Texture*> bodies = PagesOfQuads(layout, {});
+    ASSERT_EQ(bodies, std::vector(2, bodies[0]));
+    // New shelves go on the page started last, so outlines new to the atlas go there.
+    for (char32_t character = U'A'; atlas.Find(FontFace::Korean, false, {character, 256}).page == bodies[0];)
+        ++character;
+
+    const std::vector<const Texture*> pages = PagesOfQuads(layout, {.outlineWidth = 6.0f});
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(pages[0], bodies[0]);
+    EXPECT_EQ(pages[1], pages[0]);
+    EXPECT_EQ(std::vector(pages.begin() + 2, pages.end()), bodies);
+}
+
 // The atlas places a new glyph where it has room, in the order it is asked for, so the glyphs that it places
 // afresh for an outlined text go in as every outline and then every body: as they go into another atlas
 // that starts afresh, asked for them in that order. The text is drawn once before the atlas starts afresh,
