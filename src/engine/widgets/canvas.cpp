@@ -20,8 +20,8 @@ Rect WorldArea(const WidgetPainter& painter, const Rect& local) {
     return Rect::FromCorners(painter.ToWorld(local.min()), painter.ToWorld(local.max())).Normalized();
 }
 
+/// For an object that a layout group places: only rows of a list scroll.
 bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, const Rect& window) {
-    if (!rect.IsLaidOut()) return false;
     if (!painter.objectRect) painter.objectRect = rect.LocalRect();
     const Rect& local = *painter.objectRect;
     return !WorldArea(painter, Rect::FromCenter(local.center(), local.size() + 2 * kRowOverhang))
@@ -29,10 +29,11 @@ bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, cons
 }
 
 /// `window` is the world area that the nearest clipping object leaves open. The painter is the object's own,
-/// which the call changes: its caller makes one for each child.
-void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<Rect> window) {
+/// which the call changes: its caller makes one for each child. `laidOut` is the object's
+/// `RectTransform::IsLaidOut()`, which its parent learns as it places it.
+void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<Rect> window, bool laidOut) {
     const RectTransform* rect = RectTransform::Of(object);
-    if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
+    if (laidOut && window && IsScrolledOut(painter, *rect, *window)) return;
 
     object.ForEachPainter(kWidgetRole, [&](const Component& component) {
         if (component.enabled()) static_cast<const Widget&>(component).Style(painter);
@@ -66,21 +67,22 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
-            const auto [position, local] = childRect->PlacementIn(*area);
+            const auto [position, local, childLaidOut] = childRect->PlacementIn(*area);
             WidgetPainter below{
                 .list = painter.list,
                 .localToWorld = Multiply(painter.localToWorld, childRect->LocalMatrixAt(position)),
                 .tint = painter.tint,
                 .greyness = painter.greyness,
                 .objectRect = local};
-            DrawWidgetTree(child, below, window);
+            DrawWidgetTree(child, below, window, childLaidOut);
         } else {
             WidgetPainter below{
                 .list = painter.list,
                 .localToWorld = Multiply(painter.localToWorld, child.transform().LocalMatrix()),
                 .tint = painter.tint,
                 .greyness = painter.greyness};
-            DrawWidgetTree(child, below, window);
+            // Only a rectangle under a rectangle is laid out.
+            DrawWidgetTree(child, below, window, false);
         }
     }
     if (clips) painter.list.PopClip();
@@ -164,7 +166,7 @@ Ref<Object> Canvas::HitTest(Vector2 screenPosition) const {
 void Canvas::Draw(DrawList& list) {
     FitToCamera();
     WidgetPainter painter{list, transform().LocalToWorld()};
-    DrawWidgetTree(object(), painter, std::nullopt);
+    DrawWidgetTree(object(), painter, std::nullopt, false);
 }
 
 void Canvas::OnEnable() {

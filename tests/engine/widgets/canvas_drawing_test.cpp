@@ -147,6 +147,16 @@ TEST_F(CanvasDrawingTest, ASpriteOnTheCanvasFollowsTheFitThatTheCanvasMakesAsItD
     }
 }
 
+// A row of a clipped list is passed over once it lies wholly outside the list, give or take its overhang.
+TEST_F(CanvasDrawingTest, RowsScrolledOutOfAClippedListAreNotDrawn) {
+    Show(R"({"List": {"RectTransform": {"width": 100, "height": 40}, "Clip": {}, "VerticalLayout": {},
+                      "children": {"A": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "B": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "C": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "D": {"RectTransform": {"height": 30}, "ColorFill": {}}}}})");
+    EXPECT_EQ(Quads().size(), 2u);
+}
+
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
     Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
                       "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");
