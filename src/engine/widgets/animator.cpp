@@ -11,7 +11,9 @@ namespace {
 
 float SampleTrack(const std::vector<Vector2>& keys, float time, bool linear, float rest) {
     if (keys.empty()) return rest;
-    const auto next = std::ranges::upper_bound(keys, time, {}, [](const Vector2& key) { return key.x; });
+    // The first key after `time`: a track holds a few keys, which a walk from the first finds sooner than a
+    // halving search.
+    const auto next = std::ranges::find_if(keys, [time](const Vector2& key) { return time < key.x; });
     if (next == keys.begin()) return keys.front().y;
     if (next == keys.end()) return keys.back().y;
     const Vector2& previous = *(next - 1);
