@@ -28,6 +28,15 @@ bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, cons
                 .Overlaps(window);
 }
 
+/// Whether an enabled widget of the object clips what lies below it.
+bool ClipsChildren(const Object& object) {
+    bool clips = false;
+    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+        clips = clips || (component.enabled() && static_cast<const Widget&>(component).ClipsChildren());
+    });
+    return clips;
+}
+
 /// `window` is the world area that the nearest clipping object leaves open. The painter is the object's own,
 /// which the call changes: its caller makes one for each child. `laidOut` is the object's
 /// `RectTransform::IsLaidOut()`, which its parent learns as it places it.
@@ -40,13 +49,10 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     });
     if (painter.tint.a <= 0.0f) return;
 
-    bool clips = false;
     object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component, PaintRole role) {
         if (!component.enabled()) return;
         if (role == kWidgetRole) {
-            auto& widget = static_cast<Widget&>(component);
-            widget.Draw(painter);
-            clips = clips || widget.ClipsChildren();
+            static_cast<Widget&>(component).Draw(painter);
         } else if (auto& renderer = static_cast<Renderer&>(component); !renderer.DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
             renderer.Draw(painter.list);
@@ -58,7 +64,8 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     // Worked out once here rather than by each child, which would walk up the tree for it.
     std::optional<Rect> area = painter.objectRect;
     if (rect && !area) area = rect->LocalRect();
-    clips = clips && rect;
+    // Asked only here, as most objects drawn are leaves.
+    const bool clips = rect && ClipsChildren(object);
     if (clips) {
         painter.PushClip(*area);
         window = WorldArea(painter, *area);
