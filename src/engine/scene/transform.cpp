@@ -30,12 +30,6 @@ bool OnlyShifts(const Quaternion& rotation, const Vector3& scale) {
     return (turned | stretched) == 0;
 }
 
-/// Whether a rotation is the one that turns nothing to the bit, zeros' signs included, for which the matrix
-/// is the identity that `glm::mat3_cast` would work out; most widgets keep it.
-bool TurnsNothing(const Quaternion& rotation) {
-    return (Bits(rotation.x) | Bits(rotation.y) | Bits(rotation.z) | (Bits(rotation.w) ^ kOneBits)) == 0;
-}
-
 /// Changes of placement anywhere, counted from 1 so that a stamp of 0 means nothing was worked out.
 constinit std::uint64_t s_changes = 1;
 
@@ -163,8 +157,8 @@ Vector3 Transform::InverseTransformPointIn(Vector3 world, Rect& ownRect) const {
     return OnlyShifts(_rotation, _scale) ? world : Unscale(glm::conjugate(_rotation) * world, _scale);
 }
 
-Matrix4 Transform::LocalMatrixAt(const Vector3& position) const {
-    const glm::mat3 axes = TurnsNothing(_rotation) ? glm::mat3(1.0f) : glm::mat3_cast(_rotation);
+Matrix4 Transform::TurnedMatrixAt(const Vector3& position) const {
+    const glm::mat3 axes = glm::mat3_cast(_rotation);
     return {Vector4(axes[0] * _scale.x, 0.0f), Vector4(axes[1] * _scale.y, 0.0f),
             Vector4(axes[2] * _scale.z, 0.0f), Vector4(position, 1.0f)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include <glm/mat4x4.hpp>
@@ -96,7 +97,14 @@ public:
 
     Matrix4 LocalMatrix() const { return LocalMatrixAt(OwnPosition()); }
     /// The local matrix with the local position given, as a walk that has worked it out already knows it.
-    Matrix4 LocalMatrixAt(const Vector3& position) const;
+    /// Inline, as the canvas walk asks it of every widget, and most widgets turn nothing.
+    Matrix4 LocalMatrixAt(const Vector3& position) const {
+        if (!TurnsNothing()) return TurnedMatrixAt(position);
+        // The identity's axes scaled: its zeros times the scale keep their signs, which reach the products.
+        const Vector3 zero = 0.0f * _scale;
+        return {Vector4(_scale.x, zero.x, zero.x, 0.0f), Vector4(zero.y, _scale.y, zero.y, 0.0f),
+                Vector4(zero.z, zero.z, _scale.z, 0.0f), Vector4(position, 1.0f)};
+    }
     Matrix4 LocalToWorld() const;
 
 protected:
@@ -122,6 +130,15 @@ protected:
 private:
     /// The local position, without a call for a transform that keeps it as it is.
     Vector3 OwnPosition() const { return _derivesPosition ? localPosition() : _position; }
+
+    /// Whether the rotation is the one that turns nothing to the bit, zeros' signs included, for which the
+    /// matrix is the identity that `glm::mat3_cast` would work out.
+    bool TurnsNothing() const {
+        return (std::bit_cast<std::uint32_t>(_rotation.x) | std::bit_cast<std::uint32_t>(_rotation.y) |
+                std::bit_cast<std::uint32_t>(_rotation.z) |
+                (std::bit_cast<std::uint32_t>(_rotation.w) ^ std::bit_cast<std::uint32_t>(1.0f))) == 0;
+    }
+    [[gnu::noinline]] Matrix4 TurnedMatrixAt(const Vector3& position) const;
 
     /// Apart from `position()`, which most often finds its kept value, so that the check does not pay for
     /// the registers of the walk up the tree.

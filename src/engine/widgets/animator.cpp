@@ -11,7 +11,9 @@ namespace {
 
 float SampleTrack(const std::vector<Vector2>& keys, float time, bool linear, float rest) {
     if (keys.empty()) return rest;
-    const auto next = std::ranges::upper_bound(keys, time, {}, [](const Vector2& key) { return key.x; });
+    // The first key after `time`: a track holds a few keys, which a walk from the first finds sooner than a
+    // halving search.
+    const auto next = std::ranges::find_if(keys, [time](const Vector2& key) { return time < key.x; });
     if (next == keys.begin()) return keys.front().y;
     if (next == keys.end()) return keys.back().y;
     const Vector2& previous = *(next - 1);
@@ -38,23 +40,29 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.ActionWith<const std::string&>("Play", &Animator::Play);
 }
 
+const std::shared_ptr<const Animator::States>& Animator::NoStates() {
+    static const auto none = std::make_shared<const States>();
+    return none;
+}
+
 void Animator::Play(const std::string& name) {
-    if (!_states.contains(name))
-        return Errors::Report(object().Path() + ": no animator state \"" + name + "\"");
+    const State* state = _states->Find(name);
+    if (!state) return Errors::Report(object().Path() + ": no animator state \"" + name + "\"");
+    _playing = state;
     _current = name;
     _startedAt = Time::unscaledTime();
 }
 
 void Animator::Play(int hash) {
-    for (const auto& [name, state] : _states) {
+    for (const auto& [name, state] : *_states) {
         if (StringToHash(name) == hash) return Play(name);
     }
     Errors::Report(object().Path() + ": no animator state has the key " + std::to_string(hash));
 }
 
 Animator::Pose Animator::CurrentPose() const {
-    if (_current.empty()) return {};
-    const State& state = _states.at(_current);
+    if (!_playing) return {};
+    const State& state = *_playing;
     const double elapsed = Time::unscaledTime() - _startedAt;
     // Only a loop needs its length.
     const double duration = state.loop ? DurationOf(state) : 0.0;
@@ -74,8 +82,16 @@ void Animator::Style(WidgetPainter& painter) const {
     painter.Warp(LocalRect(painter).center(), pose.scale, pose.angle, pose.shift);
 }
 
+void Animator::OnAfterRead() {
+    if (!_states) _states = NoStates();
+    // A state that the new states lack no longer plays.
+    _playing = _current.empty() ? nullptr : _states->Find(_current);
+    if (!_playing) _current.clear();
+}
+
 void Animator::OnEnable() {
     _current.clear();
+    _playing = nullptr;
     if (!_defaultState.empty()) Play(_defaultState);
 }
 

@@ -24,6 +24,8 @@ public:
         /// Otherwise the motion slows down at every key.
         bool linear = false;
     };
+    /// Never changed once read: the clones of a template share one.
+    using States = OrderedMap<std::string, State>;
 
     struct Pose {
         float alpha = 1.0f;
@@ -47,15 +49,23 @@ public:
 
     void Style(WidgetPainter& painter) const override;
 
+    /// Finds the playing state again in states that a read or a clone has put in place.
+    void OnAfterRead();
+
 protected:
     void OnEnable() override;
 
 private:
+    static const std::shared_ptr<const States>& NoStates();
+
     // What every drawn frame reads comes first, next to the component's own members, so that the pose is
     // found on few cache lines.
-    std::string _current;
+    /// The state named `_current`, held by `_states`; null while none plays.
+    const State* _playing = nullptr;
     double _startedAt = 0.0;
-    OrderedMap<std::string, State> _states;
+    std::string _current;
+    /// Shared with the clones, since a thousand damage numbers play the same few states. Never null.
+    std::shared_ptr<const States> _states = NoStates();
     /// Played whenever the object is shown.
     std::string _defaultState;
 };

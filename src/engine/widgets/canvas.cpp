@@ -20,32 +20,39 @@ Rect WorldArea(const WidgetPainter& painter, const Rect& local) {
     return Rect::FromCorners(painter.ToWorld(local.min()), painter.ToWorld(local.max())).Normalized();
 }
 
+/// For an object that a layout group places: only rows of a list scroll.
 bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, const Rect& window) {
-    if (!rect.IsLaidOut()) return false;
     if (!painter.objectRect) painter.objectRect = rect.LocalRect();
     const Rect& local = *painter.objectRect;
     return !WorldArea(painter, Rect::FromCenter(local.center(), local.size() + 2 * kRowOverhang))
                 .Overlaps(window);
 }
 
+/// Whether an enabled widget of the object clips what lies below it.
+bool ClipsChildren(const Object& object) {
+    bool clips = false;
+    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+        clips = clips || (component.enabled() && static_cast<const Widget&>(component).ClipsChildren());
+    });
+    return clips;
+}
+
 /// `window` is the world area that the nearest clipping object leaves open. The painter is the object's own,
-/// which the call changes: its caller makes one for each child.
-void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<Rect> window) {
+/// which the call changes: its caller makes one for each child. `laidOut` is the object's
+/// `RectTransform::IsLaidOut()`, which its parent learns as it places it.
+void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<Rect> window, bool laidOut) {
     const RectTransform* rect = RectTransform::Of(object);
-    if (rect && window && IsScrolledOut(painter, *rect, *window)) return;
+    if (laidOut && window && IsScrolledOut(painter, *rect, *window)) return;
 
     object.ForEachPainter(kWidgetRole, [&](const Component& component) {
         if (component.enabled()) static_cast<const Widget&>(component).Style(painter);
     });
     if (painter.tint.a <= 0.0f) return;
 
-    bool clips = false;
     object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component, PaintRole role) {
         if (!component.enabled()) return;
         if (role == kWidgetRole) {
-            auto& widget = static_cast<Widget&>(component);
-            widget.Draw(painter);
-            clips = clips || widget.ClipsChildren();
+            static_cast<Widget&>(component).Draw(painter);
         } else if (auto& renderer = static_cast<Renderer&>(component); !renderer.DrawsDescendants()) {
             painter.list.SetOpacity(painter.tint.a);
             renderer.Draw(painter.list);
@@ -57,7 +64,8 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     // Worked out once here rather than by each child, which would walk up the tree for it.
     std::optional<Rect> area = painter.objectRect;
     if (rect && !area) area = rect->LocalRect();
-    clips = clips && rect;
+    // Asked only here, as most objects drawn are leaves.
+    const bool clips = rect && ClipsChildren(object);
     if (clips) {
         painter.PushClip(*area);
         window = WorldArea(painter, *area);
@@ -66,21 +74,22 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     for (const Object& child : object.children()) {
         if (!child.activeSelf()) continue;
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
-            const auto [position, local] = childRect->PlacementIn(*area);
+            const auto [position, local, childLaidOut] = childRect->PlacementIn(*area);
             WidgetPainter below{
                 .list = painter.list,
                 .localToWorld = Multiply(painter.localToWorld, childRect->LocalMatrixAt(position)),
                 .tint = painter.tint,
                 .greyness = painter.greyness,
                 .objectRect = local};
-            DrawWidgetTree(child, below, window);
+            DrawWidgetTree(child, below, window, childLaidOut);
         } else {
             WidgetPainter below{
                 .list = painter.list,
                 .localToWorld = Multiply(painter.localToWorld, child.transform().LocalMatrix()),
                 .tint = painter.tint,
                 .greyness = painter.greyness};
-            DrawWidgetTree(child, below, window);
+            // Only a rectangle under a rectangle is laid out.
+            DrawWidgetTree(child, below, window, false);
         }
     }
     if (clips) painter.list.PopClip();
@@ -164,7 +173,7 @@ Ref<Object> Canvas::HitTest(Vector2 screenPosition) const {
 void Canvas::Draw(DrawList& list) {
     FitToCamera();
     WidgetPainter painter{list, transform().LocalToWorld()};
-    DrawWidgetTree(object(), painter, std::nullopt);
+    DrawWidgetTree(object(), painter, std::nullopt, false);
 }
 
 void Canvas::OnEnable() {

@@ -61,7 +61,7 @@ RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) cons
     LayoutGroup* group = PlacingGroupUnder(above);
     if (group || _fit[kHorizontal] || _fit[kVertical]) {
         const Vector3 position = PositionIn(parentRect, group);
-        return {position, RectOfSize(SizeIn(group, &parentSize))};
+        return {position, RectOfSize(SizeIn(group, &parentSize)), group != nullptr};
     }
     // Most rectangles keep their own anchors and size, and this is what the calls above work out for them,
     // with the parent looked up once.
@@ -71,8 +71,10 @@ RectTransform::Placement RectTransform::PlacementIn(const Rect& parentRect) cons
         return (span != 0.0f && above ? parentExtent * span : 0.0f) + sizeDelta;
     };
     const Vector3 position(AnchorPointIn(parentRect) + _anchoredPosition, Transform::localPosition().z);
-    return {position, RectOfSize({extent(_anchorMin.x, _anchorMax.x, parentSize.x, _sizeDelta.x),
-                                  extent(_anchorMin.y, _anchorMax.y, parentSize.y, _sizeDelta.y)})};
+    return {position,
+            RectOfSize({extent(_anchorMin.x, _anchorMax.x, parentSize.x, _sizeDelta.x),
+                        extent(_anchorMin.y, _anchorMax.y, parentSize.y, _sizeDelta.y)}),
+            false};
 }
 
 Vector3 RectTransform::PositionIn(const Rect& parentRect, LayoutGroup* group) const {

@@ -78,8 +78,11 @@ public:
     struct Placement {
         Vector3 localPosition;
         Rect localRect;
+        /// `IsLaidOut()`.
+        bool laidOut;
     };
-    /// `LocalPositionIn` and `LocalRect()` together, which looks for the parent's layout group once.
+    /// `LocalPositionIn`, `LocalRect()` and `IsLaidOut()` together, which looks for the parent's layout group
+    /// once.
     Placement PlacementIn(const Rect& parentRect) const;
 
     void SetLocalPosition(const Vector3& position) override;

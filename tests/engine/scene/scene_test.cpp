@@ -3,6 +3,10 @@
 #include "engine/math/random.h"
 #include "support/engine_test.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstring>
+
 namespace halvek {
 namespace {
 
@@ -357,6 +361,21 @@ TEST_F(SceneTest, WorldPlacementMatchesTheSeparateWorldValuesToTheBit) {
         EXPECT_EQ(world.position, place.position());
         EXPECT_EQ(world.rotation, place.rotation());
         EXPECT_EQ(world.scale, place.worldScale());
+    }
+}
+
+// An unturned transform's matrix is written out rather than worked out from its rotation. It must agree with
+// the worked out one to the bit, the signs of the zeros that a negative scale makes included: they reach the
+// products below it.
+TEST_F(SceneTest, AnUnturnedLocalMatrixIsTheTurnedFormsToTheBit) {
+    for (const Vector3& scale : {Vector3(1.0f), Vector3(-2.0f, 0.5f, -0.0f)}) {
+        const Ref<Object> object = Build(R"({"position": [1.5, -2, 3]})");
+        object->transform().SetLocalScale(scale);
+        const glm::mat3 axes = glm::mat3_cast(object->transform().localRotation());
+        const Matrix4 expected(Vector4(axes[0] * scale.x, 0.0f), Vector4(axes[1] * scale.y, 0.0f),
+                               Vector4(axes[2] * scale.z, 0.0f), Vector4(1.5f, -2.0f, 3.0f, 1.0f));
+        const Matrix4 local = object->transform().LocalMatrix();
+        EXPECT_EQ(std::memcmp(&local, &expected, sizeof local), 0) << scale.x;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/instantiate.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/selectable.h"
@@ -16,6 +17,12 @@ protected:
         std::vector<Vertex> quads;
         for (std::size_t i = 0; i < vertices.size(); i += 4) quads.push_back(vertices[i]);
         return quads;
+    }
+
+    std::vector<int> Alphas() {
+        std::vector<int> alphas;
+        for (const Vertex& quad : Quads()) alphas.push_back(quad.color.a);
+        return alphas;
     }
 
     ScenePainter painter;
@@ -140,6 +147,16 @@ TEST_F(CanvasDrawingTest, ASpriteOnTheCanvasFollowsTheFitThatTheCanvasMakesAsItD
     }
 }
 
+// A row of a clipped list is passed over once it lies wholly outside the list, give or take its overhang.
+TEST_F(CanvasDrawingTest, RowsScrolledOutOfAClippedListAreNotDrawn) {
+    Show(R"({"List": {"RectTransform": {"width": 100, "height": 40}, "Clip": {}, "VerticalLayout": {},
+                      "children": {"A": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "B": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "C": {"RectTransform": {"height": 30}, "ColorFill": {}},
+                                   "D": {"RectTransform": {"height": 30}, "ColorFill": {}}}}})");
+    EXPECT_EQ(Quads().size(), 2u);
+}
+
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
     Show(R"({"Fade": {"RectTransform": {}, "children": {"Black": {"RectTransform": {}, "ColorFill": {}}},
                       "Animator": {"states": {"Out": {"alpha": [[0, 1], [1, 0]], "linear": true}}}}})");
@@ -153,6 +170,33 @@ TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
 
     The<Animator>("Fade").Play("Missing");
     EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+// Clones share their states, yet each plays its own, and one shown again plays its default state again.
+TEST_F(CanvasDrawingTest, AnimatorClonesEachPlayTheirOwnState) {
+    Show(R"({"Fade": {"RectTransform": {}, "ColorFill": {},
+                      "Animator": {"defaultState": "Dim",
+                                   "states": {"Dim": {"alpha": [[0, 0.2]]}, "Bright": {"alpha": [[0, 0.6]]}}}}})");
+    const Ref<Object> clone = Instantiate(At("Fade"), canvas);
+    clone->GetComponent<Animator>()->Play("Bright");
+    EXPECT_THAT(Alphas(), testing::ElementsAre(51, 153));
+    The<Animator>("Fade").Play("Bright");
+    clone->SetActive(false);
+    clone->SetActive(true);
+    EXPECT_THAT(Alphas(), testing::ElementsAre(153, 51));
+}
+
+// States read over those of a playing animator replace them: it plays the new state of the same name, or
+// rests when there is none.
+TEST_F(CanvasDrawingTest, AnimatorPlaysTheStatesReadOverItsOwn) {
+    Show(R"({"Fade": {"RectTransform": {}, "ColorFill": {},
+                      "Animator": {"defaultState": "Dim", "states": {"Dim": {"alpha": [[0, 0.2]]}}}}})");
+    Animator& animator = The<Animator>("Fade");
+    JsonReader().Read(animator.AsValue(), Json::Parse(R"({"states": {"Dim": {"alpha": [[0, 0.6]]}}})"));
+    EXPECT_THAT(Alphas(), testing::ElementsAre(153));
+    JsonReader().Read(animator.AsValue(), Json::Parse(R"({"states": {"Other": {"alpha": [[0, 0.6]]}}})"));
+    EXPECT_THAT(Alphas(), testing::ElementsAre(255));
+    EXPECT_EQ(animator.currentState(), "");
 }
 
 } // namespace

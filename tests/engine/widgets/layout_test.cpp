@@ -34,7 +34,7 @@ TEST_F(LayoutTest, EdgesAndSizesPlaceRectanglesEvenWhileInactive) {
 }
 
 // A walk down the tree places each child in one call, which must agree to the bit with asking for its
-// position and its rectangle apart, whatever decides them.
+// position, its rectangle and whether a layout group places it apart, whatever decides them.
 TEST_F(LayoutTest, PlacementInTheParentsRectangleMatchesPositionAndRectangleAskedApart) {
     Show(R"({"Parent": {"RectTransform": {"left": 3.3, "bottom": 7.1, "width": 200.7, "height": 101.9},
              "children": {
@@ -50,9 +50,10 @@ TEST_F(LayoutTest, PlacementInTheParentsRectangleMatchesPositionAndRectangleAske
          {"Anchored", "Stretched", "Turned", "Fitted", "Laid", "Floating", "Hidden"}) {
         const RectTransform& rect = The<RectTransform>(name);
         const Rect parentRect = RectTransform::Of(*At(name).parent())->LocalRect();
-        const auto [position, local] = rect.PlacementIn(parentRect);
+        const auto [position, local, laidOut] = rect.PlacementIn(parentRect);
         EXPECT_EQ(Bits(position), Bits(rect.LocalPositionIn(parentRect))) << name;
         EXPECT_EQ(Bits(local), Bits(rect.LocalRect())) << name;
+        EXPECT_EQ(laidOut, rect.IsLaidOut()) << name;
     }
 }
 
