@@ -46,7 +46,7 @@ const std::shared_ptr<const Animator::States>& Animator::NoStates() {
 }
 
 void Animator::Play(const std::string& name) {
-    const State* state = _states->Find(name);
+    const State* state = KnownStates().Find(name);
     if (!state) return Errors::Report(object().Path() + ": no animator state \"" + name + "\"");
     _playing = state;
     _current = name;
@@ -54,7 +54,7 @@ void Animator::Play(const std::string& name) {
 }
 
 void Animator::Play(int hash) {
-    for (const auto& [name, state] : *_states) {
+    for (const auto& [name, state] : KnownStates()) {
         if (StringToHash(name) == hash) return Play(name);
     }
     Errors::Report(object().Path() + ": no animator state has the key " + std::to_string(hash));

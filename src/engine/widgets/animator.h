@@ -57,6 +57,8 @@ protected:
 
 private:
     static const std::shared_ptr<const States>& NoStates();
+    /// A read that clears the states and fails on a later field never gets to put none in their place.
+    const States& KnownStates() const { return _states ? *_states : *NoStates(); }
 
     // What every drawn frame reads comes first, next to the component's own members, so that the pose is
     // found on few cache lines.
@@ -64,7 +66,8 @@ private:
     const State* _playing = nullptr;
     double _startedAt = 0.0;
     std::string _current;
-    /// Shared with the clones, since a thousand damage numbers play the same few states. Never null.
+    /// Shared with the clones, since a thousand damage numbers play the same few states. Null only after a
+    /// failed read: see `KnownStates()`.
     std::shared_ptr<const States> _states = NoStates();
     /// Played whenever the object is shown.
     std::string _defaultState;

@@ -199,5 +199,17 @@ TEST_F(CanvasDrawingTest, AnimatorPlaysTheStatesReadOverItsOwn) {
     EXPECT_EQ(animator.currentState(), "");
 }
 
+// A read that clears the states and then fails on a later field leaves the animator without states, which it
+// reports when asked to play one rather than failing.
+TEST_F(CanvasDrawingTest, AnAnimatorLeftWithoutStatesByAFailedReadReportsTheStatesItLacks) {
+    Show(R"({"Fade": {"RectTransform": {}, "ColorFill": {}, "Animator": {"states": null, "unknown": 0}}})");
+    EXPECT_EQ(Errors::Take().size(), 1u);
+    Animator& animator = The<Animator>("Fade");
+    animator.Play("Dim");
+    animator.Play(Animator::StringToHash("Dim"));
+    EXPECT_EQ(Errors::Take().size(), 2u);
+    EXPECT_THAT(Alphas(), testing::ElementsAre(255));
+}
+
 } // namespace
 } // namespace halvek
