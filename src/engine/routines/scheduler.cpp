@@ -155,7 +155,7 @@ inline bool Scheduler::Resume(RoutineTask& task) {
 inline bool Scheduler::BeginWait(RoutineTask& task) {
     using enum RoutineWait::Kind;
     const Routine::promise_type& promise = task.routine._frame.promise();
-    // Walks and polls wait a step or a frame at a time: most waits are theirs.
+    // Most waits are for the next step or frame: walks, and loops that look again each time.
     if (promise.wait.kind == FixedStep) return Enqueue(task, Queue::FixedStep(), Time::fixedStepCount());
     if (promise.wait.kind == Frame) return Enqueue(task, Queue::Frame(), Time::frameCount());
     return BeginOtherWait(task);

@@ -58,6 +58,13 @@ Routine CoPoll(const bool* shown, std::string* trace) {
     *trace += 'p';
 }
 
+Routine CoPollThenAfter(const bool* shown, RoutineHandle other, Steps* steps) {
+    const auto holds = [=] { return *shown; };
+    while (holds()) co_yield WaitWhile(holds);
+    co_yield other;
+    steps->push_back(Time::frameCount());
+}
+
 Routine CoNoteEachFrame(std::string* trace) {
     while (true) {
         co_yield NextFrame;
@@ -183,6 +190,21 @@ TEST_F(RoutineTest, APollIsLookedAtOnceAFrameInItsTurnAndResumesOnlyWhenItsCondi
     poll.Stop();
     runFrame();
     EXPECT_EQ(trace, "lr fl f");
+}
+
+// Stopping the awaited routine puts the waiter back in a queue, where its earlier poll must no longer
+// count: its wait is now one for a routine, with no condition to look at.
+TEST_F(RoutineTest, ARoutineThatPolledGoesOnOnceTheRoutineItWaitsForIsStopped) {
+    bool shown = true;
+    int count = 0;
+    const RoutineHandle other = host->StartRoutine(CoForever(&count));
+    host->StartRoutine(CoPollThenAfter(&shown, other, &steps));
+    RunFrames();
+    shown = false;
+    RunFrames();
+    other.Stop();
+    RunFrames();
+    EXPECT_THAT(steps, ElementsAre(3));
 }
 
 TEST_F(RoutineTest, SteppingByHandIgnoresWhatIsYielded) {
