@@ -49,7 +49,7 @@ struct RoutineWait {
     Kind kind = Kind::Frame;
     float seconds = 0.0f;
     /// What a `While` wait looks at, and where.
-    bool (*holds)(const void* condition) noexcept = nullptr;
+    bool (*holds)(const void* condition) = nullptr;
     const void* condition = nullptr;
 };
 
@@ -72,13 +72,13 @@ constexpr RoutineWait WaitFixedSeconds(float seconds) {
 
 /// Frame after frame while `condition()` holds, first looked at a frame later. The routine is not resumed for
 /// a look, which makes a long poll cheap: keep the condition in a local of the routine, and let it change
-/// nothing and throw nothing.
+/// nothing. A condition that throws is reported for the host, as a step's fault is, and resumes the routine.
 ///
 ///     const auto shown = [&] { return body->activeInHierarchy(); };
 ///     while (shown()) co_yield WaitWhile(shown);
 template <class Condition>
 RoutineWait WaitWhile(const Condition& condition) {
-    constexpr auto holds = [](const void* held) noexcept { return (*static_cast<const Condition*>(held))(); };
+    constexpr auto holds = [](const void* held) { return (*static_cast<const Condition*>(held))(); };
     return {RoutineWait::Kind::While, 0.0f, holds, &condition};
 }
 /// The condition is looked at long after the `co_yield`: keep it in a local.

@@ -250,7 +250,9 @@ inline bool Scheduler::GoesOnWaiting(const RoutineTask& task) {
     if (task.clock) return task.clock() < task.due;
     if (!task.polls) return false;
     const RoutineWait& wait = task.routine._frame.promise().wait;
-    return wait.holds(wait.condition);
+    bool holds = false;
+    task.host->Guarded([&] { holds = wait.holds(wait.condition); });
+    return holds;
 }
 
 void Scheduler::Run(Queue& queue, std::int64_t pass) {

@@ -4,6 +4,7 @@ namespace halvek {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Steps = std::vector<std::int64_t>;
 
 class RoutineHost : public Component {};
@@ -56,6 +57,15 @@ Routine CoPoll(const bool* shown, std::string* trace) {
         co_yield WaitWhile(holds);
     }
     *trace += 'p';
+}
+
+Routine CoPollUntilThrown(const bool* broken, Steps* steps) {
+    const auto holds = [=] {
+        if (*broken) throw std::runtime_error("no body");
+        return true;
+    };
+    co_yield WaitWhile(holds);
+    steps->push_back(1);
 }
 
 Routine CoPollThenAfter(const bool* shown, RoutineHandle other, Steps* steps) {
@@ -190,6 +200,20 @@ TEST_F(RoutineTest, APollIsLookedAtOnceAFrameInItsTurnAndResumesOnlyWhenItsCondi
     poll.Stop();
     runFrame();
     EXPECT_EQ(trace, "lr fl f");
+}
+
+// The scheduler looks at a condition outside the routine's step, so a fault there must be caught as a step's
+// is, not end the game.
+TEST_F(RoutineTest, AConditionThatThrowsIsReportedForItsHostAndResumesTheRoutine) {
+    bool broken = false;
+    host->StartRoutine(CoPollUntilThrown(&broken, &steps));
+    RunFrames();
+    RunFrames();
+    EXPECT_THAT(steps, IsEmpty());
+    broken = true;
+    RunFrames();
+    EXPECT_THAT(steps, ElementsAre(1));
+    EXPECT_THAT(Errors::Take(), ElementsAre("RoutineHost (RoutineHost): no body"));
 }
 
 // Stopping the awaited routine puts the waiter back in a queue, where its earlier poll must no longer
