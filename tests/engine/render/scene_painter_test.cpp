@@ -27,8 +27,9 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
     // Ties in every field, and sorting orders below zero. Few sprites, many, and many with sorting orders
     // spread too far for them to fit beside the place's number; then keys that fill that word exactly or by
     // one bit too many, and keys narrow enough for every number of passes down to none, with unseen sprites
-    // among the seen, which part sprites that tie and come one after another; and many such sprites
-    // without any between them.
+    // among the seen, which part sprites that tie and come one after another; many such sprites without any
+    // between them; and sprites that all tie, parted by unseen ones into enough runs to reach the radix sort
+    // with no passes.
     struct Expected {
         int layer;
         int sortingOrder;
@@ -56,6 +57,7 @@ TEST_F(ScenePainterTest, PaintsByLayerThenSortingOrderThenFarthestFirstThenTreeO
         {100, 60, {-2, -1, 0, 1, 2}, threeLayers, {20.0f}},
         {100, 60, {3, 3, 3, 3, 3}, {"Mid"}, {20.0f}},
         {250, 0, {1, 1, 1, 2, 2}, {"Far"}, {20.0f, 20.25f}},
+        {200, 200, {3, 3, 3, 3, 3}, {"Mid"}, {20.0f}},
     };
     for (const auto& [count, unseen, sortingOrders, layers, depths] : cases) {
         for (Object& object : Scene::objects()) {

@@ -338,6 +338,23 @@ TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
             EXPECT_EQ(corners(ways[way], layout), alone[way]) << way << " after " << &before - ways;
         }
     }
+
+    // A text whose size is kept only for the first way, behind enough texts of other sizes that nothing
+    // else of its size is kept: a painter at another scale or in another view must measure it afresh rather
+    // than take the first way's sizing.
+    const TextLayout odd("A", {.size = 13.25f}, {0, 0, 100, 40});
+    float otherSize = 30.0f;
+    const auto keepOnlyOthers = [&] {
+        for (int other = 0; other < 8; ++other)
+            corners(ways[0], TextLayout("A", {.size = otherSize++}, {0, 0, 100, 40}));
+    };
+    for (std::size_t way = 1; way < std::size(ways); ++way) {
+        keepOnlyOthers();
+        const auto expected = corners(ways[way], odd);
+        keepOnlyOthers();
+        corners(ways[0], odd);
+        EXPECT_EQ(corners(ways[way], odd), expected) << way;
+    }
 }
 
 // A glyph without ink, such as a wide space, adds no quad in any pass, however often the text is drawn.
