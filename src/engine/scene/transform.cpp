@@ -80,7 +80,7 @@ Quaternion Transform::WorkOutRotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* above = parent();
     _rotation = glm::normalize(above ? glm::conjugate(above->rotation()) * rotation : rotation);
-    NoteChange();
+    NoteTurn();
 }
 
 Vector3 Transform::WorkOutScale() const {
@@ -93,7 +93,7 @@ Vector3 Transform::WorkOutScale() const {
 void Transform::SetWorldScale(const Vector3& scale) {
     const Transform* above = parent();
     _scale = above ? Unscale(scale, above->worldScale()) : scale;
-    NoteChange();
+    NoteTurn();
 }
 
 Transform::WorldPlacement Transform::worldPlacement() const {
@@ -141,6 +141,14 @@ void Transform::NoteMove() {
     NoteChange();
     if (keepRotation) _rotationStamp = _changedAt;
     if (keepScale) _scaleStamp = _changedAt;
+}
+
+void Transform::NoteTurn() {
+    // The world position is the local one taken up through the parents alone, and so it still holds if it
+    // did before; the children's go through this transform's rotation and scale, and read as changed.
+    const bool keepPosition = UnchangedSince(_positionStamp);
+    NoteChange();
+    if (keepPosition) _positionStamp = _changedAt;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
