@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -15,9 +16,13 @@ Vector3 Unscale(const Vector3& value, const Vector3& scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
-/// A float as its bits, so that a test tells the zeros apart and needs no comparison of floats.
-std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+/// A float as its bits, so that a test tells the zeros apart and needs no comparison of floats. Copied from
+/// where the float lies, so that the bits are loaded as an integer: taken by value, a float loaded along with
+/// its neighbours for the arithmetic went through memory again to be tested.
+std::uint32_t Bits(const float& value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 constexpr std::uint32_t kOneBits = std::bit_cast<std::uint32_t>(1.0f);
 
