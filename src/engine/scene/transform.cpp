@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace halvek {
 namespace {
@@ -15,9 +16,13 @@ Vector3 Unscale(const Vector3& value, const Vector3& scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
-/// A float as its bits, so that a test tells the zeros apart and needs no comparison of floats.
-std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+/// A float as its bits, so that a test tells the zeros apart and needs no comparison of floats. Copied from
+/// where the float lies, so that the bits are loaded as an integer: taken by value, a float loaded along with
+/// its neighbours for the arithmetic went through memory again to be tested.
+std::uint32_t Bits(const float& value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 constexpr std::uint32_t kOneBits = std::bit_cast<std::uint32_t>(1.0f);
 
@@ -74,7 +79,7 @@ Quaternion Transform::WorkOutRotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* above = parent();
     _rotation = glm::normalize(above ? glm::conjugate(above->rotation()) * rotation : rotation);
-    NoteChange();
+    NoteTurn();
 }
 
 Vector3 Transform::WorkOutScale() const {
@@ -87,7 +92,7 @@ Vector3 Transform::WorkOutScale() const {
 void Transform::SetWorldScale(const Vector3& scale) {
     const Transform* above = parent();
     _scale = above ? Unscale(scale, above->worldScale()) : scale;
-    NoteChange();
+    NoteTurn();
 }
 
 Transform::WorldPlacement Transform::worldPlacement() const {
@@ -135,6 +140,14 @@ void Transform::NoteMove() {
     NoteChange();
     if (keepRotation) _rotationStamp = _changedAt;
     if (keepScale) _scaleStamp = _changedAt;
+}
+
+void Transform::NoteTurn() {
+    // The world position is the local one taken up through the parents alone, and so it still holds if it
+    // did before; the children's go through this transform's rotation and scale, and read as changed.
+    const bool keepPosition = UnchangedSince(_positionStamp);
+    NoteChange();
+    if (keepPosition) _positionStamp = _changedAt;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -33,7 +33,7 @@ public:
     const Quaternion& localRotation() const { return _rotation; }
     void SetLocalRotation(const Quaternion& rotation) {
         _rotation = rotation;
-        NoteChange();
+        NoteTurn();
     }
     Vector3 localEulerAngles() const { return EulerAngles(_rotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
@@ -41,7 +41,7 @@ public:
     const Vector3& localScale() const { return _scale; }
     void SetLocalScale(const Vector3& scale) {
         _scale = scale;
-        NoteChange();
+        NoteTurn();
     }
 
     /// Inline, as most calls find the kept value, and the scene walk and the aim ask for it very often.
@@ -151,6 +151,10 @@ private:
     /// For a change of the local position alone, which leaves this transform's own world rotation and scale
     /// as they were: kept ones stay kept, as moving bullets and monsters ask for them after every move.
     void NoteMove();
+    /// For a change of the local rotation or scale alone, which leaves this transform's own world position as
+    /// it was, though not those below it: a kept one stays kept, as shadows and billboards are turned every
+    /// frame and then drawn where they stand.
+    void NoteTurn();
     /// `InverseTransformPoint`, which also gives this transform's rectangle, or an empty one: each step down
     /// works its own out from the one above, where asking a rectangle alone would walk up the tree again.
     Vector3 InverseTransformPointIn(Vector3 world, Rect& ownRect) const;

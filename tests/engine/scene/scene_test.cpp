@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <functional>
+
 #include "engine/math/random.h"
 #include "support/engine_test.h"
 
@@ -344,6 +346,42 @@ TEST_F(SceneTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         if (draws.Range(0, 3) == 0) check(step);
     }
     check(400);
+}
+
+TEST_F(SceneTest, ATurnOrStretchKeepsItsOwnWorldPositionButNotItsChildrens) {
+    // Each way to turn or stretch, once over a kept world position and once over one that a move above has
+    // left behind; the child's goes through the turn and must follow it.
+    const std::vector<std::function<void(Transform&)>> turns{
+        [](Transform& place) { place.SetLocalEulerAngles(Vector3(0, 90, 0)); },
+        [](Transform& place) { place.SetRotation(Euler(20, 0, 70)); },
+        [](Transform& place) { place.SetLocalScale(Vector3(2.5f)); },
+        [](Transform& place) { place.SetWorldScale(Vector3(3, 1, 0.5f)); },
+    };
+    const auto fresh = [](const Transform& place) {
+        return place.parent()->TransformPoint(place.localPosition());
+    };
+    for (std::size_t way = 0; way < turns.size(); ++way) {
+        const Ref<Object> top =
+            Build(R"({"position": [3, 1, -2], "rotation": [10, 35, 0], "scale": [1.3, 0.7, 2]})");
+        const Ref<Object> turned = Build(R"({"position": [0.1, 5, 0.7]})");
+        const Ref<Object> child = Build(R"({"position": [-1.7, 0.3, 2.9]})");
+        turned->SetParent(top, Keep::Local);
+        child->SetParent(turned, Keep::Local);
+        Transform& place = turned->transform();
+        const Transform& below = child->transform();
+
+        ASSERT_EQ(place.position(), fresh(place));
+        const Vector3 childBefore = below.position();
+        turns[way](place);
+        EXPECT_EQ(place.position(), fresh(place)) << way;
+        EXPECT_NE(below.position(), childBefore) << way;
+        EXPECT_EQ(below.position(), fresh(below)) << way;
+
+        top->transform().SetLocalPosition({-6, 2, 4});
+        turns[way](place);
+        EXPECT_EQ(place.position(), fresh(place)) << way;
+        EXPECT_EQ(below.position(), fresh(below)) << way;
+    }
 }
 
 TEST_F(SceneTest, WorldPlacementMatchesTheSeparateWorldValuesToTheBit) {
