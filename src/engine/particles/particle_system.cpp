@@ -284,7 +284,9 @@ void ParticleSystem::Draw(DrawList& list) {
     __builtin_prefetch(sizeOverLife.data());
     __builtin_prefetch(alphaOverLife.data());
     __builtin_prefetch(colorOverLife.data());
-    const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
+    // Asked once: dereferencing the field would ask again.
+    const std::shared_ptr<Sprite>& loaded = sprite.Get();
+    const Sprite& picture = loaded ? *loaded : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
     const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());
