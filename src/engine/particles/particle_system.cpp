@@ -207,11 +207,14 @@ void ParticleSystem::RunEmitter(float seconds) {
         _burstDue = true;
     }
     if (std::exchange(_burstDue, false)) Emit(burst, true);
-    const float due = std::floor(_owed);
-    // Most frames of a steady rate owe no whole particle yet.
-    if (due != 0) {
-        _owed -= due;
-        Emit(ToInt(due), false);
+    // Most frames of a steady rate owe less than one whole particle, which a comparison tells in fewer steps
+    // than rounding down does. All else, NaN among it, is rounded down.
+    if (!(_owed >= 0 && _owed < 1)) {
+        const float due = std::floor(_owed);
+        if (due != 0) {
+            _owed -= due;
+            Emit(ToInt(due), false);
+        }
     }
 
     if (worldSpace) _lastOrigin = transform().position();
