@@ -35,6 +35,11 @@ public:
         return *this + (across * w + twice) * 2.0f;
     }
 
+    /// As `glm::conjugate(rotation) * *this`.
+    ParticleLanes TurnedBackBy(const Quaternion& rotation) const {
+        return TurnedBy(ParticleLanes(Vector3(-rotation.x, -rotation.y, -rotation.z)), rotation.w);
+    }
+
 private:
     explicit ParticleLanes(Lanes lanes) : _lanes(lanes) {}
 

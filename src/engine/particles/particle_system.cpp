@@ -153,8 +153,11 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::MoveParticles(float seconds) {
     __builtin_prefetch(_particles.data());
+    // Down, turned into the emitter's own space where that matters. In lanes, which take half the steps
+    // of glm's turn a coordinate at a time.
+    const ParticleLanes down(-kUp);
     const bool turned = !worldSpace && gravityModifier != 0;
-    const Vector3 fall = (turned ? glm::conjugate(transform().rotation()) * -kUp : -kUp) * seconds;
+    const ParticleLanes fall = (turned ? down.TurnedBackBy(transform().rotation()) : down) * seconds;
     // Without drag every particle keeps its speed, as exp(-0) is exactly 1.
     const float speedKept = drag == 0 ? 1.0f : std::exp(-drag * seconds);
     const bool orbits = orbit != 0 && !worldSpace;
@@ -162,7 +165,7 @@ void ParticleSystem::MoveParticles(float seconds) {
 
     // The position and the velocity are moved in lanes, each as glm moves a coordinate.
     const Lanes kept{speedKept, speedKept, speedKept, speedKept};
-    const Lanes falling{fall.x, fall.y, fall.z, 0.0f};
+    const Lanes falling = fall.lanes();
     // Those whose lives are over are dropped on the way, the rest closing up behind them in their order.
     auto alive = _particles.begin();
     for (Particle& particle : _particles) {
@@ -204,11 +207,14 @@ void ParticleSystem::RunEmitter(float seconds) {
         _burstDue = true;
     }
     if (std::exchange(_burstDue, false)) Emit(burst, true);
-    const float due = std::floor(_owed);
-    // Most frames of a steady rate owe no whole particle yet.
-    if (due != 0) {
-        _owed -= due;
-        Emit(ToInt(due), false);
+    // Most frames of a steady rate owe less than one whole particle, which a comparison tells in fewer steps
+    // than rounding down does. All else, NaN among it, is rounded down.
+    if (!(_owed >= 0 && _owed < 1)) {
+        const float due = std::floor(_owed);
+        if (due != 0) {
+            _owed -= due;
+            Emit(ToInt(due), false);
+        }
     }
 
     if (worldSpace) _lastOrigin = transform().position();
@@ -281,7 +287,9 @@ void ParticleSystem::Draw(DrawList& list) {
     __builtin_prefetch(sizeOverLife.data());
     __builtin_prefetch(alphaOverLife.data());
     __builtin_prefetch(colorOverLife.data());
-    const Sprite& picture = sprite.Get() ? *sprite : PlainSquare();
+    // Asked once: dereferencing the field would ask again.
+    const std::shared_ptr<Sprite>& loaded = sprite.Get();
+    const Sprite& picture = loaded ? *loaded : PlainSquare();
     const View& view = list.CurrentView();
     const Frame frame = worldSpace ? Frame{{}, {}, 1} : CurrentFrame();
     const DrawList::QuadsToWrite room = list.AddQuadsToWrite(*picture.texture, _particles.size());

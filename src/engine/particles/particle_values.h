@@ -42,14 +42,14 @@ public:
     /// `otherwise` is the value everywhere when there are no stops.
     Stops(const std::vector<T>& stops, const T& otherwise)
         : _stops(stops.data()),
-          _last(std::max(static_cast<int>(stops.size()) - 1, 0)),
+          _last(static_cast<int>(stops.size()) - 1),
           _lastPlace(static_cast<float>(_last)),
-          _constant(stops.empty() ? otherwise : stops.front()) {}
+          _constant(_last < 0 ? otherwise : *_stops) {}
 
     /// The value at `fraction` of the way through.
     T Sample(float fraction) const {
         // With fewer than two stops the curve has the same value everywhere.
-        if (_last == 0) return _constant;
+        if (_last <= 0) return _constant;
         const float place = fraction * _lastPlace;
         // The stop before `place`, kept to the last stretch; NaN reads as the first.
         const int before =
@@ -59,6 +59,7 @@ public:
 
 private:
     const T* _stops;
+    /// -1 without stops.
     int _last;
     float _lastPlace;
     T _constant;

@@ -25,6 +25,7 @@ TEST(ParticleLanesTest, WorkEachCoordinateOutAsGlmDoesToTheBit) {
         for (const Quaternion& turn : turns) {
             const ParticleLanes axis(Vector3(turn.x, turn.y, turn.z));
             EXPECT_EQ(Bits(ParticleLanes(a).TurnedBy(axis, turn.w).ToVector()), Bits(turn * a));
+            EXPECT_EQ(Bits(ParticleLanes(a).TurnedBackBy(turn).ToVector()), Bits(glm::conjugate(turn) * a));
         }
     }
 }
