@@ -38,12 +38,6 @@ const TextLayout& Label::Layout() const {
     return LayoutIn(Rectangle().LocalRect());
 }
 
-// Every drawn frame asks, and the box has nearly always stayed the same.
-inline const TextLayout& Label::LayoutIn(const Rect& box) const {
-    if (_laidOutIn != box) LayOut(box);
-    return _layout;
-}
-
 void Label::LayOut(const Rect& box) const {
     _laidOutIn = box;
     _layout = TextLayout(_text, MakeStyle(), box);

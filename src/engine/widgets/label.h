@@ -31,7 +31,11 @@ public:
     void Draw(WidgetPainter& painter) override;
 
 private:
-    const TextLayout& LayoutIn(const Rect& box) const;
+    /// Every drawn frame asks, and the box has nearly always stayed the same.
+    const TextLayout& LayoutIn(const Rect& box) const {
+        if (_laidOutIn != box) LayOut(box);
+        return _layout;
+    }
     /// Out of line, so that `LayoutIn` inlines into `Draw`.
     [[gnu::noinline]] void LayOut(const Rect& box) const;
     TextStyle MakeStyle() const;
