@@ -262,7 +262,8 @@ void Scheduler::Run(Queue& queue, std::int64_t pass) {
         RoutineTask& task = *handle._task;
         if (task.waitingSince == pass || GoesOnWaiting(task)) {
             queue.waiting.push_back(handle);
-        } else {
+        } else if (IsRunning(handle)) {
+            // A condition that stopped its own routine, which it should not, has released it already.
             Advance(task);
         }
     }

@@ -68,6 +68,14 @@ Routine CoPollUntilThrown(const bool* broken, Steps* steps) {
     steps->push_back(1);
 }
 
+Routine CoPollStoppingItself(const RoutineHandle* self) {
+    const auto holds = [=] {
+        self->Stop();
+        return false;
+    };
+    co_yield WaitWhile(holds);
+}
+
 Routine CoPollThenAfter(const bool* shown, RoutineHandle other, Steps* steps) {
     const auto holds = [=] { return *shown; };
     while (holds()) co_yield WaitWhile(holds);
@@ -214,6 +222,21 @@ TEST_F(RoutineTest, AConditionThatThrowsIsReportedForItsHostAndResumesTheRoutine
     RunFrames();
     EXPECT_THAT(steps, ElementsAre(1));
     EXPECT_THAT(Errors::Take(), ElementsAre("RoutineHost (RoutineHost): no body"));
+}
+
+// Released twice, the routine's task would be handed to two routines at once.
+TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineReleasesItOnce) {
+    RoutineHandle self;
+    self = host->StartRoutine(CoPollStoppingItself(&self));
+    RunFrames();
+    RunFrames();
+    int first = 0;
+    int second = 0;
+    host->StartRoutine(CoForever(&first));
+    host->StartRoutine(CoForever(&second));
+    RunFrames(3);
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(first, second);
 }
 
 // Stopping the awaited routine puts the waiter back in a queue, where its earlier poll must no longer
