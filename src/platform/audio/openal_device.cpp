@@ -113,12 +113,18 @@ public:
         SetIfChanged(AL_GAIN, _gain, settings.volume * _share);
         SetIfChanged(AL_PITCH, _pitch, settings.pitch);
         const bool hasSamplesWaiting = Feed(settings.loop);
+        // Once a source has been set going, it stays playing or stops by itself, and once it has been held it
+        // stays held or stopped: either way asking its state again would lead to nothing, until the other is
+        // wanted or new samples wait to restart a stream that ran dry.
+        const Wanted wanted = settings.paused ? Wanted::Held : Wanted::Playing;
+        if (_settled == wanted && !hasSamplesWaiting) return;
         const ALint state = Query(AL_SOURCE_STATE);
         if (settings.paused) {
             if (state == AL_PLAYING) alSourcePause(_source);
         } else if (state != AL_PLAYING && (state != AL_STOPPED || hasSamplesWaiting)) {
             alSourcePlay(_source);
         }
+        _settled = wanted;
     }
 
     void SetShare(float share) { _share = share; }
@@ -141,9 +147,13 @@ protected:
         alSourcef(_source, property, value);
     }
 
+    enum class Wanted : std::uint8_t { Nothing, Playing, Held };
+
     std::shared_ptr<OpenAlContext> _context;
     std::shared_ptr<const AudioClip> _clip;
     ALuint _source;
+    /// What the last update saw to, with the source's state asked.
+    Wanted _settled = Wanted::Nothing;
     float _share = 1.0f;
     float _gain = std::numeric_limits<float>::quiet_NaN();
     float _pitch = std::numeric_limits<float>::quiet_NaN();

@@ -86,6 +86,13 @@ TEST_F(MixTest, VolumePitchAndOverlappingOneShotsAreHeard) {
     EXPECT_NEAR(changedWhilePlaying.loudness / plain.loudness, 0.25, 0.02);
     EXPECT_NEAR(changedWhilePlaying.hertz, 441, 5);
 
+    _source->Pause();
+    Listen(0.1);
+    EXPECT_LT(Listen(0.5).loudness, kSilence) << "a paused loop is held";
+    _source->UnPause();
+    Listen(0.1);
+    EXPECT_NEAR(Listen(1.0).loudness / plain.loudness, 0.25, 0.02) << "and goes on when unpaused";
+
     _source->SetLoop(false);
     Listen(1.0);
     EXPECT_LT(Listen(0.5).loudness, kSilence) << "a loop switched off plays out and ends";
