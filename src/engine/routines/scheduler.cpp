@@ -194,11 +194,9 @@ bool Scheduler::EnqueuePoll(RoutineTask& task) {
 }
 
 bool Scheduler::EnqueueTimed(RoutineTask& task, Queue& queue, std::int64_t pass, double (*clock)()) {
-    task.waitingSince = pass;
+    Enqueue(task, queue, pass);
     task.clock = clock;
-    task.polls = false;
     task.due = clock() + task.routine._frame.promise().wait.seconds * kDurationTolerance;
-    queue.waiting.push_back(HandleOf(task));
     return true;
 }
 
