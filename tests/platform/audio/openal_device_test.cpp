@@ -1,6 +1,9 @@
 #include "platform/audio/openal_device.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/service.h"
@@ -114,7 +117,13 @@ TEST_F(MixTest, StreamedMusicStartsAtOnceLoopsWithoutAGapSurvivesAStallAndHoldsW
     ASSERT_GT(loudness, 0.1);
     for (int frame = 0; frame < 13 * 50; ++frame) ASSERT_GT(Listen(0.02).loudness, loudness * 0.8) << frame;
 
-    _device->Mix(5 * OpenAlDevice::kLoopbackSampleRate);
+    // A stall of five seconds: the second or so queued carries its start.
+    const std::vector<float> stall = _device->Mix(5 * OpenAlDevice::kLoopbackSampleRate);
+    double stallEnergy = 0;
+    for (const float sample : std::span(stall).first(OpenAlDevice::kLoopbackSampleRate)) {
+        stallEnergy += sample * sample;
+    }
+    EXPECT_GT(std::sqrt(stallEnergy / OpenAlDevice::kLoopbackSampleRate), loudness * 0.9);
     EXPECT_GT(Listen(1.0).loudness, loudness * 0.9);
 
     Loop::SetPaused(true);
@@ -126,6 +135,66 @@ TEST_F(MixTest, StreamedMusicStartsAtOnceLoopsWithoutAGapSurvivesAStallAndHoldsW
     _source->SetLoop(false);
     Listen(9.0);
     EXPECT_LT(Listen(0.5).loudness, kSilence);
+}
+
+TEST_F(MixTest, AStreamIsHeardAsItsWholeClipWouldBeLoopingPastTheEndAndStartsAgainWhenPlayedAgain) {
+    const std::string bytes = ContentsOfFile(SourcePath("tests/support/sounds/long_tone.ogg"));
+    Resources::Put("sound/Music.ogg", bytes);
+    const Asset<AudioClip> music("Music");
+    ASSERT_TRUE(music->isStreamed());
+    OggDecoder decoder("whole", bytes);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(decoder.frames() * decoder.channels()));
+    ASSERT_EQ(decoder.Read(samples), samples.size());
+    const auto whole =
+        std::make_shared<AudioClip>("whole", std::move(samples), decoder.channels(), decoder.sampleRate());
+
+    const auto heardLooping = [&](const Asset<AudioClip>& clip) {
+        _source->SetClip(clip);
+        _source->SetLoop(true);
+        _source->Play();
+        std::vector<float> heard;
+        for (int frame = RoundToInt(whole->length() * 1.5 * 50); frame > 0; --frame) {
+            std::ranges::copy(_device->Mix(kSamplesAFrame), std::back_inserter(heard));
+            RunFrames();
+        }
+        _source->Stop();
+        return heard;
+    };
+    const std::vector<float> expected = heardLooping(whole);
+    // Stopped while it decodes ahead, then played from the start again. A frame apart, for two starts
+    // of a clip in one frame are played softer.
+    _source->SetClip(music);
+    _source->Play();
+    _source->Stop();
+    RunFrames();
+    const std::vector<float> streamed = heardLooping(music);
+    const auto differs = std::ranges::mismatch(streamed, expected).in1;
+    EXPECT_EQ(differs - streamed.begin(), std::ssize(expected)) << "heard alike up to there";
+    EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
+TEST_F(MixTest, AStreamThatCannotBeDecodedIsReportedOnceAndFallsSilent) {
+    // Without its middle page the stream has a hole, which is found only when decoding reaches it.
+    std::string bytes = ContentsOfFile(SourcePath("tests/support/sounds/long_tone.ogg"));
+    std::vector<std::size_t> pages;
+    for (std::size_t at = bytes.find("OggS"); at != std::string::npos; at = bytes.find("OggS", at + 1)) {
+        pages.push_back(at);
+    }
+    ASSERT_EQ(pages.size(), 5u);
+    bytes.erase(pages[3], pages[4] - pages[3]);
+    Resources::Put("sound/Holed.ogg", bytes);
+    _source->SetClip(Asset<AudioClip>("Holed"));
+    ASSERT_TRUE(_source->clip()->isStreamed());
+    _source->SetLoop(true);
+    _source->Play();
+
+    EXPECT_GT(Listen(1.0).loudness, 0.1);
+    Listen(5.0);
+    EXPECT_EQ(Errors::Count(), 1);
+    EXPECT_THAT(Errors::Take(),
+                testing::ElementsAre(testing::HasSubstr("sound/Holed.ogg: the sound is damaged")));
+    EXPECT_LT(Listen(1.0).loudness, kSilence);
+    EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 
 TEST_F(MixTest, AClipLoadedBeforeThereWasADeviceIsHeard) {
