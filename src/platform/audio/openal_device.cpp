@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/errors.h"
 #include "engine/time/time.h"
+#include "platform/audio/stream_decoder.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <map>
 #include <utility>
@@ -64,6 +66,8 @@ void GrowVoicesAhead() {
 struct OpenAlContext {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    /// A loopback device plays only as fast as it is mixed.
+    bool isLoopback = false;
     std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
 
     static std::shared_ptr<OpenAlContext> Open(ALCdevice* device, const ALCint* attributes) {
@@ -178,14 +182,14 @@ private:
     bool _looping = false;
 };
 
-/// Keeps about a second decoded ahead, in pieces small enough to cost a frame nothing.
+/// Keeps about a second queued, decoded on a thread of its own (`StreamDecoder`): the frame only hands the
+/// pieces to the library.
 class AlStreamVoice : public AlVoice {
 public:
     AlStreamVoice(std::shared_ptr<OpenAlContext> context, std::shared_ptr<const AudioClip> clip,
                   ALuint source)
         : AlVoice(std::move(context), std::move(clip), source),
-          _decoder(_clip->OpenStream()),
-          _piece(kPieceFrames * _clip->channels()) {
+          _decoder(std::make_unique<StreamDecoder>(_clip->OpenStream(), kPieceFrames * _clip->channels())) {
         alGenBuffers(kPieceCount, _buffers.data());
         _idle.assign(_buffers.begin(), _buffers.end());
     }
@@ -199,8 +203,8 @@ public:
 private:
     static constexpr int kPieceCount = 12;
     static constexpr int kPieceFrames = 4096;
-    /// About a quarter of a second at the usual rates, and far more than a frame plays. Filling the whole
-    /// second at once held the frame that started the music by several milliseconds.
+    /// The most handed over in a frame: about a quarter of a second at the usual rates, and far more than a
+    /// frame plays. The start of the music waits for as many, rather than for the whole second.
     static constexpr int kPiecesAFrame = 3;
 
     bool Feed(bool loop) override {
@@ -209,9 +213,10 @@ private:
         }
         bool hasQueued = false;
         for (int piece = 0; piece < kPiecesAFrame && !_idle.empty(); ++piece) {
-            const std::size_t count = DecodePiece(loop);
-            if (count == 0) break;
-            FillAlBuffer(_idle.back(), *_clip, std::span(_piece).first(count));
+            const StreamDecoder::Piece* decoded = NextPiece(loop, MustWait());
+            if (!decoded) break;
+            FillAlBuffer(_idle.back(), *_clip, decoded->decoded());
+            _decoder->Release();
             alSourceQueueBuffers(_source, 1, &_idle.back());
             _idle.pop_back();
             hasQueued = true;
@@ -219,22 +224,42 @@ private:
         return hasQueued;
     }
 
-    std::size_t DecodePiece(bool loop) {
-        if (!_decoder) return 0;
+    /// A source with fewer than a frame's pieces queued waits for the decoder rather than run dry, so the
+    /// music starts with enough to carry a long first frame. A loopback device plays only as it is mixed,
+    /// and a test mixes faster than real time: there the voice always waits, and so hears the same pieces
+    /// at the same moments however fast the decoder runs.
+    bool MustWait() const { return _context->isLoopback || kPieceCount - std::ssize(_idle) < kPiecesAFrame; }
+
+    /// The next piece of samples, or none for now: none ready, the end of a clip that does not loop (which
+    /// stays, for the loop may yet be switched on), or an error, after which the stream has ended. A call
+    /// passes one end at most, so a damaged clip that decodes to nothing cannot hold the frame.
+    const StreamDecoder::Piece* NextPiece(bool loop, bool wait) {
+        for (bool passedEnd = false; _decoder;) {
+            const StreamDecoder::Piece* piece = _decoder->Next(wait);
+            if (!piece) return nullptr;
+            if (piece->error) {
+                ReportFailure(piece->error);
+                return nullptr;
+            }
+            if (!piece->isEnd) return piece;
+            if (!loop || std::exchange(passedEnd, true)) return nullptr;
+            _decoder->Release();
+        }
+        return nullptr;
+    }
+
+    /// Errors are reported from the main thread, once; then the stream ends. The failure is a copy, as it
+    /// lives in a piece of the decoder that ends here.
+    void ReportFailure(std::exception_ptr failure) {
+        _decoder.reset();
         try {
-            const std::size_t count = _decoder->Read(_piece);
-            if (count > 0 || !loop) return count;
-            _decoder->Rewind();
-            return _decoder->Read(_piece);
+            std::rethrow_exception(failure);
         } catch (const std::exception& error) {
             Errors::Report(error.what());
-            _decoder.reset();
-            return 0;
         }
     }
 
-    std::unique_ptr<OggDecoder> _decoder;
-    std::vector<std::int16_t> _piece;
+    std::unique_ptr<StreamDecoder> _decoder;
     std::array<ALuint, kPieceCount> _buffers{};
     std::vector<ALuint> _idle;
 };
@@ -257,6 +282,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_FLOAT_SOFT,           ALC_FREQUENCY, kLoopbackSampleRate};
     auto context = OpenAlContext::Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data());
+    if (context) context->isLoopback = true;
     return std::unique_ptr<OpenAlDevice>(context ? new OpenAlDevice(context) : nullptr);
 }
 
