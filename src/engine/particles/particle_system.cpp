@@ -328,9 +328,21 @@ ParticleLanes ParticleSystem::PositionLanes(const Particle& particle) {
     return ParticleLanes::Of(ParticleLanesAt(particle, offsetof(Particle, position)));
 }
 
+// Most systems have no colour curve, and a loop that leaves it out altogether holds fewer values for each
+// particle, which a few particles a draw feel most in what the loop works out before it starts.
 template <class AxesOf>
 void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, const Frame frame,
                                float opacity, AxesOf axesOf) {
+    if (colorOverLife.empty()) {
+        FillQuadsTinted<false>(quad, slot, picture, frame, opacity, axesOf);
+    } else {
+        FillQuadsTinted<true>(quad, slot, picture, frame, opacity, axesOf);
+    }
+}
+
+template <bool Tinted, class AxesOf>
+void ParticleSystem::FillQuadsTinted(Vertex* quad, std::uint32_t slot, const Sprite& picture,
+                                     const Frame frame, float opacity, AxesOf axesOf) {
     const float heightPerWidth = stretch * picture.size.y / picture.size.x;
     const Stops<float> sizeCurve(sizeOverLife, 1.0f);
     const Stops<float> alphaCurve(alphaOverLife, 1.0f);
@@ -340,7 +352,6 @@ void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& p
     const bool placed = !worldSpace;
     const ParticleLanes origin(frame.origin);
     const ParticleLanes axis(Vector3(frame.rotation.x, frame.rotation.y, frame.rotation.z));
-    const bool tinted = !colorOverLife.empty();
     const Vector2 pivot = picture.pivot;
     const UvRect uv = picture.uv;
 
@@ -356,7 +367,7 @@ void ParticleSystem::FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& p
         const float width = particle.size * frame.scale * sizeCurve.Sample(particle.age);
         // Multiplying by white changes nothing, so it is left out.
         Lanes color = ColorLanes(particle.color);
-        if (tinted) color *= ColorLanes(colorCurve.Sample(particle.age));
+        if constexpr (Tinted) color *= ColorLanes(colorCurve.Sample(particle.age));
         const float alpha = color[3] * (opacity * alphaCurve.Sample(particle.age));
         FillParticleQuad(quad, position, {axes.right * width, axes.up * (width * heightPerWidth)}, pivot, uv,
                          PackVertexColor(color, alpha, blend), slot);

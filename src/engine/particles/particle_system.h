@@ -171,6 +171,10 @@ private:
     template <class AxesOf>
     void FillQuads(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
                    AxesOf axesOf);
+    /// The same, for particles that a colour curve tints or not.
+    template <bool Tinted, class AxesOf>
+    void FillQuadsTinted(Vertex* quad, std::uint32_t slot, const Sprite& picture, Frame frame, float opacity,
+                         AxesOf axesOf);
     /// The position in lanes, loaded in one go: the fourth lane holds whatever follows it, which no lane of
     /// a coordinate ever reads.
     static ParticleLanes PositionLanes(const Particle& particle);

@@ -43,9 +43,11 @@ Routine WaitForEmitDespawn(Effect effect) {
     const ActiveTimer life(TimerUpdateType::Update, ParticleUtil::GetMaxLifeDuration(effect));
     // A trip that ends hides the clone, so the trip is looked at only once there is something to do. After
     // an early return the wait goes on harmlessly until the clone is hidden or its time is up.
-    // Held apart from the system, so that each frame's look reaches the object alone.
+    // Held apart from the system, so that each frame's look reaches the object alone. The object's handle
+    // also answers for the system's: a component is never taken from its object, and their lives end
+    // together.
     const Ref<Object> body = effect ? &effect->object() : nullptr;
-    const auto shown = [&] { return effect && life.Active() && body->activeInHierarchy(); };
+    const auto shown = [&] { return body && life.Active() && body->activeInHierarchy(); };
     while (shown()) co_yield WaitWhile(shown);
     if (!trip.IsUnderWay()) co_return;
     if (life.Active()) effect->Clear();

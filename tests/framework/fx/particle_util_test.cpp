@@ -57,6 +57,16 @@ TEST_F(ParticleUtilTest, AnEffectFollowsItsHostAndReturnsWhenPlayedOutOrHidden) 
     EXPECT_FALSE(SpawnSpark(true));
 }
 
+TEST_F(ParticleUtilTest, AnEffectDestroyedWhileItWaitsEndsItsWaitQuietly) {
+    const Ref<ParticleSystem> effect = SpawnSpark(true);
+    RunFrames(1);
+    effect->object().Destroy();
+    // The wait looks at the destroyed clone's handle on the next frames, and must not reach through it.
+    RunSeconds(1);
+    EXPECT_FALSE(effect);
+    EXPECT_TRUE(SpawnSpark(true));
+}
+
 TEST_F(ParticleUtilTest, AnEffectOnATurnedHostFacesTheWayItsHostDoes) {
     host->transform().SetEulerAngles({0, 90, 0});
     const Ref<ParticleSystem> effect = SpawnSpark(false);
