@@ -12,8 +12,8 @@ namespace {
 constinit std::vector<Component*> s_changedComponents;
 
 /// Moves an element to another place, shifting those between by one.
-template <class T>
-void Move(std::vector<T>& list, int from, int to) {
+template <class List>
+void Move(List& list, int from, int to) {
     const auto first = list.begin();
     if (from < to) {
         std::rotate(first + from, first + from + 1, first + to + 1);

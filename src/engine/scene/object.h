@@ -31,11 +31,15 @@ enum class Search { Active, All };
 /// that a walk of the tree need not fetch the rest only to learn their kind.
 enum PaintRole : std::uint8_t { kPaintsNothing = 0, kRendererRole = 1, kWidgetRole = 2 };
 
+/// The parts that an object owns, in the scene's store like the parts themselves.
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, SceneAllocator<std::unique_ptr<T>>>;
+
 /// Walks owned values as plain references. Adding to or removing from the list ends the walk's validity.
 template <class T>
 class OwnedRange {
 public:
-    using List = std::vector<std::unique_ptr<T>>;
+    using List = OwnedList<T>;
 
     struct Iterator {
         typename List::const_iterator at;
@@ -255,7 +259,7 @@ private:
     std::size_t Slot() const;
     /// The children without empty places. Closing them only when the list is read spares a long list of
     /// pooled clones from shifting once for every clone that leaves it.
-    const std::vector<std::unique_ptr<Object>>& Children() const {
+    const OwnedList<Object>& Children() const {
         if (_gaps > 0) CloseGaps();
         return _children;
     }
@@ -283,11 +287,11 @@ private:
     /// A bit for each of the first components that is a renderer or a widget; those after are asked.
     static constexpr std::size_t kNotedSlots = 64;
     std::uint64_t _rendererSlots = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    OwnedList<Component> _components;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
-    mutable std::vector<std::unique_ptr<Object>> _children;
+    mutable OwnedList<Object> _children;
     /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
-    mutable std::vector<std::uint8_t> _childrenActive;
+    mutable std::vector<std::uint8_t, SceneAllocator<std::uint8_t>> _childrenActive;
     /// Top-level objects hang under one of the scene's hidden roots.
     Object* _parent = nullptr;
     mutable std::uint32_t _firstGap = 0;
