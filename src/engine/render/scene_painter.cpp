@@ -128,10 +128,8 @@ const DrawList& ScenePainter::Paint() {
 
 void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!object.activeInHierarchy()) return;
-    // Left with their empty places, which no walk of active children needs closed.
-    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
     // Asked only of an object with children, as it makes no difference to one without.
-    const bool hasChildren = !children.empty();
+    const bool hasChildren = object.hasChildrenWithGaps();
     bool descend = true;
     // Worked out once an object, which may have several renderers.
     std::optional<Vector3> position;
@@ -159,6 +157,8 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
             if (hasChildren && renderer.DrawsDescendants()) descend = false;
         });
     if (!descend || !hasChildren) return;
+    // Left with their empty places, which no walk of active children needs closed.
+    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
     // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
     // object's components lie apart from it, and are fetched once the object has arrived.
     const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();

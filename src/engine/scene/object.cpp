@@ -12,8 +12,8 @@ namespace {
 constinit std::vector<Component*> s_changedComponents;
 
 /// Moves an element to another place, shifting those between by one.
-template <class T>
-void Move(std::vector<T>& list, int from, int to) {
+template <class List>
+void Move(List& list, int from, int to) {
     const auto first = list.begin();
     if (from < to) {
         std::rotate(first + from, first + from + 1, first + to + 1);
@@ -160,10 +160,10 @@ Component& Object::Attach(const TypeInfo& type) {
     Component& component = *_components.emplace_back(type.createComponent());
     component._object = this;
     component._type = &type;
-    if (const std::size_t slot = _components.size() - 1; slot < kNotedSlots) {
-        if (component._paintRole & kRendererRole) _rendererSlots |= std::uint64_t{1} << slot;
-        if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint64_t{1} << slot;
-    }
+    // Those from the last noted slot on share its bit.
+    const std::size_t slot = std::min(_components.size() - 1, kNotedSlots);
+    if (component._paintRole & kRendererRole) _rendererSlots |= std::uint64_t{1} << slot;
+    if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint64_t{1} << slot;
     return component;
 }
 
@@ -173,6 +173,7 @@ std::uint8_t Object::PaintRoleOf(const Component& component) {
 
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
+    _hasChildrenWithGaps = true;
     _childrenActive.push_back(adopted._activeSelf);
     adopted._slot = static_cast<std::uint32_t>(_children.size() - 1);
     adopted._parent = this;
@@ -226,6 +227,7 @@ void Object::CloseGaps() const {
     }
     _children.resize(kept);
     _childrenActive.resize(kept);
+    _hasChildrenWithGaps = kept > 0;
     _gaps = 0;
 }
 

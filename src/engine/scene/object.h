@@ -31,11 +31,15 @@ enum class Search { Active, All };
 /// that a walk of the tree need not fetch the rest only to learn their kind.
 enum PaintRole : std::uint8_t { kPaintsNothing = 0, kRendererRole = 1, kWidgetRole = 2 };
 
+/// The parts that an object owns, in the scene's store like the parts themselves.
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, SceneAllocator<std::unique_ptr<T>>>;
+
 /// Walks owned values as plain references. Adding to or removing from the list ends the walk's validity.
 template <class T>
 class OwnedRange {
 public:
-    using List = std::vector<std::unique_ptr<T>>;
+    using List = OwnedList<T>;
 
     struct Iterator {
         typename List::const_iterator at;
@@ -104,6 +108,8 @@ public:
     /// a walk that reads only active children, which so spares a long list the closing of its empty places,
     /// and each child behind the first of them a new place.
     std::span<const std::unique_ptr<Object>> childrenWithGaps() const { return _children; }
+    /// Whether `childrenWithGaps` holds anything, known without reading the list.
+    bool hasChildrenWithGaps() const { return _hasChildrenWithGaps; }
     std::span<const std::uint8_t> childrenActiveWithGaps() const { return _childrenActive; }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
@@ -150,6 +156,7 @@ public:
     /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon.
     void Prefetch() const {
         __builtin_prefetch(&_gaps);
+        __builtin_prefetch(&_components);
         __builtin_prefetch(&_childrenActive);
     }
     /// The next step for such a walk, once what `Prefetch` fetched has arrived: the list of components.
@@ -162,18 +169,21 @@ public:
     void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
         const std::uint64_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
         std::uint64_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
+        // Read from the slots rather than from the size of the list, which lies on another line.
+        const bool past = slots & kPastNotedSlots;
+        slots &= ~kPastNotedSlots;
         if constexpr (std::is_invocable_v<Visit&, Component&, PaintRole>) {
             for (; slots; slots &= slots - 1) {
                 const int slot = std::countr_zero(slots);
                 visit(*_components[slot], ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
             }
-            for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
+            for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (const std::uint8_t role = PaintRoleOf(*_components[i]) & roles)
                     visit(*_components[i], static_cast<PaintRole>(role));
             }
         } else {
             for (; slots; slots &= slots - 1) visit(*_components[std::countr_zero(slots)]);
-            for (std::size_t i = kNotedSlots; i < _components.size(); ++i) {
+            for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
             }
         }
@@ -255,7 +265,7 @@ private:
     std::size_t Slot() const;
     /// The children without empty places. Closing them only when the list is read spares a long list of
     /// pooled clones from shifting once for every clone that leaves it.
-    const std::vector<std::unique_ptr<Object>>& Children() const {
+    const OwnedList<Object>& Children() const {
         if (_gaps > 0) CloseGaps();
         return _children;
     }
@@ -269,25 +279,30 @@ private:
     void Finish();
     void Expire();
 
-    // The fields are laid out so that what the walks of the tree read of an object lies within 80 bytes,
-    // which blocks of the scene's pages always find on two cache lines: a painter's walk reads from `_gaps`
-    // to the start of `_childrenActive`, the canvas's from `_widgetSlots` to `_children`. The name stays
-    // ahead of the components and the children, which may still ask for it as they go.
+    // The fields are laid out for the walks of the tree. What a painter's walk reads of an object without
+    // children, from `_layer` to the start of `_components`, lies within 32 bytes, which three blocks in four
+    // of the scene's pages find on one cache line; it reads on to the start of `_childrenActive` for one with
+    // children. The canvas's walk reads from `_gaps` to `_children`, within 80 bytes and so always two lines.
+    // The name stays ahead of the components and the children, which may still ask for it as they go.
     std::string _name;
-    std::uint64_t _widgetSlots = 0;
     mutable std::uint32_t _gaps = 0;
     RenderLayer _layer = RenderLayer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    /// Whether `_children` holds anything, empty places included.
+    mutable bool _hasChildrenWithGaps = false;
     Transform* _transform = nullptr;
-    /// A bit for each of the first components that is a renderer or a widget; those after are asked.
-    static constexpr std::size_t kNotedSlots = 64;
+    /// A bit for each of the first components that is a renderer or a widget. The last bit stands for all
+    /// components from `kNotedSlots` on, which are asked only when it is set.
+    static constexpr std::size_t kNotedSlots = 63;
+    static constexpr std::uint64_t kPastNotedSlots = std::uint64_t{1} << kNotedSlots;
     std::uint64_t _rendererSlots = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    OwnedList<Component> _components;
+    std::uint64_t _widgetSlots = 0;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
-    mutable std::vector<std::unique_ptr<Object>> _children;
+    mutable OwnedList<Object> _children;
     /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
-    mutable std::vector<std::uint8_t> _childrenActive;
+    mutable std::vector<std::uint8_t, SceneAllocator<std::uint8_t>> _childrenActive;
     /// Top-level objects hang under one of the scene's hidden roots.
     Object* _parent = nullptr;
     mutable std::uint32_t _firstGap = 0;

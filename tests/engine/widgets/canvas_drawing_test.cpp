@@ -38,7 +38,7 @@ TEST_F(CanvasDrawingTest, RenderersUnderACanvasDrawOnceInSiblingOrder) {
     EXPECT_THAT(reds, testing::ElementsAre(1, 2, 3));
 }
 
-// An object notes the roles of only its first 64 components and asks the rest, so the widgets and renderers
+// An object notes the roles of only its first 63 components and asks the rest, so the widgets and renderers
 // of one object must draw in component order on both sides of that line.
 TEST_F(CanvasDrawingTest, AnObjectsWidgetsAndRenderersDrawInComponentOrder) {
     Show(R"({"Near": {"RectTransform": {}}, "Far": {"RectTransform": {}}})");
