@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 namespace halvek {
 namespace {
@@ -87,19 +89,34 @@ inline void WriteQuad(Vertex* quad, const Plane& plane, const DrawList::RectQuad
     DrawList::WriteVertex(quad[3], corner + across, rightU, bottom);
 }
 
-/// Writes each index plus `first`, four at a time: a mesh hands over dozens of indices at every draw. An int
-/// and its bits as unsigned add up alike, so the sums are those of one at a time.
-void OffsetIndices(std::span<const int> indices, std::uint32_t first, std::uint32_t* to) {
+/// Writes each index plus `first`, four at a time, and tells whether every index lay in [0, count): a mesh
+/// hands over dozens of indices at every draw, and the check goes along with the writing rather than through
+/// the indices again. An index lies there when neither it nor `count - 1 - index` is negative, so the sign
+/// bits of all of them together tell, with no branch for each. An int and its bits as unsigned add up alike,
+/// so the sums are those of one at a time.
+bool OffsetIndicesBelow(std::span<const int> indices, std::size_t count, std::uint32_t first,
+                        std::uint32_t* to) {
+    if (count == 0) return indices.empty();
     using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    // Every index that is not negative lies below a count beyond the largest int.
+    const auto last = static_cast<std::uint32_t>(std::min<std::size_t>(count - 1, INT_MAX));
     const Four offset = Four{} + first;
+    Four outside{};
     std::size_t i = 0;
     for (; i + 4 <= indices.size(); i += 4) {
         Four four;
         std::memcpy(&four, indices.data() + i, sizeof four);
+        outside |= four | (last - four);
         four += offset;
         std::memcpy(to + i, &four, sizeof four);
     }
-    for (; i < indices.size(); ++i) to[i] = first + static_cast<std::uint32_t>(indices[i]);
+    std::uint32_t any = outside[0] | outside[1] | outside[2] | outside[3];
+    for (; i < indices.size(); ++i) {
+        const auto index = static_cast<std::uint32_t>(indices[i]);
+        any |= index | (last - index);
+        to[i] = first + index;
+    }
+    return (any & 0x80000000u) == 0;
 }
 
 /// Makes room for `count` elements after the `used` ones.
@@ -176,21 +193,31 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWriteAfresh(const Texture& texture, s
 
 std::span<Vertex> DrawList::AddTriangles(const Texture& texture, std::size_t vertexCount,
                                          std::span<const int> indices) {
-    const TrianglesToWrite triangles = AddTrianglesToWrite(texture, vertexCount, indices);
+    const std::optional<TrianglesToWrite> triangles = AddTrianglesToWrite(texture, vertexCount, indices);
+    if (!triangles) throw std::invalid_argument("a triangle's vertex lies outside those added");
     Vertex blank;
-    blank.textureSlot = triangles.textureSlot;
-    std::ranges::fill(triangles.vertices, blank);
-    return triangles.vertices;
+    blank.textureSlot = triangles->textureSlot;
+    std::ranges::fill(triangles->vertices, blank);
+    return triangles->vertices;
 }
 
-DrawList::TrianglesToWrite DrawList::AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
-                                                         std::span<const int> indices) {
-    // The slot first, as `AddVertices` takes it: a new batch starts before the triangles' indices.
-    const std::uint32_t slot = SlotFor(texture);
+std::optional<DrawList::TrianglesToWrite> DrawList::AddTrianglesToWrite(const Texture& texture,
+                                                                        std::size_t vertexCount,
+                                                                        std::span<const int> indices) {
+    // The indices are written into the room past those in use before anything is added, so that triangles
+    // that reach outside their vertices leave the list as it was.
+    if (_vertices.size() - _vertexCount < vertexCount || _indices.size() - _indexCount < indices.size()) {
+        MakeRoom(vertexCount, indices.size());
+    }
     const auto first = static_cast<std::uint32_t>(_vertexCount);
-    const std::span<Vertex> vertices = Grow(vertexCount, indices.size());
-    OffsetIndices(indices, first, LastIndices(indices.size()).data());
-    return {vertices, slot};
+    if (!OffsetIndicesBelow(indices, vertexCount, first, _indices.data() + _indexCount)) return std::nullopt;
+    // The slot before the room is taken, as `AddVertices` takes it: a new batch starts before the triangles'
+    // indices. The room is there already, which `Grow` would look for again.
+    const std::uint32_t slot = SlotFor(texture);
+    _batches.back().indexCount += indices.size();
+    _indexCount += indices.size();
+    _vertexCount += vertexCount;
+    return TrianglesToWrite{std::span(_vertices).subspan(first, vertexCount), slot};
 }
 
 void DrawList::AddRect(const Texture& texture, const Matrix4& localToWorld, const Rect& rect,

@@ -138,12 +138,14 @@ public:
         std::memcpy(bytes + offsetof(Vertex, uv) + sizeof u, &tail, sizeof tail);
     }
 
-    /// Likewise for any triangles; `indices` count from the first of the new vertices.
+    /// Likewise for any triangles; `indices` count from the first of the new vertices. Throws, with nothing
+    /// added, for an index that does not lie among them.
     std::span<Vertex> AddTriangles(const Texture& texture, std::size_t vertexCount,
                                    std::span<const int> indices);
-    /// Triangles as those of `AddTriangles`, whose vertices the caller writes whole.
-    TrianglesToWrite AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
-                                         std::span<const int> indices);
+    /// Triangles as those of `AddTriangles`, whose vertices the caller writes whole. None, with nothing
+    /// added, when an index does not lie among the new vertices.
+    std::optional<TrianglesToWrite> AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
+                                                        std::span<const int> indices);
 
     /// A rectangle of an object's xy plane with what it shows. `color` comes from `VertexColor`.
     struct RectQuad {

@@ -85,8 +85,7 @@ bool AllBelow(std::span<const int> indices, std::size_t count) {
 } // namespace
 
 bool Mesh::IsValid() const {
-    const auto fits = [&](const auto& values) { return values.empty() || values.size() == vertices.size(); };
-    return fits(colors) && fits(uvs) && triangles.size() % 3 == 0 && AllBelow(triangles, vertices.size());
+    return ListsFitVertices() && AllBelow(triangles, vertices.size());
 }
 
 void JsonForm<Mesh>::Read(Mesh& mesh, const Json& json, JsonReader& reader) {

@@ -22,6 +22,14 @@ struct Mesh {
 
     /// Whether the other lists agree with `vertices`.
     bool IsValid() const;
+    /// The same, but for whether the triangles' vertex numbers lie among the vertices, for a caller that
+    /// hands them to a draw list, which checks them as it writes them.
+    bool ListsFitVertices() const {
+        const auto fits = [&](const auto& values) {
+            return values.empty() || values.size() == vertices.size();
+        };
+        return fits(colors) && fits(uvs) && triangles.size() % 3 == 0;
+    }
 
     void Clear() {
         vertices.clear();

@@ -172,13 +172,16 @@ void MeshRenderer::Draw(DrawList& list) {
 void MeshRenderer::DrawAt(DrawList& list, const Matrix4& localToWorld) {
     if (!_mesh || !_material || _mesh->triangles.empty()) return;
     const Mesh& mesh = *_mesh;
-    if (!mesh.IsValid()) throw std::logic_error("the mesh's lists do not match its vertices");
+    const Texture& texture = _material->mainTexture ? *_material->mainTexture : *Texture::White();
+    // The list checks the vertex numbers as it takes them.
+    const std::optional<DrawList::TrianglesToWrite> triangles =
+        mesh.ListsFitVertices() ? list.AddTrianglesToWrite(texture, mesh.vertices.size(), mesh.triangles)
+                                : std::nullopt;
+    if (!triangles) throw std::logic_error("the mesh's lists do not match its vertices");
 
     const Shader shader = _material->shader;
     const float opacity = Clamp01(list.Opacity());
-    const Texture& texture = _material->mainTexture ? *_material->mainTexture : *Texture::White();
-    const auto [vertices, textureSlot] =
-        list.AddTrianglesToWrite(texture, mesh.vertices.size(), mesh.triangles);
+    const auto [vertices, textureSlot] = *triangles;
     // Held in locals: the colours' bytes may alias anything, so the mesh's lists would be read again for
     // every vertex.
     const VertexSource source{mesh.vertices.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data(),

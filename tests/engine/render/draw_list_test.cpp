@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -163,6 +164,53 @@ TEST(DrawListTest, QuadsFindRoomForTheirVerticesWhereOnlyIndicesHadIt) {
     ASSERT_EQ(list.Vertices().size(), usual.Vertices().size());
     EXPECT_TRUE(std::ranges::equal(list.Indices(), usual.Indices()));
     EXPECT_EQ(VertexBytes(list), VertexBytes(usual));
+}
+
+// Indices are checked as they are written, several at a time, so a bad one is tried at the start, in the
+// middle and among the last few that do not fill a group. Triangles refused after others of another texture
+// leave the list as those left it.
+TEST(DrawListTest, TrianglesReachingOutsideTheirVerticesAreRefusedAndLeaveTheListAsItWas) {
+    const std::vector<int> good{0, 1, 2, 2, 1, 3, 3, 1, 0, 4, 3, 2, 0, 4, 1};
+    struct Case {
+        const char* name;
+        std::size_t at;
+        int index;
+        std::size_t vertexCount;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"highest index first", 0, 4, 5, true},       {"one past the end first", 0, 5, 5, false},
+        {"one past the end within", 6, 5, 5, false},  {"one past the end last", 14, 5, 5, false},
+        {"negative within", 5, -1, 5, false},         {"negative last", 13, -1, 5, false},
+        {"most negative", 2, INT_MIN, 5, false},      {"largest", 9, INT_MAX, 5, false},
+        {"indices without vertices", 0, 0, 0, false},
+    };
+    const std::shared_ptr<Texture> texture = PlainTexture();
+    const std::shared_ptr<Texture> other = PlainTexture();
+    for (const Case& test : cases) {
+        std::vector<int> triangles = good;
+        triangles[test.at] = test.index;
+        DrawList list;
+        list.BeginView(PixelView());
+        list.AddQuads(*texture, 1);
+        const std::optional<DrawList::TrianglesToWrite> added =
+            list.AddTrianglesToWrite(*other, test.vertexCount, triangles);
+        ASSERT_EQ(added.has_value(), test.taken) << test.name;
+        ASSERT_EQ(list.Batches().size(), 1u) << test.name;
+        if (!added) {
+            EXPECT_EQ(list.Vertices().size(), 4u) << test.name;
+            EXPECT_EQ(list.Indices().size(), 6u) << test.name;
+            EXPECT_EQ(list.Batches()[0].indexCount, 6u) << test.name;
+            EXPECT_EQ(list.Batches()[0].textureCount, 1u) << test.name;
+            continue;
+        }
+        EXPECT_EQ(added->vertices.size(), test.vertexCount);
+        EXPECT_EQ(added->textureSlot, 1u);
+        std::vector<std::uint32_t> offset;
+        for (const int index : triangles) offset.push_back(static_cast<std::uint32_t>(index) + 4);
+        EXPECT_TRUE(std::ranges::equal(list.Indices().subspan(6), offset));
+        EXPECT_EQ(list.Batches()[0].indexCount, 6 + triangles.size());
+    }
 }
 
 // The lanes must sum as glm's matrix times a vector does, or a pixel can move by its last place.

@@ -140,6 +140,26 @@ TEST_F(MeshRendererTest, AMeshWithoutUvsOrColoursIsWhiteAndFadedByTheListInEithe
     }
 }
 
+// The draw list checks the vertex numbers of a mesh as it takes them, and the renderer must still refuse a
+// mesh that fails there, or that fails before it.
+TEST_F(MeshRendererTest, AMeshWhoseListsDisagreeThrowsAndAddsNothing) {
+    const Ref<MeshRenderer> renderer = Build(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    renderer->SetMaterial(std::make_shared<Material>());
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{1, 2, 3}, {-4, 5, -6}, {7, -8, 9}};
+    renderer->SetMesh(mesh);
+    const std::vector<int> outside{0, 1, 3}, cutShort{0, 1, 2, 2};
+    for (const auto& triangles : {outside, cutShort}) {
+        mesh->triangles = triangles;
+        DrawList list;
+        list.BeginView({});
+        EXPECT_THROW(renderer->Draw(list), std::logic_error) << triangles.size();
+        EXPECT_TRUE(list.Vertices().empty());
+        EXPECT_TRUE(list.Indices().empty());
+        EXPECT_TRUE(list.Batches().empty());
+    }
+}
+
 // The far blend fades each vertex by its own distance down the field, from whole to nothing.
 TEST_F(MeshRendererTest, TheFarBlendFadesEachVertexByItsDistanceDownTheField) {
     const Ref<MeshRenderer> renderer = Build(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
