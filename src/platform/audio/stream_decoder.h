@@ -51,7 +51,7 @@ public:
 
 private:
     void DecodeAhead();
-    /// The piece to decode into next, or none once the voice is going.
+    /// The piece to decode into next, or none once the decoder is being stopped.
     Piece* WaitForFreePiece();
     /// Decodes the next piece, and tells whether more can follow it.
     bool DecodeInto(Piece& piece);
