@@ -70,6 +70,14 @@ protected:
 
 private:
     void Update() override;
+    void UpdateChannels();
+
+    /// Every start of a channel goes through here; a stop needs nothing more than `InitTween(0)`.
+    template <class T>
+    void Play(SimpleAnimationSequence<T>& channel, int segments) {
+        channel.InitTween(segments);
+        _channelsMayPlay = true;
+    }
 
     void CreateChannels();
     void BuildFacialAnimation();
@@ -103,6 +111,9 @@ private:
     SimpleAnimationSequence<Vector3> _scaleAnimation;
     SimpleAnimationSequence<Color> _colorAnimation;
     SimpleAnimationSequence<float> _alphaAnimation;
+    /// False once an update has found every channel over, until one is started again. The channels lie on
+    /// lines of their own, and a monster at rest, as most are, then looks at none of them.
+    bool _channelsMayPlay = false;
     bool _hasFacialAnimation = false;
 };
 
