@@ -35,6 +35,7 @@ struct alignas(64) RoutineTask {
     RoutineTask* outer = nullptr;
     std::vector<RoutineHandle> waiters;
 };
+static_assert(offsetof(RoutineTask, condition) + sizeof(RoutineTask::condition) <= 64);
 
 struct Scheduler::Queue {
     static Queue& FixedStep() { return s_queues[0]; }
