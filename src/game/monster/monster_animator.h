@@ -96,6 +96,10 @@ private:
     void SetAlpha(float alpha);
 
     Ref<GameMonster> _gameMonster;
+    /// False once an update has found every channel over, until one is started again. The channels lie on
+    /// lines of their own, and a monster at rest, as most are, then looks at none of them. Beside the
+    /// monster, which every update asks for too.
+    bool _channelsMayPlay = false;
     Ref<Transform> _bodyTransform;
     Ref<FastSpine> _spine;
     Ref<CameraFacingBillboard> _billboard;
@@ -111,9 +115,6 @@ private:
     SimpleAnimationSequence<Vector3> _scaleAnimation;
     SimpleAnimationSequence<Color> _colorAnimation;
     SimpleAnimationSequence<float> _alphaAnimation;
-    /// False once an update has found every channel over, until one is started again. The channels lie on
-    /// lines of their own, and a monster at rest, as most are, then looks at none of them.
-    bool _channelsMayPlay = false;
     bool _hasFacialAnimation = false;
 };
 
