@@ -8,18 +8,22 @@
 namespace halvek {
 
 /// A started routine. Tasks are recycled and never freed, so a stale handle only finds another serial.
-struct RoutineTask {
-    Routine routine;
+///
+/// A pass over a queue reads the serial and the wait of every task in it, most of which wait on; those lead,
+/// on a line of their own, so that a look at one that waits on fetches that line alone.
+struct alignas(64) RoutineTask {
     std::uint32_t serial = 0;
     bool executing = false;
-    /// Its wait is a `While`, whose condition is in the routine's own wait.
-    bool polls = false;
 
     /// The pass of its queue in which the wait began; it is not looked at again in that one.
     std::int64_t waitingSince = 0;
     double (*clock)() = nullptr;
     double due = 0.0;
+    /// A `While` wait's condition, taken from the routine's wait, which lies in its frame on another line.
+    bool (*holds)(const void* condition) = nullptr;
+    const void* condition = nullptr;
 
+    Routine routine;
     /// Null once the task has ended.
     Component* host = nullptr;
     RoutineTask* previous = nullptr;
@@ -31,6 +35,7 @@ struct RoutineTask {
     RoutineTask* outer = nullptr;
     std::vector<RoutineHandle> waiters;
 };
+static_assert(offsetof(RoutineTask, condition) + sizeof(RoutineTask::condition) <= 64);
 
 struct Scheduler::Queue {
     static Queue& FixedStep() { return s_queues[0]; }
@@ -88,7 +93,7 @@ void Scheduler::Stop(RoutineHandle handle) {
     for (const RoutineHandle waiter : handle._task->waiters) {
         if (!IsRunning(waiter)) continue;
         waiter._task->clock = nullptr;
-        waiter._task->polls = false;
+        waiter._task->holds = nullptr;
         waiter._task->waitingSince = -1;
         (Time::inFixedStep() ? Queue::FixedStep() : Queue::Frame()).waiting.push_back(waiter);
     }
@@ -182,14 +187,16 @@ bool Scheduler::BeginOtherWait(RoutineTask& task) {
 bool Scheduler::Enqueue(RoutineTask& task, Queue& queue, std::int64_t pass) {
     task.waitingSince = pass;
     task.clock = nullptr;
-    task.polls = false;
+    task.holds = nullptr;
     queue.waiting.push_back(HandleOf(task));
     return true;
 }
 
 bool Scheduler::EnqueuePoll(RoutineTask& task) {
     Enqueue(task, Queue::Frame(), Time::frameCount());
-    task.polls = true;
+    const RoutineWait& wait = task.routine._frame.promise().wait;
+    task.holds = wait.holds;
+    task.condition = wait.condition;
     return true;
 }
 
@@ -246,10 +253,9 @@ void Scheduler::Release(RoutineTask& task) {
 /// Whether a timed wait or a poll goes on past this pass; a wait for a step or a frame never does.
 inline bool Scheduler::GoesOnWaiting(const RoutineTask& task) {
     if (task.clock) return task.clock() < task.due;
-    if (!task.polls) return false;
-    const RoutineWait& wait = task.routine._frame.promise().wait;
+    if (!task.holds) return false;
     bool holds = false;
-    task.host->Guarded([&] { holds = wait.holds(wait.condition); });
+    task.host->Guarded([&] { holds = task.holds(task.condition); });
     return holds;
 }
 

@@ -66,13 +66,13 @@ public:
         /// follows the box, which a query reads with it, so that the two most often share a line of memory.
         int HitCache = 0;
         bool _enabled = true;
+        /// Ahead of the event, which only a move over an edge reads: every move reaches its world through
+        /// here, and then the box.
+        Ref<CollisionWorld> _world;
 
     public:
         /// Raised at every move that leaves the box over an edge. A handler may free the entity.
         CollisionCallbackDelegate OnHitBoundaryEvent;
-
-    private:
-        Ref<CollisionWorld> _world;
     };
 
     /// A cell is 2^`segmentShift` integer units wide, and a world unit is `segmentScale` of those.

@@ -131,6 +131,14 @@ public:
     void OnSpawned() override;
     void OnDespawned() override;
 
+    // What every fixed step of every monster reads leads, here and in the private fields: a step over
+    // hundreds of monsters then fetches a few lines of each rather than one for nearly every field it reads.
+    BasicStateType BasicState = BasicStateType::Normal;
+    /// None while pooled.
+    std::shared_ptr<CollisionInstance> Collision;
+    std::shared_ptr<const Monster> Descriptor;
+    MonsterMovement Movement{*this};
+
     int Id = 0;
     /// The character whose skeleton it wears.
     int Cid = 0;
@@ -140,15 +148,10 @@ public:
     std::int64_t InstanceId = 0;
     EncInt Hp;
     EncInt MaxHp;
-    BasicStateType BasicState = BasicStateType::Normal;
-    /// None while pooled.
-    std::shared_ptr<CollisionInstance> Collision;
-    std::shared_ptr<const Monster> Descriptor;
     Ref<MonsterAnimator> Animator;
     bool IsBoss = false;
     std::string DropBuffItem;
     float AnimationTimeScale = 1.0f;
-    MonsterMovement Movement{*this};
 
     /// Raised for every hit that reaches the damage computation, even one that deals nothing.
     EventEx::Type<float> OnDamagedEvent;
@@ -191,16 +194,17 @@ private:
     Routine ProcessTimeLimitedLife(float time);
 
     Vector3 _position;
+    std::vector<std::unique_ptr<MonsterMonoBehaviour>> _monoBehaviours;
+    /// Those of `_monoBehaviours` that take part in the pick.
+    std::vector<MonsterAiBehaviour*> _aiBehaviours;
+    ConditionItemSet<MonsterCondition> _condition;
+
     float _scale = 1.0f;
     float _baseCoolDownMultiplier = 1.0f;
     float _coolDownMultiplier = 1.0f;
     Ref<Targetable> _targetable;
-    std::vector<std::unique_ptr<MonsterMonoBehaviour>> _monoBehaviours;
-    /// Those of `_monoBehaviours` that take part in the pick.
-    std::vector<MonsterAiBehaviour*> _aiBehaviours;
     MonsterActionMap _actionBehaviours;
     std::unique_ptr<MonsterPatternBehaviour> _patternBehaviour;
-    ConditionItemSet<MonsterCondition> _condition;
     bool _hasDeadSpawn = false;
     ActiveTimer _regenTickTimer{TimerUpdateType::FixedUpdate};
     int _reviveCount = 0;

@@ -47,13 +47,14 @@ SimpleAnimationSequence<float> FlightChannel(int segments, Ref<GameMonster> mons
     return {update, false, segments};
 }
 
+/// Fills the channel's segments for a move from one value to another, and returns how many there are.
 template <class T>
-void PlayTransition(SimpleAnimationSequence<T>& channel, const T& from, const T& to, float duration,
-                    float delay, EaseType ease) {
+int SetTransition(SimpleAnimationSequence<T>& channel, const T& from, const T& to, float duration,
+                  float delay, EaseType ease) {
     int count = 0;
     if (delay > 0.0f) channel.SetTween(count++, from, from, delay, EaseType::Linear);
     channel.SetTween(count++, from, to, duration, ease);
-    channel.InitTween(count);
+    return count;
 }
 
 const HitAnimation& HitAnimationOf(HitState state) {
@@ -169,6 +170,11 @@ void MonsterAnimator::OnSpawned() {
 }
 
 void MonsterAnimator::Update() {
+    if (_channelsMayPlay) UpdateChannels();
+    if (!_gameMonster->IsDown() && _spine->AnimationState()) ChooseBodyAnimation();
+}
+
+void MonsterAnimator::UpdateChannels() {
     _positionOffsetAnimation.Update();
     _rotationOffsetAnimation.Update();
     _positionXAnimation.Update();
@@ -177,7 +183,11 @@ void MonsterAnimator::Update() {
     _scaleAnimation.Update();
     _colorAnimation.Update();
     _alphaAnimation.Update();
-    if (!_gameMonster->IsDown() && _spine->AnimationState()) ChooseBodyAnimation();
+    // Looked at after all have moved on, as a channel's callbacks may start another.
+    _channelsMayPlay = !(_positionOffsetAnimation.IsComplete() && _rotationOffsetAnimation.IsComplete() &&
+                         _positionXAnimation.IsComplete() && _positionYAnimation.IsComplete() &&
+                         _positionZAnimation.IsComplete() && _scaleAnimation.IsComplete() &&
+                         _colorAnimation.IsComplete() && _alphaAnimation.IsComplete());
 }
 
 void MonsterAnimator::ChooseBodyAnimation() {
@@ -274,7 +284,7 @@ void MonsterAnimator::PlayAttack(float range, float swingTime) {
     if (windUp > 0.0f) moveTo(-0.5f * range, windUp);
     moveTo(range, kThrustTime);
     moveTo(0.0f, kRecoveryTime);
-    _positionOffsetAnimation.InitTween(count);
+    Play(_positionOffsetAnimation, count);
 }
 
 void MonsterAnimator::PlayHit(HitState state) {
@@ -293,7 +303,7 @@ void MonsterAnimator::PlayHit(HitState state) {
 
     _positionOffsetAnimation.SetTween(0, isBoss ? kBossShake : hit.Shake, {}, hit.ShakeDuration,
                                       EaseType::OutElastic, 0.0f, hit.ShakeAmplitude, hit.ShakePeriod);
-    _positionOffsetAnimation.InitTween(1);
+    Play(_positionOffsetAnimation, 1);
 }
 
 void MonsterAnimator::PlayFacialAnimation() {
@@ -314,7 +324,7 @@ void MonsterAnimator::SpringToRestScale(const Vector3& factor, float duration, f
                                         float period) {
     _scaleAnimation.SetTween(0, factor * DefaultScale, Vector3(DefaultScale), duration, EaseType::OutElastic,
                              0.0f, amplitude, period);
-    _scaleAnimation.InitTween(1);
+    Play(_scaleAnimation, 1);
 }
 
 void MonsterAnimator::PivotAboutCentre() {
@@ -333,11 +343,12 @@ void MonsterAnimator::SetColor(const Color& c) {
 }
 
 void MonsterAnimator::SetColorTransition(const Color& c, float duration, float delay) {
-    PlayTransition(_colorAnimation, _spine->Color(), c, duration, delay, EaseType::OutExpo);
+    Play(_colorAnimation,
+         SetTransition(_colorAnimation, _spine->Color(), c, duration, delay, EaseType::OutExpo));
 }
 
 void MonsterAnimator::SetAlphaTransition(float a, float duration, float delay, EaseType ease) {
-    PlayTransition(_alphaAnimation, _spine->Alpha(), a, duration, delay, ease);
+    Play(_alphaAnimation, SetTransition(_alphaAnimation, _spine->Alpha(), a, duration, delay, ease));
 }
 
 void MonsterAnimator::SetTimeScale(float scale) {

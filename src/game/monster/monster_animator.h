@@ -70,6 +70,14 @@ protected:
 
 private:
     void Update() override;
+    void UpdateChannels();
+
+    /// Every start of a channel goes through here; a stop needs nothing more than `InitTween(0)`.
+    template <class T>
+    void Play(SimpleAnimationSequence<T>& channel, int segments) {
+        channel.InitTween(segments);
+        _channelsMayPlay = true;
+    }
 
     void CreateChannels();
     void BuildFacialAnimation();
@@ -88,6 +96,10 @@ private:
     void SetAlpha(float alpha);
 
     Ref<GameMonster> _gameMonster;
+    /// False once an update has found every channel over, until one is started again. The channels lie on
+    /// lines of their own, and a monster at rest, as most are, then looks at none of them. Beside the
+    /// monster, which every update asks for too.
+    bool _channelsMayPlay = false;
     Ref<Transform> _bodyTransform;
     Ref<FastSpine> _spine;
     Ref<CameraFacingBillboard> _billboard;

@@ -108,7 +108,7 @@ void MonsterAnimator::ShakeBoss(float duration) {
                                           EaseType::Linear);
         _positionOffsetAnimation.SetTween(count++, -kBossShudder, {}, kQuarter, EaseType::Linear);
     }
-    _positionOffsetAnimation.InitTween(count);
+    Play(_positionOffsetAnimation, count);
 }
 
 void MonsterAnimator::BlinkBoss(float duration) {
@@ -121,7 +121,7 @@ void MonsterAnimator::BlinkBoss(float duration) {
         _colorAnimation.SetTween(count++, kDeathRed, kUnlit, kHalf, EaseType::Linear);
     }
     if (count > 0) _colorAnimation.TweenList[count - 1].OnComplete = {this, &MonsterAnimator::FadeBoss};
-    _colorAnimation.InitTween(count);
+    Play(_colorAnimation, count);
 }
 
 void MonsterAnimator::FadeBoss() {
@@ -160,18 +160,18 @@ void MonsterAnimator::PlayRevive() {
 /// `landingHeight` is measured from where the flight begins.
 void MonsterAnimator::Fling(const Vector3& distance, float landingHeight, float duration) {
     _positionXAnimation.SetTween(0, 0.0f, distance.x, duration, EaseType::OutQuad);
-    _positionXAnimation.InitTween(1);
+    Play(_positionXAnimation, 1);
     _positionYAnimation.SetTween(0, 0.0f, distance.y, kRiseShare * duration, EaseType::OutCirc);
     _positionYAnimation.SetTween(1, distance.y, landingHeight, (1.0f - kRiseShare) * duration,
                                  EaseType::OutBounce);
-    _positionYAnimation.InitTween(2);
+    Play(_positionYAnimation, 2);
     _positionZAnimation.SetTween(0, 0.0f, distance.z, duration, EaseType::OutQuad);
-    _positionZAnimation.InitTween(1);
+    Play(_positionZAnimation, 1);
 }
 
 void MonsterAnimator::Spin(float degrees, float duration) {
     _rotationOffsetAnimation.SetTween(0, 0.0f, degrees, duration, EaseType::Linear);
-    _rotationOffsetAnimation.InitTween(1);
+    Play(_rotationOffsetAnimation, 1);
 }
 
 void MonsterAnimator::FadeCorpse(float alpha) {

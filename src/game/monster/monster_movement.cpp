@@ -80,8 +80,8 @@ private:
 
 MonsterMovement::MonsterMovement(GameMonster& monster)
     : _monster(monster),
-      _forceMoveCompleteEvent(this, &MonsterMovement::OnForceMoveComplete),
-      _forceMoveAnimation({this, &MonsterMovement::OnForceMoveUpdate}, true, 1) {}
+      _forceMoveAnimation({this, &MonsterMovement::OnForceMoveUpdate}, true, 1),
+      _forceMoveCompleteEvent(this, &MonsterMovement::OnForceMoveComplete) {}
 
 void MonsterMovement::OnSpawned() {
     OnRevived();

@@ -100,11 +100,13 @@ private:
     void OnForceMoveComplete() { AbnormalMoveState = MonsterAbnormalMoveStateType::Normal; }
 
     GameMonster& _monster;
+    // Every step looks at whether these are under way, as at the two states above, so they lie together
+    // ahead of the rest.
+    std::optional<Vector3> _returnPosition;
     std::optional<MonsterCircularMove> _circularMove;
     std::optional<MonsterFollowMove> _followMove;
-    SimpleTweenEvent _forceMoveCompleteEvent;
     SimpleAnimationSequence<Vector3> _forceMoveAnimation;
-    std::optional<Vector3> _returnPosition;
+    SimpleTweenEvent _forceMoveCompleteEvent;
     int _evasionCount = 0;
     bool _activeMovePattern = false;
     Pattern _nextMovePattern;

@@ -83,6 +83,15 @@ Routine CoPollThenAfter(const bool* shown, RoutineHandle other, Steps* steps) {
     steps->push_back(Time::frameCount());
 }
 
+Routine CoPollThenEachFrame(const bool* shown, Steps* steps) {
+    const auto holds = [=] { return *shown; };
+    while (holds()) co_yield WaitWhile(holds);
+    while (true) {
+        steps->push_back(Time::frameCount());
+        co_yield NextFrame;
+    }
+}
+
 Routine CoNoteEachFrame(std::string* trace) {
     while (true) {
         co_yield NextFrame;
@@ -249,9 +258,22 @@ TEST_F(RoutineTest, ARoutineThatPolledGoesOnOnceTheRoutineItWaitsForIsStopped) {
     RunFrames();
     shown = false;
     RunFrames();
+    // Were the old poll still looked at, it would now hold the waiter back.
+    shown = true;
     other.Stop();
     RunFrames();
     EXPECT_THAT(steps, ElementsAre(3));
+}
+
+TEST_F(RoutineTest, AWaitForAFrameAfterAPollNoLongerLooksAtTheCondition) {
+    bool shown = true;
+    host->StartRoutine(CoPollThenEachFrame(&shown, &steps));
+    RunFrames();
+    shown = false;
+    RunFrames();
+    shown = true;
+    RunFrames(2);
+    EXPECT_THAT(steps, ElementsAre(2, 3, 4));
 }
 
 TEST_F(RoutineTest, SteppingByHandIgnoresWhatIsYielded) {
