@@ -133,6 +133,16 @@ TEST_F(ScenePainterTest, KeptPositionsFollowMovesAboveThemAndEmptyPlacesArePasse
     // A move of its own, with nothing above it changed since its position was kept.
     first->transform().SetLocalPosition({0.0f, 0.0f, 13.0f});
     EXPECT_THAT(painted(), testing::ElementsAre(2, 1, 3));
+
+    // A parent notes whether it has children, which must still hold once a read of the list has closed the
+    // empty place, once the last child has gone, and once another comes.
+    ASSERT_EQ(middle->children().size(), 1);
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1, 3));
+    middle->children()[0].Destroy();
+    RunFrames();
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1));
+    sprite(4, 11.0f)->SetParent(middle, Keep::Local);
+    EXPECT_THAT(painted(), testing::ElementsAre(2, 1, 4));
 }
 
 TEST_F(ScenePainterTest, RenderersAreDrawnExactlyWhereTheirOwnDrawPutsThem) {
