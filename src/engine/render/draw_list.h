@@ -144,8 +144,9 @@ public:
                                    std::span<const int> indices);
     /// Triangles as those of `AddTriangles`, whose vertices the caller writes whole. None, with nothing
     /// added, when an index does not lie among the new vertices.
-    std::optional<TrianglesToWrite> AddTrianglesToWrite(const Texture& texture, std::size_t vertexCount,
-                                                        std::span<const int> indices);
+    [[nodiscard]] std::optional<TrianglesToWrite> AddTrianglesToWrite(const Texture& texture,
+                                                                      std::size_t vertexCount,
+                                                                      std::span<const int> indices);
 
     /// A rectangle of an object's xy plane with what it shows. `color` comes from `VertexColor`.
     struct RectQuad {

@@ -12,6 +12,7 @@
 #include "engine/core/block_store.h"
 #include "engine/core/cached_cast.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene_allocator.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/render_layer.h"
