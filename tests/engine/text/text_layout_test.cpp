@@ -455,6 +455,10 @@ TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameGeneration) {
     GlyphAtlas::Remembered memory;
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, a, memory)),
               place(atlas.Find(FontFace::Korean, false, a)));
+    // Filled, the memory serves its own shape without a lookup, and no other.
+    EXPECT_EQ(GlyphAtlas::Recall(GlyphAtlas::KeyOf(FontFace::Korean, false, a), memory),
+              &atlas.Find(FontFace::Korean, false, a));
+    EXPECT_EQ(GlyphAtlas::Recall(GlyphAtlas::KeyOf(FontFace::Korean, false, b), memory), nullptr);
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
               place(atlas.Find(FontFace::Korean, false, b)));
 
