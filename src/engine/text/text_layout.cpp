@@ -121,7 +121,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     if (_glyphs.empty() || paint.color.a <= 0.0f) return;
     // Fetched while the painter works out the text's place on screen.
     __builtin_prefetch(_glyphs.data());
-    __builtin_prefetch(_remembered.data());
+    __builtin_prefetch(_remembered.get());
     GlyphPainter painter(list, localToWorld, _face);
     if (!painter.IsVisible()) return;
 
@@ -133,10 +133,10 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
 
     enum Pass { kShadow, kOutline, kBody, kPassCount };
     const std::size_t count = _glyphs.size();
-    if (_remembered.size() != count * kPassCount) _remembered.resize(count * kPassCount);
+    if (!_remembered) _remembered = std::make_unique<GlyphAtlas::Remembered[]>(count * kPassCount);
     // The entries that the memories point to are gone once the atlas has started afresh.
     if (const std::uint32_t generation = GlyphAtlas::Shared().Generation(); generation != _rememberedIn) {
-        std::ranges::fill(_remembered, GlyphAtlas::Remembered{});
+        std::fill_n(_remembered.get(), count * kPassCount, GlyphAtlas::Remembered{});
         _rememberedIn = generation;
     }
     const auto remembered = [&](Pass pass, std::size_t glyph) -> GlyphAtlas::Remembered& {

@@ -5,6 +5,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_style.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,9 @@ public:
 private:
     // What drawing reads comes first, so that it finds it on few cache lines.
     std::vector<Glyph> _glyphs;
-    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass.
-    mutable std::vector<GlyphAtlas::Remembered> _remembered;
+    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass. Made by the first
+    /// draw, and as long as the glyphs, which never change: a pointer is all that a drawn text reads of it.
+    mutable std::unique_ptr<GlyphAtlas::Remembered[]> _remembered;
     // Remembered to notice a text that is being zoomed.
     mutable std::int64_t _drawnFrame = -2;
     mutable float _drawnScale = 1.0f;
