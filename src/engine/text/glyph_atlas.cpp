@@ -13,6 +13,8 @@ constexpr int kGlyphMargin = 1;
 
 } // namespace
 
+constinit const GlyphAtlas::Entry GlyphAtlas::kForgotten{.key = ~std::uint64_t{0}};
+
 GlyphAtlas::Recent& GlyphAtlas::RecentFor(std::uint64_t key) {
     // Fibonacci hashing spreads keys that differ only in their low fields.
     return _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];

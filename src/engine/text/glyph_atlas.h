@@ -26,6 +26,9 @@ public:
         /// `KeyOf` the glyph's shape, which a memory checks it by.
         std::uint64_t key = 0;
     };
+    /// What a memory yet to be filled points to. No glyph has its key, whose shift field is all ones, so it
+    /// serves none, and a memory need not be checked for null before its entry's key is read.
+    static const Entry kForgotten;
 
     /// An entry as a text last drew it, which spares the lookup while the shape stays the same. It points
     /// into the atlas rather than holding a copy, and the entry's key tells whether it is the glyph asked
@@ -34,7 +37,7 @@ public:
     /// frame's texts share. The atlas's entries stay where they are until it starts afresh, so memories hold
     /// only within a `Generation()`: a text forgets its own when the generation changes.
     struct Remembered {
-        const Entry* entry = nullptr;
+        const Entry* entry = &kForgotten;
     };
 
     /// Inline, as every text that is drawn asks for it.
@@ -43,8 +46,7 @@ public:
         return atlas;
     }
 
-    /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
-    /// filled has no entry, so it serves no key.
+    /// What tells one glyph from another: no two shapes of the faces share it.
     static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
         return KeyOf(face, bold, shape.character, SizeKey(shape.pixelSize, shape.outline), shape.shift);
     }
@@ -74,7 +76,7 @@ public:
     /// The entry that `memory`, of this generation, holds for the glyph with this key, or null when it must
     /// be looked up. Changes nothing.
     static const Entry* Recall(std::uint64_t key, const Remembered& memory) {
-        return memory.entry && memory.entry->key == key ? memory.entry : nullptr;
+        return memory.entry->key == key ? memory.entry : nullptr;
     }
 
     /// `Find` for a shape that the atlas already holds, which it remembers in `memory`; null, with nothing
