@@ -13,6 +13,8 @@ constexpr int kGlyphMargin = 1;
 
 } // namespace
 
+constinit const GlyphAtlas::Entry GlyphAtlas::kForgotten{.key = ~std::uint64_t{0}};
+
 GlyphAtlas::Recent& GlyphAtlas::RecentFor(std::uint64_t key) {
     // Fibonacci hashing spreads keys that differ only in their low fields.
     return _recent[key * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
@@ -24,14 +26,17 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace face, bool bold, const GlyphS
     if (recent.entry && recent.key == key) return *recent.entry;
 
     const auto [entry, isNew] = _entries.try_emplace(key);
-    if (isNew) entry->second = Store(Font::Get(face, bold).Rasterise(shape));
+    if (isNew) {
+        entry->second = Store(Font::Get(face, bold).Rasterise(shape));
+        entry->second.key = key;
+    }
     recent = {key, &entry->second};
     return entry->second;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Remember(FontFace face, bool bold, const GlyphShape& shape,
-                                              std::uint64_t key, Remembered& memory) {
-    memory = {key, &Find(face, bold, shape)};
+                                              Remembered& memory) {
+    memory.entry = &Find(face, bold, shape);
     return *memory.entry;
 }
 
@@ -44,7 +49,7 @@ const GlyphAtlas::Entry* GlyphAtlas::FindKnown(FontFace face, bool bold, const G
         if (found == _entries.end()) return nullptr;
         recent = {key, &found->second};
     }
-    memory = {key, recent.entry};
+    memory.entry = recent.entry;
     return recent.entry;
 }
 

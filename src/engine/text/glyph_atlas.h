@@ -23,16 +23,21 @@ public:
         UvRect uv;
         /// In pixels from the pen, y up.
         Rect bounds;
+        /// `KeyOf` the glyph's shape, which a memory checks it by.
+        std::uint64_t key = 0;
     };
+    /// What a memory yet to be filled points to. No glyph has its key, whose shift field is all ones, so it
+    /// serves none, and a memory need not be checked for null before its entry's key is read.
+    static const Entry kForgotten;
 
     /// An entry as a text last drew it, which spares the lookup while the shape stays the same. It points
-    /// into the atlas rather than holding a copy, and names the glyph by its key, which also tells the face
-    /// and boldness: the memories of a text's glyphs are read for every glyph it draws, and half the size
-    /// keeps them on few cache lines. The atlas's entries stay where they are until it starts afresh, so
-    /// memories hold only within a `Generation()`: a text forgets its own when the generation changes.
+    /// into the atlas rather than holding a copy, and the entry's key tells whether it is the glyph asked
+    /// for: the memories of a text's glyphs are read for every glyph it draws and touched afresh each frame,
+    /// and a word each keeps them on few cache lines, where the entries they point to are the few that the
+    /// frame's texts share. The atlas's entries stay where they are until it starts afresh, so memories hold
+    /// only within a `Generation()`: a text forgets its own when the generation changes.
     struct Remembered {
-        std::uint64_t key = 0;
-        const Entry* entry = nullptr;
+        const Entry* entry = &kForgotten;
     };
 
     /// Inline, as every text that is drawn asks for it.
@@ -41,8 +46,7 @@ public:
         return atlas;
     }
 
-    /// What tells one glyph from another: no two shapes of the faces share it. A memory that is yet to be
-    /// filled has no entry, so it serves no key.
+    /// What tells one glyph from another: no two shapes of the faces share it.
     static std::uint64_t KeyOf(FontFace face, bool bold, const GlyphShape& shape) {
         return KeyOf(face, bold, shape.character, SizeKey(shape.pixelSize, shape.outline), shape.shift);
     }
@@ -66,13 +70,13 @@ public:
     const Entry& Find(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory) {
         const std::uint64_t key = KeyOf(face, bold, shape);
         if (const Entry* entry = Recall(key, memory)) return *entry;
-        return Remember(face, bold, shape, key, memory);
+        return Remember(face, bold, shape, memory);
     }
 
     /// The entry that `memory`, of this generation, holds for the glyph with this key, or null when it must
     /// be looked up. Changes nothing.
     static const Entry* Recall(std::uint64_t key, const Remembered& memory) {
-        return memory.key == key ? memory.entry : nullptr;
+        return memory.entry->key == key ? memory.entry : nullptr;
     }
 
     /// `Find` for a shape that the atlas already holds, which it remembers in `memory`; null, with nothing
@@ -91,8 +95,7 @@ private:
     };
 
     static std::uint64_t KeyField(int value) { return static_cast<std::uint64_t>(value); }
-    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, std::uint64_t key,
-                          Remembered& memory);
+    const Entry& Remember(FontFace face, bool bold, const GlyphShape& shape, Remembered& memory);
     Entry Store(const GlyphImage& image);
     Shelf& ShelfFor(int width, int height);
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
+#include <type_traits>
 
 namespace halvek {
 namespace {
@@ -103,7 +105,21 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
         }
     }
     _endPen = pen;
-    _glyphs = std::move(block.glyphs);
+    _glyphs = GlyphBlock(block.glyphs);
+}
+
+// Both kinds can be left as they are when the block goes.
+static_assert(std::is_trivially_destructible_v<TextLayout::Glyph> &&
+              std::is_trivially_destructible_v<GlyphAtlas::Remembered>);
+
+TextLayout::GlyphBlock::GlyphBlock(std::span<const Glyph> glyphs) : _count(glyphs.size()) {
+    if (glyphs.empty()) return;
+    const std::size_t memories = kPassCount * _count;
+    _bytes = std::make_unique_for_overwrite<std::byte[]>(MemoriesAt(_count) +
+                                                         memories * sizeof(GlyphAtlas::Remembered));
+    std::uninitialized_copy(glyphs.begin(), glyphs.end(), reinterpret_cast<Glyph*>(_bytes.get()));
+    std::uninitialized_value_construct_n(
+        reinterpret_cast<GlyphAtlas::Remembered*>(_bytes.get() + MemoriesAt(_count)), memories);
 }
 
 Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
@@ -112,16 +128,16 @@ Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::
 
 Rect TextLayout::Caret(std::size_t character) const {
     const bool atEnd = character >= _glyphs.size();
-    const Vector2 pen = atEnd ? _endPen : _glyphs[character].pen;
-    const float size = atEnd ? _fontSize : _glyphs[character].size;
+    const Vector2 pen = atEnd ? _endPen : Glyphs()[character].pen;
+    const float size = atEnd ? _fontSize : Glyphs()[character].size;
     return {pen.x, pen.y - size * kLineDescent, 0.0f, size * (kLineAscent + kLineDescent)};
 }
 
 void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPaint& paint) const {
-    if (_glyphs.empty() || paint.color.a <= 0.0f) return;
+    if (_glyphs.size() == 0 || paint.color.a <= 0.0f) return;
     // Fetched while the painter works out the text's place on screen.
-    __builtin_prefetch(_glyphs.data());
-    __builtin_prefetch(_remembered.data());
+    __builtin_prefetch(Glyphs().data());
+    __builtin_prefetch(_glyphs.Memories(kBody));
     GlyphPainter painter(list, localToWorld, _face);
     if (!painter.IsVisible()) return;
 
@@ -131,17 +147,12 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     _drawnFrame = frame;
     _drawnScale = painter.Scale();
 
-    enum Pass { kShadow, kOutline, kBody, kPassCount };
     const std::size_t count = _glyphs.size();
-    if (_remembered.size() != count * kPassCount) _remembered.resize(count * kPassCount);
     // The entries that the memories point to are gone once the atlas has started afresh.
     if (const std::uint32_t generation = GlyphAtlas::Shared().Generation(); generation != _rememberedIn) {
-        std::ranges::fill(_remembered, GlyphAtlas::Remembered{});
+        std::fill_n(_glyphs.Memories(kBody), count * kPassCount, GlyphAtlas::Remembered{});
         _rememberedIn = generation;
     }
-    const auto remembered = [&](Pass pass, std::size_t glyph) -> GlyphAtlas::Remembered& {
-        return _remembered[pass * count + glyph];
-    };
 
     // The body is drawn over the outline, which would show through a fading text unless it led the way.
     // Packed side by side, as `VertexColor` packs them one by one.
@@ -159,10 +170,10 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         const auto plain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
         GlyphPainter::Pass placing = painter.StartPass(drop);
         // Taken once: read through the captures, they would be loaded again after every glyph's stores.
-        const Glyph* const glyphs = _glyphs.data();
+        const Glyph* const glyphs = Glyphs().data();
         const std::size_t glyphCount = count;
         const float width = paint.outlineWidth;
-        GlyphAtlas::Remembered* const memories = &remembered(kShadow, 0);
+        GlyphAtlas::Remembered* const memories = _glyphs.Memories(kShadow);
         for (std::size_t i = 0; i < glyphCount; ++i) {
             const Glyph& glyph = glyphs[i];
             if (!painter.Prepare(glyph, width)) continue;
@@ -184,8 +195,8 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     };
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
     // As in the shadow's pass: the text's own members would be loaded again after every glyph's stores.
-    const Glyph* const glyphs = _glyphs.data();
-    GlyphAtlas::Remembered* const bodies = &remembered(kBody, 0);
+    const Glyph* const glyphs = Glyphs().data();
+    GlyphAtlas::Remembered* const bodies = _glyphs.Memories(kBody);
     if (!outlined) {
         for (std::size_t i = 0; i < count; ++i) {
             const Glyph& glyph = glyphs[i];
@@ -200,7 +211,7 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     // is painted.
     const auto outlinePlain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
     const float width = paint.outlineWidth;
-    GlyphAtlas::Remembered* const outlines = &remembered(kOutline, 0);
+    GlyphAtlas::Remembered* const outlines = _glyphs.Memories(kOutline);
     painter.StartBodies(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& glyph = glyphs[i];

@@ -5,9 +5,12 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_style.h"
 
+#include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace halvek {
 
@@ -49,13 +52,51 @@ public:
         std::optional<Color> color;
     };
 
-    const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+    std::span<const Glyph> Glyphs() const { return _glyphs.Glyphs(); }
 
 private:
+    /// The passes that paint a text, in the order of their rows of glyph memories: the body's first, which
+    /// every text paints, then the outline's, so that the rows a text paints lie side by side.
+    enum Pass { kBody, kOutline, kShadow, kPassCount };
+
+    /// The glyphs in one heap block with, behind them, what each found in the atlas when last painted: a row
+    /// of glyphs for each pass. A drawn text reads both, and the glyphs never change once laid out.
+    class GlyphBlock {
+    public:
+        GlyphBlock() = default;
+        /// The memories start out empty.
+        explicit GlyphBlock(std::span<const Glyph> glyphs);
+        GlyphBlock(GlyphBlock&& other) noexcept { *this = std::move(other); }
+        GlyphBlock& operator=(GlyphBlock&& other) noexcept {
+            std::swap(_bytes, other._bytes);
+            std::swap(_count, other._count);
+            return *this;
+        }
+
+        std::size_t size() const { return _count; }
+        std::span<const Glyph> Glyphs() const {
+            return {_bytes ? std::launder(reinterpret_cast<const Glyph*>(_bytes.get())) : nullptr, _count};
+        }
+        /// The row of `pass`, for as many glyphs; the rows are the block's own, changed while the text draws.
+        /// Only for a block that holds glyphs.
+        GlyphAtlas::Remembered* Memories(Pass pass) const {
+            std::byte* const first = _bytes.get() + MemoriesAt(_count);
+            return std::launder(reinterpret_cast<GlyphAtlas::Remembered*>(first)) + pass * _count;
+        }
+
+    private:
+        /// Behind the glyphs, where a memory may start.
+        static std::size_t MemoriesAt(std::size_t count) {
+            constexpr std::size_t align = alignof(GlyphAtlas::Remembered);
+            return (count * sizeof(Glyph) + align - 1) / align * align;
+        }
+
+        std::unique_ptr<std::byte[]> _bytes;
+        std::size_t _count = 0;
+    };
+
     // What drawing reads comes first, so that it finds it on few cache lines.
-    std::vector<Glyph> _glyphs;
-    /// What each glyph found in the atlas when last painted: a row of glyphs for each pass.
-    mutable std::vector<GlyphAtlas::Remembered> _remembered;
+    GlyphBlock _glyphs;
     // Remembered to notice a text that is being zoomed.
     mutable std::int64_t _drawnFrame = -2;
     mutable float _drawnScale = 1.0f;

@@ -43,8 +43,8 @@ void Label::LayOut(const Rect& box) const {
     _layout = TextLayout(_text, MakeStyle(), box);
 }
 
+// An empty text is laid out to no glyphs, which draw nothing, so a drawn frame need not read the text.
 void Label::Draw(WidgetPainter& painter) {
-    if (_text.empty()) return;
     LayoutIn(LocalRect(painter))
         .Draw(painter.list, painter.localToWorld, {painter.Shade(color()), _outline, _outlineColor, _shadow});
 }

@@ -42,13 +42,13 @@ private:
     void Invalidate();
 
     // What every drawn frame reads comes first, next to the colour, so that a text that is laid out already
-    // is drawn from few cache lines; the rest is read only to lay it out.
+    // is drawn from few cache lines; the rest, the text itself included, is read only to lay it out.
     float _outline = 0.0f;
     float _shadow = 0.0f;
     Color _outlineColor = Color::Black();
     mutable std::optional<Rect> _laidOutIn;
-    std::string _text;
     mutable TextLayout _layout;
+    std::string _text;
 
     FontFace _font = FontFace::Korean;
     float _size = 13.0f;

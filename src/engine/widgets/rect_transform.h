@@ -151,12 +151,13 @@ private:
     Vector2 _anchoredPosition{0.0f};
     Vector2 _sizeDelta{0.0f};
     std::array<bool, 2> _fit{};
+    /// Keeps its own anchors under a layout group. Beside the anchors and the fit, which a canvas reads with
+    /// it for every rectangle it places.
+    bool _floating = false;
     /// The most that fitting may make it; 0 is no limit.
     Vector2 _maxSize{0.0f};
     /// Its share of the spare room of a row or column, when it stretches along it.
     float _grow = 1.0f;
-    /// Keeps its own anchors under a layout group.
-    bool _floating = false;
 
     /// Given by the parent's group, from the parent's bottom left corner.
     mutable Rect _slot;

@@ -138,7 +138,8 @@ TEST(TextLayout, AnOutlineOrAShadowLeavesTheBodyWhereItWas) {
 TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
     // On the pixel grid, about a pixel a unit, so that the glyph is not shifted and its quad is its bounds.
     const TextLayout layout("A", {.size = 20, .anchor = TextAnchor::UpperLeft}, {10, 0, 100, 40});
-    const Vector2 pen = layout.Glyphs().at(0).pen;
+    ASSERT_EQ(layout.Glyphs().size(), 1u);
+    const Vector2 pen = layout.Glyphs()[0].pen;
     const Rect plain = GlyphAtlas::Shared().Find(FontFace::Korean, false, {U'A', 20, 0, 0}).bounds;
     for (const float outline : {0.0f, 1.5f}) {
         DrawList list;
@@ -157,7 +158,8 @@ TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
 // its own colour keeps that colour's alpha on its outline and in its body, times the text's.
 TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
     const TextLayout layout("a<color=#ff000080>b</color>", {.size = 20}, {0, 0, 100, 40});
-    const std::optional<Color> own = layout.Glyphs().at(1).color;
+    ASSERT_EQ(layout.Glyphs().size(), 2u);
+    const std::optional<Color> own = layout.Glyphs()[1].color;
     ASSERT_TRUE(own);
     const TextPaint paint{
         .color = {0.2f, 0.9f, 0.4f, 0.6f}, .outlineWidth = 1.5f, .outlineColor = {0.1f, 0.3f, 0.7f, 0.8f}};
@@ -455,6 +457,10 @@ TEST(GlyphAtlas, ARememberedEntryServesOnlyItsOwnShapeInTheSameGeneration) {
     GlyphAtlas::Remembered memory;
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, a, memory)),
               place(atlas.Find(FontFace::Korean, false, a)));
+    // Filled, the memory serves its own shape without a lookup, and no other.
+    EXPECT_EQ(GlyphAtlas::Recall(GlyphAtlas::KeyOf(FontFace::Korean, false, a), memory),
+              &atlas.Find(FontFace::Korean, false, a));
+    EXPECT_EQ(GlyphAtlas::Recall(GlyphAtlas::KeyOf(FontFace::Korean, false, b), memory), nullptr);
     EXPECT_EQ(place(atlas.Find(FontFace::Korean, false, b, memory)),
               place(atlas.Find(FontFace::Korean, false, b)));
 

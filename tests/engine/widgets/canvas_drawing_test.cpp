@@ -3,6 +3,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/selectable.h"
 #include "support/canvas_test.h"
 
@@ -155,6 +156,21 @@ TEST_F(CanvasDrawingTest, RowsScrolledOutOfAClippedListAreNotDrawn) {
                                    "C": {"RectTransform": {"height": 30}, "ColorFill": {}},
                                    "D": {"RectTransform": {"height": 30}, "ColorFill": {}}}}})");
     EXPECT_EQ(Quads().size(), 2u);
+}
+
+// A label reads its text only to lay it out: an empty one is laid out to nothing, also once it has drawn
+// glyphs, and shows them again when given its text back.
+TEST_F(CanvasDrawingTest, ALabelWithoutTextDrawsNothingUntilGivenSome) {
+    Show(R"({"Text": {"RectTransform": {}, "Label": {}}})");
+    EXPECT_TRUE(Quads().empty());
+    Label& label = The<Label>("Text");
+    label.SetText("12");
+    const std::size_t drawn = Quads().size();
+    EXPECT_GT(drawn, 0u);
+    label.SetText("");
+    EXPECT_TRUE(Quads().empty());
+    label.SetText("12");
+    EXPECT_EQ(Quads().size(), drawn);
 }
 
 TEST_F(CanvasDrawingTest, AnimatorFadesItsTreeInRealTimeAndRestarts) {
