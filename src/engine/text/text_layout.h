@@ -66,10 +66,12 @@ private:
         GlyphBlock() = default;
         /// The memories start out empty.
         explicit GlyphBlock(std::span<const Glyph> glyphs);
+        /// The block moved from is left empty, as the rest of its text is not moved along with the block:
+        /// drawn, it would paint the glyphs of another text from memories of another generation.
         GlyphBlock(GlyphBlock&& other) noexcept { *this = std::move(other); }
         GlyphBlock& operator=(GlyphBlock&& other) noexcept {
-            std::swap(_bytes, other._bytes);
-            std::swap(_count, other._count);
+            _bytes = std::move(other._bytes);
+            _count = std::exchange(other._count, 0);
             return *this;
         }
 

@@ -309,6 +309,24 @@ TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
 
 // A text's glyphs are sized for the painter that draws it, whatever text of the same size came before: one at
 // another scale, or in a view that is not drawn pixel for pixel.
+// A layout that another is moved into hands its glyphs over whole: the one moved from, drawn again, paints
+// nothing, rather than glyphs of the other text from memories of an atlas that has since started afresh.
+TEST(TextLayout, ALayoutMovedFromDrawsNothing) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    TextLayout into("AV", {.size = 20}, {0, 0, 100, 40});
+    ASSERT_EQ(PagesOfQuads(into, {}).size(), 2u);
+    std::set<const Texture*> filled;
+    for (char32_t character = U'\u4E00'; filled.size() <= 6; ++character)
+        filled.insert(atlas.Find(FontFace::Korean, false, {character, 256}).page);
+    atlas.Trim();
+
+    TextLayout from("B", {.size = 20}, {0, 0, 100, 40});
+    ASSERT_EQ(PagesOfQuads(from, {}).size(), 1u);
+    into = std::move(from);
+    EXPECT_EQ(PagesOfQuads(into, {}).size(), 1u);
+    EXPECT_TRUE(PagesOfQuads(from, {}).empty()); // NOLINT(bugprone-use-after-move)
+}
+
 TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
     View stretching = UnitPixelView();
     stretching.orthographic = false;
