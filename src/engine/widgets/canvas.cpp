@@ -1,6 +1,9 @@
 #include "engine/widgets/canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
 
 #include "engine/math/matrix.h"
 #include "engine/render/camera.h"
@@ -60,7 +63,9 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
         }
     });
 
-    if (object.children().empty()) return;
+    // Left with their empty places, as in the painter's walk: a pool's long list of numbers is neither closed
+    // up every frame nor its idle clones fetched to learn that they are idle.
+    if (!object.hasChildrenWithGaps()) return;
     // Worked out once here rather than by each child, which would walk up the tree for it.
     std::optional<Rect> area = painter.objectRect;
     if (rect && !area) area = rect->LocalRect();
@@ -71,8 +76,11 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
         window = WorldArea(painter, *area);
     }
     // Each child's painter is made with its own matrix, rather than copied from this one and then given it.
-    for (const Object& child : object.children()) {
-        if (!child.activeSelf()) continue;
+    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
+    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!active[i]) continue;
+        const Object& child = *children[i];
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
             const auto [position, local, childLaidOut] = childRect->PlacementIn(*area);
             WidgetPainter below{

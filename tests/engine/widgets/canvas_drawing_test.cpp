@@ -158,6 +158,21 @@ TEST_F(CanvasDrawingTest, RowsScrolledOutOfAClippedListAreNotDrawn) {
     EXPECT_EQ(Quads().size(), 2u);
 }
 
+// The walk passes over an idle child without fetching it and over the place that a child moved away leaves
+// until the list is closed up, and draws the rest in their order.
+TEST_F(CanvasDrawingTest, IdleChildrenAndThePlacesOfChildrenMovedAwayAreNotDrawn) {
+    Show(R"({"Panel": {"RectTransform": {},
+                       "children": {"A": {"RectTransform": {}, "ColorFill": {"color": "#010000"}},
+                                    "B": {"RectTransform": {}, "ColorFill": {"color": "#020000"}},
+                                    "C": {"RectTransform": {}, "ColorFill": {"color": "#030000"}},
+                                    "D": {"RectTransform": {}, "ColorFill": {"color": "#040000"}}}}})");
+    At("B").SetActive(false);
+    At("C").SetParent(At("A"), Keep::Local);
+    std::vector<int> reds;
+    for (const Vertex& quad : Quads()) reds.push_back(quad.color.r);
+    EXPECT_THAT(reds, testing::ElementsAre(1, 3, 4));
+}
+
 // A label reads its text only to lay it out: an empty one is laid out to nothing, also once it has drawn
 // glyphs, and shows them again when given its text back.
 TEST_F(CanvasDrawingTest, ALabelWithoutTextDrawsNothingUntilGivenSome) {
