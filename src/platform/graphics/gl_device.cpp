@@ -231,6 +231,30 @@ void GlDevice::PaintIntoTarget(const DrawList& list, int width, int height) {
     }
 }
 
+void GlDevice::Prepare(const Texture& texture) {
+    Bind(texture, 0);
+    // Into each framebuffer that frames may be painted into, as the driver's code depends on its format. The
+    // frame's own buffers are filled afresh when it is painted.
+    DrawNothing();
+    if (_target) {
+        _target->Bind();
+        DrawNothing();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
+void GlDevice::DrawNothing() {
+    static constexpr Vertex kCorners[] = {
+        {{-1.0f, -1.0f, 0.0f}}, {{1.0f, -1.0f, 0.0f}}, {{-1.0f, 1.0f, 0.0f}}};
+    static constexpr std::uint32_t kIndices[] = {0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices, GL_STREAM_DRAW);
+    ProgramFor(1).Use(Matrix4(1.0f));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    DrawIndices(0, std::size(kIndices));
+}
+
 void GlDevice::Bind(const Texture& texture, std::size_t unit) {
     auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
     if (!copy || copy->device.expired()) {

@@ -25,7 +25,10 @@ public:
     /// be painted, and reads nothing back.
     void PaintOffscreen(const DrawList& list, int width, int height);
 
-    void Prepare(const Texture& texture) override { Bind(texture, 0); }
+    /// Copies the texture to the driver and draws with it once, covering no pixel: a driver may build the
+    /// code that samples a kind of texture only when it first draws with one, which can take several frames'
+    /// time.
+    void Prepare(const Texture& texture) override;
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
@@ -35,6 +38,7 @@ private:
     void PaintWhole(const DrawList& list, const DrawList::Batch& batch);
     void PaintSplit(const DrawList& list, const DrawList::Batch& batch);
     void Bind(const Texture& texture, std::size_t unit);
+    void DrawNothing();
     const GlProgram& ProgramFor(std::size_t textureCount);
 
     bool _splitsBatches;
