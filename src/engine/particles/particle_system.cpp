@@ -98,16 +98,19 @@ void ParticleSystem::Play(bool withChildren) {
     _clock = -startDelay;
     _owed = 0;
     _lastOrigin.reset();
+    NoteState();
     if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Play(false); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     _emitting = false;
+    NoteState();
     if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Stop(false); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     _particles.clear();
+    NoteState();
     if (withChildren) VisitSystemsBelow(object(), [](ParticleSystem& system) { system.Clear(false); });
 }
 
@@ -134,7 +137,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::LateUpdate() {
     // The systems of a played-out effect mostly wait here for its return to the pool, at the cost of this
     // check alone: the rest is a call apart, which needs no frame of its own here.
-    if (_particles.empty() && !_emitting) return;
+    if ((_firstLineFlags & kAtRest) != 0) return;
     Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -142,6 +145,7 @@ void ParticleSystem::LateUpdate() {
     if (seconds <= 0) return;
     if (!_particles.empty()) MoveParticles(seconds);
     if (_emitting) RunEmitter(seconds);
+    NoteState();
 }
 
 // Inline, as drawing asks for it every frame and the call would pass the placement through memory twice.

@@ -35,13 +35,30 @@ public:
     float time() const { return Clamp(_clock, 0.0f, duration); }
     int particleCount() const { return static_cast<int>(_particles.size()); }
 
+    ParticleSystem() { _firstLineFlags = kNoParticles | kAtRest; }
+
     /// Moves this one system on, as every frame does.
     void Simulate(float seconds);
     void Draw(DrawList& list) override;
-    bool IsBlank() const override { return _particles.empty(); }
+    bool IsBlank() const override { return (_firstLineFlags & kNoParticles) != 0; }
 
 private:
     struct Particle;
+
+    // Most systems in a frame are played out and wait for their return to the pool. The step and the draw
+    // of one tell so from these flags alone, which lie on the line they read anyway, and leave the lines of
+    // the system's own untouched.
+    /// No particles.
+    static constexpr std::uint8_t kNoParticles = 1;
+    /// No particles, and none to be emitted: a step does nothing.
+    static constexpr std::uint8_t kAtRest = 2;
+    /// Brings the flags in line with the particles and the emission, after either may have changed.
+    void NoteState() {
+        const auto flags = static_cast<std::uint8_t>(
+            _particles.empty() ? (_emitting ? kNoParticles : kNoParticles | kAtRest) : 0);
+        // Written only when they change, so that a step leaves the line as clean as it found it.
+        if (_firstLineFlags != flags) _firstLineFlags = flags;
+    }
 
     // Every frame looks at each system, most of them played out and waiting for their return to the pool, and
     // moves and draws the rest. What that reads comes first, beside the component's own flags, in the order

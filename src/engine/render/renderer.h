@@ -42,7 +42,16 @@ protected:
 private:
     // Ahead of the sorting order, in room that the component leaves, so that a renderer grows no larger.
     bool _drawsFromWorldMatrix = false;
+
+protected:
+    /// Flags of the kind of renderer, in the same room. They share the line of the table pointer, which
+    /// every step and every draw reads, so that one with nothing to do can tell it without reading a line
+    /// of its own.
+    std::uint8_t _firstLineFlags = 0;
+
+private:
     int _sortingOrder = 0;
 };
+static_assert(sizeof(Renderer) <= 64, "a renderer's own flags lie on the line of its table pointer");
 
 } // namespace halvek

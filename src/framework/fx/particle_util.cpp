@@ -38,19 +38,36 @@ void ForEachPair(const Effect& particle, const Effect& prefab, Visit visit) {
     });
 }
 
+/// Whether an effect is still shown and within its life. Each frame's look at a waiting effect reads this
+/// alone, so it holds all it reads side by side, in half a line of the routine's frame, rather than
+/// reaching through references to a handle and a timer that lie apart in it. The life is measured as an
+/// `ActiveTimer` of `TimerUpdateType::Update` measures it.
+class EffectShown {
+public:
+    EffectShown(const Effect& effect, float life)
+        // The object's handle also answers for the system's: a component is never taken from its object,
+        // and their lives end together.
+        : _body(effect ? &effect->object() : nullptr),
+          _start(Time::time()),
+          _life(static_cast<float>(_start + static_cast<double>(life) - _start)) {}
+
+    bool InLife() const { return static_cast<float>(Time::time() - _start) < _life; }
+    bool operator()() const { return _body && InLife() && _body->activeInHierarchy(); }
+
+private:
+    Ref<Object> _body;
+    double _start;
+    float _life;
+};
+
 Routine WaitForEmitDespawn(Effect effect) {
     const EffectTrip trip(effect);
-    const ActiveTimer life(TimerUpdateType::Update, ParticleUtil::GetMaxLifeDuration(effect));
     // A trip that ends hides the clone, so the trip is looked at only once there is something to do. After
     // an early return the wait goes on harmlessly until the clone is hidden or its time is up.
-    // Held apart from the system, so that each frame's look reaches the object alone. The object's handle
-    // also answers for the system's: a component is never taken from its object, and their lives end
-    // together.
-    const Ref<Object> body = effect ? &effect->object() : nullptr;
-    const auto shown = [&] { return body && life.Active() && body->activeInHierarchy(); };
+    const EffectShown shown(effect, ParticleUtil::GetMaxLifeDuration(effect));
     while (shown()) co_yield WaitWhile(shown);
     if (!trip.IsUnderWay()) co_return;
-    if (life.Active()) effect->Clear();
+    if (shown.InLife()) effect->Clear();
     ParticlePool().Despawn(effect->object());
 }
 

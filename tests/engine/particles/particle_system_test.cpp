@@ -229,6 +229,39 @@ TEST_F(ParticleSystemTest, QuadsWrittenOverAnEarlierFrameLeaveNothingOfIt) {
     EXPECT_EQ(fresh.Batches()[0].textures, usual.Batches()[0].textures);
 }
 
+// A played-out system takes no part in the steps, and drawing passes it by, until it is played again; a
+// system that is emitting but has no particles yet is stepped and still passed by.
+TEST_F(ParticleSystemTest, APlayedOutSystemRestsUntilPlayedAgain) {
+    const auto effect =
+        BuildEffect(R"({"ParticleSystem": {"startDelay": 0.1, "burst": 2, "startLifetime": 0.2}})");
+    EXPECT_TRUE(effect->IsBlank());
+    RunSeconds(0.15);
+    EXPECT_FALSE(effect->IsBlank());
+    RunSeconds(0.3);
+    EXPECT_TRUE(effect->IsBlank());
+    EXPECT_FALSE(effect->IsAlive());
+
+    for (const bool clearedAtOnce : {false, true}) {
+        effect->Play();
+        EXPECT_TRUE(effect->IsBlank());
+        EXPECT_TRUE(effect->IsAlive());
+        RunSeconds(0.15);
+        EXPECT_EQ(effect->particleCount(), 2);
+        EXPECT_FALSE(effect->IsBlank());
+        if (clearedAtOnce) {
+            effect->Stop();
+            effect->Clear();
+            EXPECT_TRUE(effect->IsBlank());
+            EXPECT_FALSE(effect->IsAlive());
+            RunFrames();
+            EXPECT_EQ(effect->particleCount(), 0);
+        } else {
+            RunSeconds(0.3);
+            EXPECT_TRUE(effect->IsBlank());
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, PausesWithTheGameAndNeverDrawsOnItsRandomSource) {
     const auto scaled = BuildEffect(R"({"ParticleSystem": {"burst": 3}})");
     const auto unscaled =
