@@ -324,5 +324,33 @@ TEST_F(BulletTest, ABulletsVerticesLeaveNothingOfAnEarlierFrame) {
     EXPECT_EQ(drawn.reusedBytes, drawn.freshBytes);
 }
 
+// The picture follows the scale of the bullet it hangs under, and of the next one when it is moved, and its
+// own size alone once no bullet is above it.
+TEST_F(BulletTest, ABulletsPictureTakesTheScaleOfTheBulletItNowHangsUnder) {
+    View view;
+    view.position = {0, 0, -50};
+    view.right = kRight;
+    view.up = kUp;
+    view.forward = kForward;
+    const Ref<Object> small = Build(R"({"BulletBase": {}})");
+    const Ref<Object> large = Build(R"({"BulletBase": {}})");
+    large->GetComponent<BulletBase>()->Property().Scale = 3;
+    const Ref<Object> look = Build(R"({"BulletSprite": {"sprite": "Bullet/Pebble", "size": 4}})");
+    const auto width = [&] {
+        DrawList list;
+        list.Reset({});
+        list.BeginView(view);
+        look->GetComponent<BulletSprite>()->Draw(list);
+        return Length(list.Vertices()[3].position - list.Vertices()[0].position);
+    };
+    const float alone = width();
+    look->SetParent(small);
+    EXPECT_NEAR(width(), alone, 1e-4f);
+    look->SetParent(large);
+    EXPECT_NEAR(width(), 3 * alone, 1e-4f);
+    look->SetParent(nullptr);
+    EXPECT_NEAR(width(), alone, 1e-4f);
+}
+
 } // namespace
 } // namespace halvek

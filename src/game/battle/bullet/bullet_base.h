@@ -19,6 +19,14 @@ HALVEK_ENUM(BulletShadow, None, Circle, Ellipse, Rectangle);
 /// The heart of every projectile: its box, effects, lifetime and the hit that it delivers. Beside it on the
 /// pooled object stand one move type, one hit type and any extras, which it starts with the message "OnInit".
 class BulletBase : public GameControlObject, public PoolListener {
+    // What every step of the flight and every frame's picture read lies together, straight after the bases,
+    // so that a frame over hundreds of bullets fetches a few lines of each: its box, its speed and lifetime,
+    // and the property, whose first fields are the ones read.
+    CollisionManager::Instance _collision;
+    float _currentSpeed = 0.0f;
+    std::optional<ActiveTimer> _lifeTimer;
+    BulletProperty _property;
+
 public:
     using Effect = ParticleUtil::Effect;
     /// Templates by element, from neutral to wood. The first serves for any that is left out.
@@ -152,12 +160,6 @@ private:
     std::vector<CollisionBoundaryDirection> m_ignoreBoundaries;
 
     std::int64_t _instanceId = 0;
-    // What every step of the flight reads lies together, ahead of the property's first fields, so that a
-    // step over hundreds of bullets fetches fewer lines of each.
-    CollisionManager::Instance _collision;
-    float _currentSpeed = 0.0f;
-    std::optional<ActiveTimer> _lifeTimer;
-    BulletProperty _property;
     Effect _bulletEffect;
     Effect _tailEffect;
     Ref<TrailRenderer> _tailTrail;

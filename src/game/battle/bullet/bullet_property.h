@@ -44,7 +44,7 @@ struct BulletMoveSequenceItem {
 struct BulletProperty {
     BulletProperty() = default;
     BulletProperty(Ref<Object> owner, CollisionLayer layer, CollisionLayers targetLayers)
-        : Owner(owner), Layer(layer), TargetLayers(std::move(targetLayers)) {}
+        : Layer(layer), TargetLayers(std::move(targetLayers)), Owner(owner) {}
     BulletProperty(GameCharacter& character, CollisionLayers targetLayers);
 
     static std::optional<BulletProperty> CreateBulletProperty(Ref<GameCharacter> character,
@@ -54,20 +54,22 @@ struct BulletProperty {
     BulletProperty Copy() const;
     bool Targets(CollisionLayer layer) const;
 
-    Ref<Object> Owner;
+    // What a bullet reads every frame leads: each step of the flight the target layers and the move
+    // sequence, and its picture the two scales, which then share their lines of memory.
+
     /// The bullet's own.
     CollisionLayer Layer = CollisionLayer::Default;
+    /// Of the box and the effects.
+    float Scale = 1.0f;
+    float BulletEffectScale = 1.0f;
     /// What it collides with.
     CollisionLayers TargetLayers;
-    /// Read by every step of the flight, as the target layers are, so the two lie together.
     std::vector<BulletMoveSequenceItem> MoveSequence;
+    Ref<Object> Owner;
     /// What its explosion damages, when that differs.
     std::optional<CollisionLayers> DamageLayers;
     /// Carried only: it does not change the damage.
     float DamageMultiplier = 1.0f;
-    /// Of the box and the effects; a bullet's picture reads both scales every frame, so they lie together.
-    float Scale = 1.0f;
-    float BulletEffectScale = 1.0f;
     float SpeedMultiplier = 1.0f;
     float StunDuration = 0.0f;
     CharacterElement Element = CharacterElement::Neutral;

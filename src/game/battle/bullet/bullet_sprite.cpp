@@ -79,9 +79,9 @@ void BulletSprite::Draw(DrawList& list) {
     const Sprite* sprite = _sprite.Get().get();
     if (!sprite) return;
     // Looked for again only once the bullet is gone or the sprite has another parent.
-    if (!_bullet || _bulletHolder != object().parent()) {
+    if (!_bullet || _bulletHolder != transform().parent()) {
         _bullet = object().GetComponentInParent<BulletBase>();
-        _bulletHolder = object().parent();
+        _bulletHolder = transform().parent();
     }
     const BulletBase* bullet = _bullet.Get();
     const float size =

@@ -38,8 +38,9 @@ private:
 
     double _launchTime = 0.0;
     Ref<BulletBase> _bullet;
-    /// The parent the bullet was found from.
-    const Object* _bulletHolder = nullptr;
+    /// The transform of the parent the bullet was found from: an object keeps its transform for life, and
+    /// the transform's way up is read by every draw already, where the object's is not.
+    const Transform* _bulletHolder = nullptr;
     std::optional<Vector3> _lastPosition;
     Vector3 _lastMove{};
 };
