@@ -42,7 +42,7 @@ public:
     /// Obeys the list's clip rectangle but not its opacity, which the caller folds into the paint.
     void Draw(DrawList& list, const Matrix4& localToWorld, const TextPaint& paint) const;
 
-    /// A character with its pen position on the baseline.
+    /// A character with its pen position on the baseline, as the layout works it out.
     struct Glyph {
         char32_t character = 0;
         Vector2 pen;
@@ -51,8 +51,19 @@ public:
         bool bold = false;
         std::optional<Color> color;
     };
+    /// A glyph as it is kept to be drawn: what drawing reads of it, in less than half the room, so that a
+    /// drawn text is read from few cache lines. A glyph with a colour of its own has it in `ColorOf`.
+    struct PlacedGlyph {
+        char32_t character = 0;
+        Vector2 pen;
+        float size = 0.0f;
+        bool bold = false;
+        bool colored = false;
+    };
 
-    std::span<const Glyph> Glyphs() const { return _glyphs.Glyphs(); }
+    std::span<const PlacedGlyph> Glyphs() const { return _glyphs.Glyphs(); }
+    /// The colour of the glyph with this number, where it has one of its own.
+    std::optional<Color> ColorOf(std::size_t glyph) const;
 
 private:
     /// The passes that paint a text, in the order of their rows of glyph memories: the body's first, which
@@ -60,7 +71,8 @@ private:
     enum Pass { kBody, kOutline, kShadow, kPassCount };
 
     /// The glyphs in one heap block with, behind them, what each found in the atlas when last painted: a row
-    /// of glyphs for each pass. A drawn text reads both, and the glyphs never change once laid out.
+    /// of glyphs for each pass. A drawn text reads both, and the glyphs never change once laid out. Behind
+    /// the memories come the glyphs' own colours, for a text where any has one.
     class GlyphBlock {
     public:
         GlyphBlock() = default;
@@ -76,8 +88,14 @@ private:
         }
 
         std::size_t size() const { return _count; }
-        std::span<const Glyph> Glyphs() const {
-            return {_bytes ? std::launder(reinterpret_cast<const Glyph*>(_bytes.get())) : nullptr, _count};
+        std::span<const PlacedGlyph> Glyphs() const {
+            return {_bytes ? std::launder(reinterpret_cast<const PlacedGlyph*>(_bytes.get())) : nullptr,
+                    _count};
+        }
+        /// A colour for each glyph, of which only those of glyphs `colored` are set. Only for a block where
+        /// a glyph is.
+        const Color* Colors() const {
+            return std::launder(reinterpret_cast<const Color*>(_bytes.get() + ColorsAt(_count)));
         }
         /// The row of `pass`, for as many glyphs; the rows are the block's own, changed while the text draws.
         /// Only for a block that holds glyphs.
@@ -90,7 +108,13 @@ private:
         /// Behind the glyphs, where a memory may start.
         static std::size_t MemoriesAt(std::size_t count) {
             constexpr std::size_t align = alignof(GlyphAtlas::Remembered);
-            return (count * sizeof(Glyph) + align - 1) / align * align;
+            return (count * sizeof(PlacedGlyph) + align - 1) / align * align;
+        }
+        /// Behind the memories, where the colours start.
+        static std::size_t ColorsAt(std::size_t count) {
+            constexpr std::size_t align = alignof(Color);
+            const std::size_t end = MemoriesAt(count) + kPassCount * count * sizeof(GlyphAtlas::Remembered);
+            return (end + align - 1) / align * align;
         }
 
         std::unique_ptr<std::byte[]> _bytes;
