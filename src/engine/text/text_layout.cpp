@@ -118,10 +118,11 @@ TextLayout::GlyphBlock::GlyphBlock(std::span<const Glyph> glyphs) : _count(glyph
     const bool colored =
         std::ranges::any_of(glyphs, [](const Glyph& glyph) { return glyph.color.has_value(); });
     const std::size_t memories = kPassCount * _count;
-    _bytes = std::make_unique_for_overwrite<std::byte[]>(
-        colored ? ColorsAt(_count) + _count * sizeof(Color)
-                : MemoriesAt(_count) + memories * sizeof(GlyphAtlas::Remembered));
-    auto* placed = reinterpret_cast<PlacedGlyph*>(_bytes.get());
+    const std::size_t bytes = colored ? ColorsAt(_count) + _count * sizeof(Color)
+                                      : MemoriesAt(_count) + memories * sizeof(GlyphAtlas::Remembered);
+    if (bytes > kInlineBytes) _heap = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    std::byte* const block = Bytes();
+    auto* placed = reinterpret_cast<PlacedGlyph*>(block);
     for (const Glyph& glyph : glyphs) {
         std::construct_at(placed++, PlacedGlyph{.character = glyph.character,
                                                 .pen = glyph.pen,
@@ -130,9 +131,9 @@ TextLayout::GlyphBlock::GlyphBlock(std::span<const Glyph> glyphs) : _count(glyph
                                                 .colored = glyph.color.has_value()});
     }
     std::uninitialized_value_construct_n(
-        reinterpret_cast<GlyphAtlas::Remembered*>(_bytes.get() + MemoriesAt(_count)), memories);
+        reinterpret_cast<GlyphAtlas::Remembered*>(block + MemoriesAt(_count)), memories);
     if (!colored) return;
-    auto* colors = reinterpret_cast<Color*>(_bytes.get() + ColorsAt(_count));
+    auto* colors = reinterpret_cast<Color*>(block + ColorsAt(_count));
     for (const Glyph& glyph : glyphs) std::construct_at(colors++, glyph.color.value_or(Color()));
 }
 

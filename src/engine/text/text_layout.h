@@ -5,6 +5,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_style.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -70,11 +71,16 @@ private:
     /// every text paints, then the outline's, so that the rows a text paints lie side by side.
     enum Pass { kBody, kOutline, kShadow, kPassCount };
 
-    /// The glyphs in one heap block with, behind them, what each found in the atlas when last painted: a row
-    /// of glyphs for each pass. A drawn text reads both, and the glyphs never change once laid out. Behind
-    /// the memories come the glyphs' own colours, for a text where any has one.
+    /// The glyphs in one block with, behind them, what each found in the atlas when last painted: a row of
+    /// glyphs for each pass. A drawn text reads both, and the glyphs never change once laid out. Behind the
+    /// memories come the glyphs' own colours, for a text where any has one. A short text, such as a damage
+    /// number, keeps its block inside the layout, so that drawing it reads on from its label's own lines
+    /// rather than from a heap block of its own as well.
     class GlyphBlock {
     public:
+        /// Enough for six glyphs without colours of their own.
+        static constexpr std::size_t kInlineBytes = 272;
+
         GlyphBlock() = default;
         /// The memories start out empty.
         explicit GlyphBlock(std::span<const Glyph> glyphs);
@@ -82,25 +88,27 @@ private:
         /// drawn, it would paint the glyphs of another text from memories of another generation.
         GlyphBlock(GlyphBlock&& other) noexcept { *this = std::move(other); }
         GlyphBlock& operator=(GlyphBlock&& other) noexcept {
-            _bytes = std::move(other._bytes);
+            if (this == &other) return *this;
+            _heap = std::move(other._heap);
             _count = std::exchange(other._count, 0);
+            // All of it, as copying bytes brings the glyphs, memories and colours along with them.
+            if (!_heap) std::memcpy(_inline, other._inline, kInlineBytes);
             return *this;
         }
 
         std::size_t size() const { return _count; }
         std::span<const PlacedGlyph> Glyphs() const {
-            return {_bytes ? std::launder(reinterpret_cast<const PlacedGlyph*>(_bytes.get())) : nullptr,
-                    _count};
+            return {std::launder(reinterpret_cast<const PlacedGlyph*>(Bytes())), _count};
         }
         /// A colour for each glyph, of which only those of glyphs `colored` are set. Only for a block where
         /// a glyph is.
         const Color* Colors() const {
-            return std::launder(reinterpret_cast<const Color*>(_bytes.get() + ColorsAt(_count)));
+            return std::launder(reinterpret_cast<const Color*>(Bytes() + ColorsAt(_count)));
         }
         /// The row of `pass`, for as many glyphs; the rows are the block's own, changed while the text draws.
         /// Only for a block that holds glyphs.
         GlyphAtlas::Remembered* Memories(Pass pass) const {
-            std::byte* const first = _bytes.get() + MemoriesAt(_count);
+            std::byte* const first = Bytes() + MemoriesAt(_count);
             return std::launder(reinterpret_cast<GlyphAtlas::Remembered*>(first)) + pass * _count;
         }
 
@@ -117,18 +125,23 @@ private:
             return (end + align - 1) / align * align;
         }
 
-        std::unique_ptr<std::byte[]> _bytes;
+        std::byte* Bytes() const { return _heap ? _heap.get() : _inline; }
+
+        /// Empty for a block that fits inside.
+        std::unique_ptr<std::byte[]> _heap;
         std::size_t _count = 0;
+        alignas(GlyphAtlas::Remembered) mutable std::byte _inline [kInlineBytes] {};
     };
 
-    // What drawing reads comes first, so that it finds it on few cache lines.
-    GlyphBlock _glyphs;
+    // What drawing reads comes first, so that it finds it on few cache lines, and the glyphs of a short text
+    // follow on.
     // Remembered to notice a text that is being zoomed.
     mutable std::int64_t _drawnFrame = -2;
     mutable float _drawnScale = 1.0f;
     FontFace _face = FontFace::Korean;
     /// The atlas's generation that the memories belong to.
     mutable std::uint32_t _rememberedIn = 0;
+    GlyphBlock _glyphs;
 
     Vector2 _size;
     Vector2 _endPen;
