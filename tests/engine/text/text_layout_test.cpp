@@ -327,6 +327,17 @@ TEST(TextLayout, ALayoutMovedFromDrawsNothing) {
     EXPECT_TRUE(PagesOfQuads(from, {}).empty()); // NOLINT(bugprone-use-after-move)
 }
 
+// A short text keeps its glyphs inside its layout and a long one on the heap; moved, either draws as before.
+TEST(TextLayout, AMovedLayoutDrawsAsItDidWhateverItsLength) {
+    for (const std::string& text : {std::string("-1234"), std::string(40, '8')}) {
+        TextLayout from(text, {.size = 10, .wrap = false}, {0, 0, 400, 40});
+        const std::size_t quads = PagesOfQuads(from, {.outlineWidth = 1.0f}).size();
+        ASSERT_EQ(quads, 2 * text.size()) << text;
+        const TextLayout into = std::move(from);
+        EXPECT_EQ(PagesOfQuads(into, {.outlineWidth = 1.0f}).size(), quads) << text;
+    }
+}
+
 TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
     View stretching = UnitPixelView();
     stretching.orthographic = false;
