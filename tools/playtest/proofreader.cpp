@@ -46,7 +46,7 @@ void CheckWording(const Label& label, Flaws& flaws) {
     }
 
     const auto anyGlyph = [&](auto test) {
-        return std::ranges::any_of(label.Layout().Glyphs(), test, &TextLayout::Glyph::character);
+        return std::ranges::any_of(label.Layout().Glyphs(), test, &TextLayout::PlacedGlyph::character);
     };
     const Font& font = Font::Get(label.font(), false);
     if (anyGlyph([&](char32_t character) { return character != U'\n' && !font.Has(character); }))

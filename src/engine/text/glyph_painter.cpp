@@ -67,13 +67,13 @@ GlyphPainter::GlyphPainter(DrawList& list, const Matrix4& localToWorld, FontFace
     TakeLastSizing();
 }
 
-bool GlyphPainter::Prepare(const TextLayout::Glyph& glyph, float outline) {
+bool GlyphPainter::Prepare(const TextLayout::PlacedGlyph& glyph, float outline) {
     if (glyph.character <= U' ') return false;
     if (glyph.size != _sizing.size || outline != _sizing.outline) Measure(glyph.size, outline);
     return _sizing.visible;
 }
 
-GlyphPainter::Placement GlyphPainter::PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const {
+GlyphPainter::Placement GlyphPainter::PlaceFar(const TextLayout::PlacedGlyph& glyph, const Pass& pass) const {
     const float steps = _sizing.pixelSize <= kLargestShiftedSize ? GlyphShape::kSubpixels : 1.0f;
     const float x = Round((_originOnScreen.x + glyph.pen.x * _scale) * steps) / steps;
     return Placed(glyph, {(std::floor(x) - _originOnScreen.x) / _scale, SnappedY(glyph.pen.y, pass)},
@@ -86,7 +86,7 @@ void GlyphPainter::Flush() {
     _runLength = 0;
 }
 
-const GlyphAtlas::Entry& GlyphPainter::LookUp(const TextLayout::Glyph& glyph, int shift,
+const GlyphAtlas::Entry& GlyphPainter::LookUp(const TextLayout::PlacedGlyph& glyph, int shift,
                                               GlyphAtlas::Remembered& memory) {
     return _atlas.Find(_face, glyph.bold,
                        {glyph.character, _sizing.pixelSize, _sizing.outlineSubpixels, shift}, memory);
@@ -107,7 +107,7 @@ void GlyphPainter::GrowForBodies(std::size_t count) {
     _runRoom = _run.size();
 }
 
-void GlyphPainter::HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+void GlyphPainter::HoldBody(const TextLayout::PlacedGlyph& glyph, const Placement& place, Color32 color,
                             GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry) {
     for (std::size_t i = 0; i < _bodyCount; ++i) {
         if (_heldLength == _held.size()) GrowHeld();

@@ -70,15 +70,15 @@ public:
     }
     /// Whether the glyph shows; readies the painter to place and paint it grown by `outline`, in the text's
     /// units.
-    bool Prepare(const TextLayout::Glyph& glyph, float outline);
+    bool Prepare(const TextLayout::PlacedGlyph& glyph, float outline);
     /// Lowered by the pass's drop. For the glyph last prepared. Inline, because it runs for every glyph of a
     /// text's outline pass.
-    [[gnu::always_inline]] Placement Place(const TextLayout::Glyph& glyph, Pass& pass) const;
+    [[gnu::always_inline]] Placement Place(const TextLayout::PlacedGlyph& glyph, Pass& pass) const;
     /// Draws the glyph last prepared. `color` comes from `VertexColor`. `memory` is the glyph's own, kept
     /// from the last time it was painted in the same way, in this generation of the atlas. The quad may wait
     /// for `Flush`. Inline, as it runs for every glyph of every pass.
-    [[gnu::always_inline]] void Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
-                                      GlyphAtlas::Remembered& memory);
+    [[gnu::always_inline]] void Paint(const TextLayout::PlacedGlyph& glyph, const Placement& place,
+                                      Color32 color, GlyphAtlas::Remembered& memory);
     /// Readies the painter to hold back the bodies of a walk over `count` glyphs; call it before the walk's
     /// first `Paint`. Inline, as every outlined text starts one.
     void StartBodies(std::size_t count) {
@@ -92,7 +92,7 @@ public:
     /// in the same place. It is held back until `PaintHeld`, so that one walk over a text paints its outlines
     /// and its bodies while every body still follows every outline. A body that the atlas must still place is
     /// looked up then too, after the outlines, as the atlas places a new glyph by the order it is asked for.
-    [[gnu::always_inline]] void PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
+    [[gnu::always_inline]] void PaintBodyLater(const TextLayout::PlacedGlyph& glyph, const Placement& place,
                                                Color32 color, GlyphAtlas::Remembered& memory);
     /// Paints the bodies held back, in order, as `Paint` would have painted them then. Inline, as for most
     /// texts the bodies already wait where they are added from: behind the outlines, on their page.
@@ -110,7 +110,7 @@ public:
     struct Held {
         DrawList::RectQuad quad;
         const Texture* page;
-        const TextLayout::Glyph* glyph;
+        const TextLayout::PlacedGlyph* glyph;
         GlyphAtlas::Remembered* memory;
         int pixelSize;
         int shift;
@@ -145,9 +145,9 @@ private:
         return (Round(_originOnScreen.y + penY * _scale) - pass._dropPixels - _originOnScreen.y) / _scale;
     }
     /// `Place` for an exact glyph too far out for `NearestWhole`.
-    Placement PlaceFar(const TextLayout::Glyph& glyph, const Pass& pass) const;
+    Placement PlaceFar(const TextLayout::PlacedGlyph& glyph, const Pass& pass) const;
     /// A glyph placed at `pen` with `shift`, keyed.
-    Placement Placed(const TextLayout::Glyph& glyph, Vector2 pen, int shift) const {
+    Placement Placed(const TextLayout::PlacedGlyph& glyph, Vector2 pen, int shift) const {
         return {pen, shift, GlyphAtlas::KeyOf(_face, glyph.bold, glyph.character, 0, shift)};
     }
 
@@ -174,7 +174,7 @@ private:
     /// Out of line, so that `Paint` stays small enough to inline.
     void GrowRun();
     /// `Paint`'s lookup of a glyph that its memory does not hold.
-    const GlyphAtlas::Entry& LookUp(const TextLayout::Glyph& glyph, int shift,
+    const GlyphAtlas::Entry& LookUp(const TextLayout::PlacedGlyph& glyph, int shift,
                                     GlyphAtlas::Remembered& memory);
 
     /// The room for held bodies, kept from text to text as the run's is.
@@ -185,7 +185,7 @@ private:
     void PaintHeldAfresh();
     /// Holds `PaintBodyLater`'s body as a `Held`, with the bodies already waiting in the run's room before
     /// it. Out of line, as few bodies come to it.
-    void HoldBody(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+    void HoldBody(const TextLayout::PlacedGlyph& glyph, const Placement& place, Color32 color,
                   GlyphAtlas::Remembered& memory, const GlyphAtlas::Entry* entry);
 
     /// A glyph's rectangle in the text's units: its bounds in texels, brought to the units and moved to the
@@ -254,7 +254,7 @@ private:
     const Texture* _bodyPage = nullptr;
 };
 
-inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyph, Pass& pass) const {
+inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::PlacedGlyph& glyph, Pass& pass) const {
     if (!_sizing.exact) return Placed(glyph, {glyph.pen.x, glyph.pen.y - pass._drop}, 0);
     const bool shifted = _sizing.pixelSize <= kLargestShiftedSize;
     const float subpixels =
@@ -275,7 +275,7 @@ inline GlyphPainter::Placement GlyphPainter::Place(const TextLayout::Glyph& glyp
     return Placed(glyph, {(pixel - _originOnScreen.x) / _scale, pass._lineY}, shifted ? nearest & 3 : 0);
 }
 
-inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement& place, Color32 color,
+inline void GlyphPainter::Paint(const TextLayout::PlacedGlyph& glyph, const Placement& place, Color32 color,
                                 GlyphAtlas::Remembered& memory) {
     const GlyphAtlas::Entry* const found = GlyphAtlas::Recall(place.key | _sizing.shapeKey, memory);
     const GlyphAtlas::Entry& entry = found ? *found : LookUp(glyph, place.shift, memory);
@@ -293,7 +293,7 @@ inline void GlyphPainter::Paint(const TextLayout::Glyph& glyph, const Placement&
 }
 
 // A body has no outline, whatever the size's: `Measure` gives none for an outline of 0.
-inline void GlyphPainter::PaintBodyLater(const TextLayout::Glyph& glyph, const Placement& place,
+inline void GlyphPainter::PaintBodyLater(const TextLayout::PlacedGlyph& glyph, const Placement& place,
                                          Color32 color, GlyphAtlas::Remembered& memory) {
     const GlyphAtlas::Entry* entry = GlyphAtlas::Recall(place.key | _sizing.bodyKey, memory);
     // Only a glyph that the atlas must still place waits for the outlines' lookups: one it holds is the

@@ -108,18 +108,38 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     _glyphs = GlyphBlock(block.glyphs);
 }
 
-// Both kinds can be left as they are when the block goes.
-static_assert(std::is_trivially_destructible_v<TextLayout::Glyph> &&
-              std::is_trivially_destructible_v<GlyphAtlas::Remembered>);
+// All kinds can be left as they are when the block goes.
+static_assert(std::is_trivially_destructible_v<TextLayout::PlacedGlyph> &&
+              std::is_trivially_destructible_v<GlyphAtlas::Remembered> &&
+              std::is_trivially_destructible_v<Color>);
 
 TextLayout::GlyphBlock::GlyphBlock(std::span<const Glyph> glyphs) : _count(glyphs.size()) {
     if (glyphs.empty()) return;
+    const bool colored =
+        std::ranges::any_of(glyphs, [](const Glyph& glyph) { return glyph.color.has_value(); });
     const std::size_t memories = kPassCount * _count;
-    _bytes = std::make_unique_for_overwrite<std::byte[]>(MemoriesAt(_count) +
-                                                         memories * sizeof(GlyphAtlas::Remembered));
-    std::uninitialized_copy(glyphs.begin(), glyphs.end(), reinterpret_cast<Glyph*>(_bytes.get()));
+    const std::size_t bytes = colored ? ColorsAt(_count) + _count * sizeof(Color)
+                                      : MemoriesAt(_count) + memories * sizeof(GlyphAtlas::Remembered);
+    if (bytes > kInlineBytes) _heap = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    std::byte* const block = Bytes();
+    auto* placed = reinterpret_cast<PlacedGlyph*>(block);
+    for (const Glyph& glyph : glyphs) {
+        std::construct_at(placed++, PlacedGlyph{.character = glyph.character,
+                                                .pen = glyph.pen,
+                                                .size = glyph.size,
+                                                .bold = glyph.bold,
+                                                .colored = glyph.color.has_value()});
+    }
     std::uninitialized_value_construct_n(
-        reinterpret_cast<GlyphAtlas::Remembered*>(_bytes.get() + MemoriesAt(_count)), memories);
+        reinterpret_cast<GlyphAtlas::Remembered*>(block + MemoriesAt(_count)), memories);
+    if (!colored) return;
+    auto* colors = reinterpret_cast<Color*>(block + ColorsAt(_count));
+    for (const Glyph& glyph : glyphs) std::construct_at(colors++, glyph.color.value_or(Color()));
+}
+
+std::optional<Color> TextLayout::ColorOf(std::size_t glyph) const {
+    if (!Glyphs()[glyph].colored) return std::nullopt;
+    return _glyphs.Colors()[glyph];
 }
 
 Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
@@ -163,6 +183,8 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
                                Blend::Normal);
     };
     const bool outlined = paint.outlineWidth > 0.0f;
+    // Only a glyph with a colour of its own asks, and only then are the colours there.
+    const auto colorOf = [this](std::size_t i) -> const Color& { return _glyphs.Colors()[i]; };
     // Each pass covers the whole text, or a glyph's outline would bite into its neighbour.
     const auto paintShadow = [&](float drop) {
         // Held as a word: chosen between as a colour, it would be taken apart into its bytes and put back
@@ -170,16 +192,16 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
         const auto plain = std::bit_cast<std::uint32_t>(outlineColor(1.0f));
         GlyphPainter::Pass placing = painter.StartPass(drop);
         // Taken once: read through the captures, they would be loaded again after every glyph's stores.
-        const Glyph* const glyphs = Glyphs().data();
+        const PlacedGlyph* const glyphs = Glyphs().data();
         const std::size_t glyphCount = count;
         const float width = paint.outlineWidth;
         GlyphAtlas::Remembered* const memories = _glyphs.Memories(kShadow);
         for (std::size_t i = 0; i < glyphCount; ++i) {
-            const Glyph& glyph = glyphs[i];
+            const PlacedGlyph& glyph = glyphs[i];
             if (!painter.Prepare(glyph, width)) continue;
             const GlyphPainter::Placement place = painter.Place(glyph, placing);
             const std::uint32_t color =
-                glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : plain;
+                glyph.colored ? std::bit_cast<std::uint32_t>(outlineColor(colorOf(i).a)) : plain;
             painter.Paint(glyph, place, std::bit_cast<Color32>(color), memories[i]);
         }
     };
@@ -187,21 +209,21 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
 
     const auto plain = std::bit_cast<std::uint32_t>(
         PackVertexColor(std::bit_cast<Lanes>(paint.color), paint.color.a, Blend::Normal));
-    const auto bodyColor = [&](const Glyph& glyph) {
-        if (!glyph.color) return plain;
-        Color own = *glyph.color;
+    const auto bodyColor = [&](const PlacedGlyph& glyph, std::size_t i) {
+        if (!glyph.colored) return plain;
+        Color own = colorOf(i);
         own.a *= paint.color.a;
         return std::bit_cast<std::uint32_t>(VertexColor(own));
     };
     GlyphPainter::Pass placing = painter.StartPass(0.0f);
     // As in the shadow's pass: the text's own members would be loaded again after every glyph's stores.
-    const Glyph* const glyphs = Glyphs().data();
+    const PlacedGlyph* const glyphs = Glyphs().data();
     GlyphAtlas::Remembered* const bodies = _glyphs.Memories(kBody);
     if (!outlined) {
         for (std::size_t i = 0; i < count; ++i) {
-            const Glyph& glyph = glyphs[i];
+            const PlacedGlyph& glyph = glyphs[i];
             if (!painter.Prepare(glyph, 0.0f)) continue;
-            painter.Paint(glyph, painter.Place(glyph, placing), std::bit_cast<Color32>(bodyColor(glyph)),
+            painter.Paint(glyph, painter.Place(glyph, placing), std::bit_cast<Color32>(bodyColor(glyph, i)),
                           bodies[i]);
         }
         painter.Flush();
@@ -214,13 +236,13 @@ void TextLayout::Draw(DrawList& list, const Matrix4& localToWorld, const TextPai
     GlyphAtlas::Remembered* const outlines = _glyphs.Memories(kOutline);
     painter.StartBodies(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const Glyph& glyph = glyphs[i];
+        const PlacedGlyph& glyph = glyphs[i];
         if (!painter.Prepare(glyph, width)) continue;
         const GlyphPainter::Placement place = painter.Place(glyph, placing);
         const std::uint32_t color =
-            glyph.color ? std::bit_cast<std::uint32_t>(outlineColor(glyph.color->a)) : outlinePlain;
+            glyph.colored ? std::bit_cast<std::uint32_t>(outlineColor(colorOf(i).a)) : outlinePlain;
         painter.Paint(glyph, place, std::bit_cast<Color32>(color), outlines[i]);
-        painter.PaintBodyLater(glyph, place, std::bit_cast<Color32>(bodyColor(glyph)), bodies[i]);
+        painter.PaintBodyLater(glyph, place, std::bit_cast<Color32>(bodyColor(glyph, i)), bodies[i]);
     }
     painter.PaintHeld();
     painter.Flush();

@@ -22,11 +22,18 @@ protected:
     ~IOfflineTracker() = default;
 };
 
-/// The component on a floating damage number, which returns itself to its pool.
+/// The component on a floating damage number. The damage label manager, which shows it, sends it back to its
+/// pool once its time is up, so that the many numbers on screen are not each visited every frame to learn
+/// that they are still showing.
 class IDamageLabel {
 public:
-    /// Places the number at `argPos` in the world, whatever its place before.
-    virtual void Initialize(float argDamage, const Vector3& argPos) = 0;
+    /// Places the number at `argPos` in the world, whatever its place before, and returns the scaled time
+    /// after which it is to go.
+    virtual double Initialize(float argDamage, const Vector3& argPos) = 0;
+    /// For a number whose time is up, the time that `Initialize` returned: sends it back to its pool, unless
+    /// it is hidden, when it waits until it is shown again. True once that time no longer waits: it has gone,
+    /// or it has been returned some other way, or a later `Initialize` has given it another.
+    virtual bool Expire(double endsAt) = 0;
 
 protected:
     ~IDamageLabel() = default;

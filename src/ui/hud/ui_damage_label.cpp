@@ -39,19 +39,23 @@ void UIDamageLabel::Describe(Fields<UIDamageLabel>& fields) {
     HALVEK_FIELDS(fields, m_txtLabel, m_fDuration);
 }
 
-void UIDamageLabel::Initialize(float argDamage, const Vector3& argPos) {
+double UIDamageLabel::Initialize(float argDamage, const Vector3& argPos) {
     m_fDeadTime = Time::time() + m_fDuration;
     if (m_txtLabel) m_txtLabel->SetText(DamageText(argDamage));
     transform().SetPosition(argPos);
+    return m_fDeadTime;
 }
 
-void UIDamageLabel::Update() {
-    if (Time::time() <= m_fDeadTime) return;
+bool UIDamageLabel::Expire(double endsAt) {
+    if (endsAt != m_fDeadTime) return true;
+    SpawnPool& pool = SpawnPoolUtil::GetPool(SpawnPoolUtil::kInGamePrefab);
+    // A hidden number goes once it is shown again, unless it has been returned meanwhile.
+    if (!isActiveAndEnabled()) return !pool.IsSpawned(object());
     // It goes back under the pool with its local placement: the next spawn places and turns it anew, and the
     // manager scales it, so the world placement that a move keeping the world works out would never be read.
-    SpawnPool& pool = SpawnPoolUtil::GetPool(SpawnPoolUtil::kInGamePrefab);
     if (pool.Despawn(object()) && object().parent() != &pool.object())
         object().SetParent(pool.object(), Keep::Local);
+    return true;
 }
 
 } // namespace halvek

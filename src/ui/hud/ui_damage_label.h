@@ -12,11 +12,10 @@ class UIDamageLabel : public CachedMonoBehaviour, public IDamageLabel {
 public:
     static void Describe(Fields<UIDamageLabel>& fields);
 
-    void Initialize(float argDamage, const Vector3& argPos) override;
+    double Initialize(float argDamage, const Vector3& argPos) override;
+    bool Expire(double endsAt) override;
 
 private:
-    void Update() override;
-
     Ref<Label> m_txtLabel;
     float m_fDuration = 1.0f;
     double m_fDeadTime = 0.0;

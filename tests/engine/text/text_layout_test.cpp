@@ -22,8 +22,8 @@ namespace {
 std::string ShowLines(std::string_view text, float width) {
     const TextLayout layout(text, {.size = 10}, {0, 0, width, 100});
     std::u32string shown;
-    const TextLayout::Glyph* previous = nullptr;
-    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+    const TextLayout::PlacedGlyph* previous = nullptr;
+    for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
         if (previous && previous->pen.y != glyph.pen.y) shown += U'|';
         shown += glyph.character;
         previous = &glyph;
@@ -101,9 +101,9 @@ TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
                             {});
     ASSERT_EQ(layout.Glyphs().size(), 4u);
     EXPECT_EQ(layout.Glyphs()[1].size, 96);
-    EXPECT_EQ(layout.Glyphs()[1].color, Color(1, 0, 0));
+    EXPECT_EQ(layout.ColorOf(1), Color(1, 0, 0));
     EXPECT_EQ(layout.Glyphs()[2].size, 20);
-    EXPECT_FALSE(layout.Glyphs()[2].color);
+    EXPECT_FALSE(layout.ColorOf(2));
     EXPECT_EQ(layout.Glyphs()[3].size, 10);
 
     EXPECT_EQ(ShowLines("1 <2> <size=x> <color=#12> <", 1000), "1 <2> <size=x> <color=#12> <");
@@ -159,7 +159,7 @@ TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
 TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
     const TextLayout layout("a<color=#ff000080>b</color>", {.size = 20}, {0, 0, 100, 40});
     ASSERT_EQ(layout.Glyphs().size(), 2u);
-    const std::optional<Color> own = layout.Glyphs()[1].color;
+    const std::optional<Color> own = layout.ColorOf(1);
     ASSERT_TRUE(own);
     const TextPaint paint{
         .color = {0.2f, 0.9f, 0.4f, 0.6f}, .outlineWidth = 1.5f, .outlineColor = {0.1f, 0.3f, 0.7f, 0.8f}};
@@ -292,7 +292,7 @@ TEST(TextLayout, OutlinesNewToTheAtlasArePlacedBeforeAnyBody) {
     GlyphPainter::Pass pass = painter.StartPass(0.0f);
     std::vector<GlyphShape> shapes;
     for (const int outline : {6, 0}) {
-        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
             ASSERT_TRUE(painter.Prepare(glyph, 1.5f));
             shapes.push_back({glyph.character, 20, outline, painter.Place(glyph, pass).shift});
         }
@@ -325,6 +325,17 @@ TEST(TextLayout, ALayoutMovedFromDrawsNothing) {
     into = std::move(from);
     EXPECT_EQ(PagesOfQuads(into, {}).size(), 1u);
     EXPECT_TRUE(PagesOfQuads(from, {}).empty()); // NOLINT(bugprone-use-after-move)
+}
+
+// A short text keeps its glyphs inside its layout and a long one on the heap; moved, either draws as before.
+TEST(TextLayout, AMovedLayoutDrawsAsItDidWhateverItsLength) {
+    for (const std::string& text : {std::string("-1234"), std::string(40, '8')}) {
+        TextLayout from(text, {.size = 10, .wrap = false}, {0, 0, 400, 40});
+        const std::size_t quads = PagesOfQuads(from, {.outlineWidth = 1.0f}).size();
+        ASSERT_EQ(quads, 2 * text.size()) << text;
+        const TextLayout into = std::move(from);
+        EXPECT_EQ(PagesOfQuads(into, {.outlineWidth = 1.0f}).size(), quads) << text;
+    }
 }
 
 TEST(TextLayout, EachTextIsSizedForItsOwnScaleAndView) {
@@ -419,7 +430,7 @@ TEST(GlyphPainter, PlacesEachPenOnThePixelThatRoundingAndFlooringGive) {
                 for (const float x : {0.125f, -200.375f, -200.25f, -200.125f, -200.2f, -0.0f, 0.0f, -0.01f,
                                       3.3f, 0x1p23f - 199.0f, 0x1p27f, 0x1.fffffep27f, 0x1p28f, -0x1p28f}) {
                     for (const float y : {0.0f, 0.0f, -0.0f, -0.25f, -199.5f, -200.0f, 3.3f, 0x1p28f}) {
-                        const TextLayout::Glyph glyph{.character = U'8', .pen = {x, y}, .size = size};
+                        const TextLayout::PlacedGlyph glyph{.character = U'8', .pen = {x, y}, .size = size};
                         ASSERT_TRUE(painter.Prepare(glyph, 0.0f));
                         const GlyphPainter::Placement placed = painter.Place(glyph, pass);
 

@@ -174,6 +174,34 @@ TEST_F(DamageNumberTest, ANumberComesOutAlikeOnEveryTripWhateverItsRootAndPool) 
     EXPECT_TRUE(std::ranges::none_of(shown, [](const Shown& one) { return one.number->activeSelf(); }));
 }
 
+// A number goes once the time of its latest showing is up, and not by the time of an earlier trip that was
+// cut short; one that is hidden then goes once it is shown again.
+TEST_F(DamageNumberTest, ANumberGoesByItsLatestTimeAndNotWhileHidden) {
+    Object& root = *_play->Find("Field/View/Labels");
+    SpawnPool& pool = *SpawnPool::Find(SpawnPoolUtil::kInGamePrefab);
+    const auto show = [&] {
+        DamageLabelManager::ShowDamageLabel({20.0f, 0.0f, 100.0f}, {.Damage = 7}, false);
+        const auto numbers = root.children();
+        return Ref<Object>(numbers[numbers.size() - 1]);
+    };
+
+    const Ref<Object> number = show();
+    RunSeconds(0.4);
+    ASSERT_TRUE(pool.Despawn(*number));
+    // The pool hands out its waiting clones in turn, so this one comes back after the others.
+    for (int shown = 0; shown < 100 && show() != number;) ++shown;
+    ASSERT_TRUE(pool.IsSpawned(*number));
+    RunSeconds(0.4);
+    EXPECT_TRUE(pool.IsSpawned(*number)) << "gone by the time of its first trip";
+
+    root.SetActive(false);
+    RunSeconds(0.5);
+    EXPECT_TRUE(pool.IsSpawned(*number)) << "gone while hidden";
+    root.SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(pool.IsSpawned(*number));
+}
+
 } // namespace
 
 } // namespace halvek

@@ -1,8 +1,10 @@
 #include "game/stage/feedback/damage_label_manager.h"
 
 #include "engine/core/cached_cast.h"
+#include "engine/core/errors.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/camera.h"
+#include "engine/time/time.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/hit_info.h"
 #include "game/stage/stage_hooks.h"
@@ -86,7 +88,31 @@ void DamageLabelManager::SetDamageLabel(const Vector3& pos, float argDamage, Ref
 
     // Subtracted, because a negated zero would read "-0".
     const float loss = 0.0f - argDamage;
-    if (number) number->Initialize(loss, WorldPosToUiPos(m_camUI, m_camMain, pos));
+    if (number)
+        m_showing.push_back({number->Initialize(loss, WorldPosToUiPos(m_camUI, m_camMain, pos)),
+                             number.holder, number.number});
+}
+
+// The numbers are asked only once their time is up, and in the order they were shown, as each would have
+// asked itself in its own frame step. One shown meanwhile, by a callback of one that goes, is kept.
+void DamageLabelManager::Update() {
+    const double now = Time::time();
+    const std::size_t count = m_showing.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (now > m_showing[i].endsAt && HasGone(m_showing[i])) continue;
+        if (kept != i) m_showing[kept] = m_showing[i];
+        ++kept;
+    }
+    m_showing.erase(m_showing.begin() + static_cast<std::ptrdiff_t>(kept),
+                    m_showing.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool DamageLabelManager::HasGone(Showing showing) {
+    if (!showing.holder) return true;
+    bool gone = true;
+    Errors::Guard(showing.holder->object().name(), [&] { gone = showing.number->Expire(showing.endsAt); });
+    return gone;
 }
 
 Vector3 DamageLabelManager::WorldPosToUiPos(Ref<Camera> uiCam, Ref<Camera> worldCam,

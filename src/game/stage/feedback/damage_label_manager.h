@@ -4,9 +4,12 @@
 #include "framework/core/static_mono_behaviour.h"
 #include "game/battle/cache_object.h"
 
+#include <vector>
+
 namespace halvek {
 
 class Camera;
+class IDamageLabel;
 struct DamageInfo;
 
 /// Floats damage numbers over monsters and the tank, unless the player has switched them off.
@@ -27,11 +30,22 @@ public:
 
 protected:
     void OnStart() override;
+    void Update() override;
 
 private:
+    /// A number on show, with the time after which it is to go.
+    struct Showing {
+        double endsAt;
+        Ref<Component> holder;
+        IDamageLabel* number;
+    };
+
     void AddDamageLabel(const Vector3& pos, const DamageInfo& di, bool isBoss);
     void AddDamageLabelTank(const Vector3& pos, float argDamage);
     void SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label);
+    /// Asks a number whose time is up to go; true once it no longer waits. Takes a copy, as the number's
+    /// callbacks may show another and so move the list.
+    static bool HasGone(Showing showing);
 
     static inline PrefsBool s_bShowDamage{"PREFS_SHOW_DMG_LABEL", true};
 
@@ -41,6 +55,8 @@ private:
     CacheObject m_cacheDmgLabel;
     CacheObject m_cacheDmgLabelBoss;
     CacheObject m_cacheDmgLabelTank;
+    /// In the order they were shown, which is the order in which those whose time is up at once go.
+    std::vector<Showing> m_showing;
 };
 
 } // namespace halvek
