@@ -166,14 +166,22 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     const Branch* const outer = std::exchange(_branch, &branch);
     if (static_cast<std::size_t>(count) <= Object::kActiveBits) {
         // Most lists are short, and their parent holds which children are active on its own first line.
-        std::array<std::uint8_t, Object::kActiveBits> places;
-        int active = 0;
-        for (std::uint64_t left = object.firstChildrenActive(); left; left &= left - 1)
-            places[active++] = static_cast<std::uint8_t>(std::countr_zero(left));
-        for (int i = 0; i < active; ++i) {
-            if (i + 2 * kFetchAhead < active) children[places[i + 2 * kFetchAhead]]->Prefetch();
-            if (i + kFetchAhead < active) children[places[i + kFetchAhead]]->PrefetchComponents();
-            Collect(*children[places[i]], latest);
+        // Each child is fetched as far ahead as the list allows, and its painters once it has arrived.
+        const std::uint64_t active = object.firstChildrenActive();
+        std::uint64_t near = active;
+        for (int k = 0; k < kFetchAhead && near; ++k) near &= near - 1;
+        std::uint64_t far = near;
+        for (int k = 0; k < kFetchAhead && far; ++k) far &= far - 1;
+        for (std::uint64_t left = active; left; left &= left - 1) {
+            if (far) {
+                children[std::countr_zero(far)]->Prefetch();
+                far &= far - 1;
+            }
+            if (near) {
+                children[std::countr_zero(near)]->PrefetchComponents();
+                near &= near - 1;
+            }
+            Collect(*children[std::countr_zero(left)], latest);
         }
         _branch = outer;
         return;

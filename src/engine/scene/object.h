@@ -176,21 +176,29 @@ public:
     template <class Visit>
     void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
         const std::uint32_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
-        std::uint32_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
+        const std::uint32_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
         // Read from the slots rather than from the size of the list, which lies on another line.
         const bool past = slots & kPastNotedSlots;
-        slots &= ~kPastNotedSlots;
+        // The painters of either kind in order, counted, as the first two are kept apart from the list.
+        std::uint32_t noted = (_rendererSlots | _widgetSlots) & ~kPastNotedSlots;
+        const auto painterAt = [&](int slot, int rank) -> Component& {
+            return rank < kKeptPainters ? *_painters[rank] : *_components[slot];
+        };
         if constexpr (std::is_invocable_v<Visit&, Component&, PaintRole>) {
-            for (; slots; slots &= slots - 1) {
-                const int slot = std::countr_zero(slots);
-                visit(PainterAt(slot), ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
+            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
+                const int slot = std::countr_zero(noted);
+                if (!((slots >> slot) & 1)) continue;
+                visit(painterAt(slot, rank), ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
             }
             for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (const std::uint8_t role = PaintRoleOf(*_components[i]) & roles)
                     visit(*_components[i], static_cast<PaintRole>(role));
             }
         } else {
-            for (; slots; slots &= slots - 1) visit(PainterAt(std::countr_zero(slots)));
+            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
+                const int slot = std::countr_zero(noted);
+                if ((slots >> slot) & 1) visit(painterAt(slot, rank));
+            }
             for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
             }
@@ -264,14 +272,6 @@ private:
     }
 
     Component& Attach(const TypeInfo& type);
-    /// The component at a noted slot that holds a painter, read from the object itself for the first two.
-    Component& PainterAt(int slot) const {
-        const std::uint32_t noted = (_rendererSlots | _widgetSlots) & ~kPastNotedSlots;
-        if (slot == std::countr_zero(noted)) return *_painters[0];
-        // Past the last slot when there is no second one.
-        if (slot == std::countr_zero(noted & (noted - 1))) return *_painters[1];
-        return *_components[slot];
-    }
     /// Sets the child's bit of `_firstChildrenActive`, if it has one, as its byte of `_childrenActive`.
     void NoteChildActive(std::size_t slot, bool active) const {
         _childrenActive[slot] = active;
@@ -325,7 +325,8 @@ private:
     std::uint32_t _widgetSlots = 0;
     /// The components at the two lowest noted slots of either kind, or null; components are never taken
     /// away, so they stay the first two.
-    std::array<Component*, 2> _painters{};
+    static constexpr int kKeptPainters = 2;
+    std::array<Component*, kKeptPainters> _painters{};
     /// The bits of `firstChildrenActive`, kept with each byte of `_childrenActive` that they repeat.
     mutable std::uint64_t _firstChildrenActive = 0;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
