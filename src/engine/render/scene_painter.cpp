@@ -159,14 +159,36 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!descend || !hasChildren) return;
     // Left with their empty places, which no walk of active children needs closed.
     const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
-    // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
-    // object's components lie apart from it, and are fetched once the object has arrived.
-    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
     const auto count = static_cast<int>(children.size());
     const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
     Branch branch{_branch, &object.transform()};
     if (ownWorld != kNoWorld) branch.world = _worlds[ownWorld];
     const Branch* const outer = std::exchange(_branch, &branch);
+    if (static_cast<std::size_t>(count) <= Object::kActiveBits) {
+        // Most lists are short, and their parent holds which children are active on its own first line.
+        // Each child is fetched as far ahead as the list allows, and its painters once it has arrived.
+        const std::uint64_t active = object.firstChildrenActive();
+        std::uint64_t near = active;
+        for (int k = 0; k < kFetchAhead && near; ++k) near &= near - 1;
+        std::uint64_t far = near;
+        for (int k = 0; k < kFetchAhead && far; ++k) far &= far - 1;
+        for (std::uint64_t left = active; left; left &= left - 1) {
+            if (far) {
+                children[std::countr_zero(far)]->Prefetch();
+                far &= far - 1;
+            }
+            if (near) {
+                children[std::countr_zero(near)]->PrefetchComponents();
+                near &= near - 1;
+            }
+            Collect(*children[std::countr_zero(left)], latest);
+        }
+        _branch = outer;
+        return;
+    }
+    // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
+    // object's painters lie apart from it, and are fetched once the object has arrived.
+    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
     // In two parts, split where the farther fetch would run past the end: a long list of a pool's children
     // spends most of its walk in the first, which need not ask for each child where the end is.
     int i = 0;

@@ -43,7 +43,14 @@ Object::Object(std::string name, const TypeInfo& transformType) : _name(std::mov
     _transform->_derivesPosition = typeid(*_transform) != typeid(Transform);
 }
 
-Object::~Object() = default;
+// Whole cache lines of the store, which the layout of the fields counts on.
+static_assert(sizeof(Object) % 64 == 0, "an object is laid out in whole cache lines");
+
+Object::~Object() {
+    // The children first and then the components, while the name that they may ask for still stands.
+    _children.clear();
+    _components.clear();
+}
 
 std::string Object::Path() const {
     return parent() ? parent()->Path() + "/" + _name : _name;
@@ -57,7 +64,7 @@ void Object::SetLayerRecursively(RenderLayer layer) {
 void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    _parent->_childrenActive[Slot()] = active;
+    _parent->NoteChildActive(Slot(), active);
     NotifyParentOfChange();
     RefreshActive();
 }
@@ -102,6 +109,7 @@ void Object::SetSiblingIndex(int index) {
     if (from == to) return;
     Move(_parent->_children, from, to);
     Move(_parent->_childrenActive, from, to);
+    _parent->RefreshChildrenActive(static_cast<std::size_t>(std::min(from, to)));
     NotifyParentOfChange();
 }
 
@@ -162,8 +170,15 @@ Component& Object::Attach(const TypeInfo& type) {
     component._type = &type;
     // Those from the last noted slot on share its bit.
     const std::size_t slot = std::min(_components.size() - 1, kNotedSlots);
-    if (component._paintRole & kRendererRole) _rendererSlots |= std::uint64_t{1} << slot;
-    if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint64_t{1} << slot;
+    if (component._paintRole & kRendererRole) _rendererSlots |= std::uint32_t{1} << slot;
+    if (component._paintRole & kWidgetRole) _widgetSlots |= std::uint32_t{1} << slot;
+    if (component._paintRole != kPaintsNothing && slot < kNotedSlots) {
+        for (Component*& painter : _painters) {
+            if (painter) continue;
+            painter = &component;
+            break;
+        }
+    }
     return component;
 }
 
@@ -174,7 +189,8 @@ std::uint8_t Object::PaintRoleOf(const Component& component) {
 void Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     _hasChildrenWithGaps = true;
-    _childrenActive.push_back(adopted._activeSelf);
+    _childrenActive.push_back(0);
+    NoteChildActive(_children.size() - 1, adopted._activeSelf);
     adopted._slot = static_cast<std::uint32_t>(_children.size() - 1);
     adopted._parent = this;
     adopted._transform->_above = _parent ? _transform : nullptr;
@@ -196,7 +212,7 @@ std::unique_ptr<Object> Object::Extract() {
     Object& parent = *_parent;
     const std::size_t slot = Slot();
     std::unique_ptr<Object> self = std::move(parent._children[slot]);
-    parent._childrenActive[slot] = false;
+    parent.NoteChildActive(slot, false);
     const auto place = static_cast<std::uint32_t>(slot);
     parent._firstGap = parent._gaps == 0 ? place : std::min(parent._firstGap, place);
     ++parent._gaps;
@@ -227,8 +243,17 @@ void Object::CloseGaps() const {
     }
     _children.resize(kept);
     _childrenActive.resize(kept);
+    RefreshChildrenActive(_firstGap);
     _hasChildrenWithGaps = kept > 0;
     _gaps = 0;
+}
+
+void Object::RefreshChildrenActive(std::size_t from) const {
+    if (from >= kActiveBits) return;
+    std::uint64_t bits = _firstChildrenActive & ((std::uint64_t{1} << from) - 1);
+    const std::size_t end = std::min(_childrenActive.size(), kActiveBits);
+    for (std::size_t i = from; i < end; ++i) bits |= std::uint64_t{_childrenActive[i] != 0} << i;
+    _firstChildrenActive = bits;
 }
 
 bool Object::IsInScene() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,10 @@ public:
     /// Whether `childrenWithGaps` holds anything, known without reading the list.
     bool hasChildrenWithGaps() const { return _hasChildrenWithGaps; }
     std::span<const std::uint8_t> childrenActiveWithGaps() const { return _childrenActive; }
+    /// The first `kActiveBits` of `childrenActiveWithGaps` as bits, the first place lowest, on the object's
+    /// first cache line: a walk of a short list of children need not fetch the list of bytes.
+    static constexpr std::size_t kActiveBits = 64;
+    std::uint64_t firstChildrenActive() const { return _firstChildrenActive; }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.
@@ -154,36 +159,46 @@ public:
         return found ? found : AddComponent<T>();
     }
 
-    /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon.
-    void Prefetch() const {
-        __builtin_prefetch(&_gaps);
-        __builtin_prefetch(&_components);
-        __builtin_prefetch(&_childrenActive);
+    /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon: the
+    /// object's first cache line.
+    void Prefetch() const { __builtin_prefetch(this); }
+    /// The next step for such a walk, once what `Prefetch` fetched has arrived: the first painters, and the
+    /// line that tells of the children if there are any.
+    void PrefetchComponents() const {
+        __builtin_prefetch(_painters[0]);
+        __builtin_prefetch(_painters[1]);
+        if (_hasChildrenWithGaps) __builtin_prefetch(&_children);
     }
-    /// The next step for such a walk, once what `Prefetch` fetched has arrived: the list of components.
-    void PrefetchComponents() const { __builtin_prefetch(_components.data()); }
 
     /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
     /// added meanwhile. A visitor that takes `(Component&, PaintRole)` learns each one's role as well, so
     /// that a walk of both roles need not ask the component's class. A component has only one role.
     template <class Visit>
     void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
-        const std::uint64_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
-        std::uint64_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
+        const std::uint32_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
+        const std::uint32_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
         // Read from the slots rather than from the size of the list, which lies on another line.
         const bool past = slots & kPastNotedSlots;
-        slots &= ~kPastNotedSlots;
+        // The painters of either kind in order, counted, as the first two are kept apart from the list.
+        std::uint32_t noted = (_rendererSlots | _widgetSlots) & ~kPastNotedSlots;
+        const auto painterAt = [&](int slot, int rank) -> Component& {
+            return rank < kKeptPainters ? *_painters[rank] : *_components[slot];
+        };
         if constexpr (std::is_invocable_v<Visit&, Component&, PaintRole>) {
-            for (; slots; slots &= slots - 1) {
-                const int slot = std::countr_zero(slots);
-                visit(*_components[slot], ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
+            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
+                const int slot = std::countr_zero(noted);
+                if (!((slots >> slot) & 1)) continue;
+                visit(painterAt(slot, rank), ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
             }
             for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (const std::uint8_t role = PaintRoleOf(*_components[i]) & roles)
                     visit(*_components[i], static_cast<PaintRole>(role));
             }
         } else {
-            for (; slots; slots &= slots - 1) visit(*_components[std::countr_zero(slots)]);
+            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
+                const int slot = std::countr_zero(noted);
+                if ((slots >> slot) & 1) visit(painterAt(slot, rank));
+            }
             for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
                 if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
             }
@@ -257,6 +272,16 @@ private:
     }
 
     Component& Attach(const TypeInfo& type);
+    /// Sets the child's bit of `_firstChildrenActive`, if it has one, as its byte of `_childrenActive`.
+    void NoteChildActive(std::size_t slot, bool active) const {
+        _childrenActive[slot] = active;
+        if (slot < kActiveBits) {
+            const std::uint64_t bit = std::uint64_t{1} << slot;
+            _firstChildrenActive = active ? _firstChildrenActive | bit : _firstChildrenActive & ~bit;
+        }
+    }
+    /// Reads the bits of `_firstChildrenActive` again from `_childrenActive`, from the place `from` on.
+    void RefreshChildrenActive(std::size_t from) const;
     static std::uint8_t PaintRoleOf(const Component& component);
     void Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release();
@@ -280,12 +305,11 @@ private:
     void Finish();
     void Expire();
 
-    // The fields are laid out for the walks of the tree. What a painter's walk reads of an object without
-    // children, from `_layer` to the start of `_components`, lies within 32 bytes, which three blocks in four
-    // of the scene's pages find on one cache line; it reads on to the start of `_childrenActive` for one with
-    // children. The canvas's walk reads from `_gaps` to `_children`, within 80 bytes and so always two lines.
-    // The name stays ahead of the components and the children, which may still ask for it as they go.
-    std::string _name;
+    // The fields are laid out for the walks of the tree, in three cache lines, as an object takes three
+    // whole lines of the scene's store. What a painter's walk reads of an object without children lies on the
+    // first: whether it is active, its transform, which components paint, and the first two of them, and
+    // which of its first children are active. The second holds the lists of children for the walk of an
+    // object with them, and the third what walks do not read.
     mutable std::uint32_t _gaps = 0;
     RenderLayer _layer = RenderLayer::Default;
     bool _activeSelf = true;
@@ -295,11 +319,16 @@ private:
     Transform* _transform = nullptr;
     /// A bit for each of the first components that is a renderer or a widget. The last bit stands for all
     /// components from `kNotedSlots` on, which are asked only when it is set.
-    static constexpr std::size_t kNotedSlots = 63;
-    static constexpr std::uint64_t kPastNotedSlots = std::uint64_t{1} << kNotedSlots;
-    std::uint64_t _rendererSlots = 0;
-    OwnedList<Component> _components;
-    std::uint64_t _widgetSlots = 0;
+    static constexpr std::size_t kNotedSlots = 31;
+    static constexpr std::uint32_t kPastNotedSlots = std::uint32_t{1} << kNotedSlots;
+    std::uint32_t _rendererSlots = 0;
+    std::uint32_t _widgetSlots = 0;
+    /// The components at the two lowest noted slots of either kind, or null; components are never taken
+    /// away, so they stay the first two.
+    static constexpr int kKeptPainters = 2;
+    std::array<Component*, kKeptPainters> _painters{};
+    /// The bits of `firstChildrenActive`, kept with each byte of `_childrenActive` that they repeat.
+    mutable std::uint64_t _firstChildrenActive = 0;
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
     mutable OwnedList<Object> _children;
     /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
@@ -309,6 +338,10 @@ private:
     mutable std::uint32_t _firstGap = 0;
     /// Where it last stood in its parent's list: checked before it is trusted, and searched for if wrong.
     mutable std::uint32_t _slot = 0;
+    /// The destructor takes the children and then the components before the name goes, as they may still
+    /// ask for it as they go.
+    OwnedList<Component> _components;
+    std::string _name;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
 };

@@ -40,6 +40,9 @@ constinit std::uint64_t s_changes = 1;
 
 } // namespace
 
+// Whole cache lines of the store, which the layout of the fields counts on.
+static_assert(sizeof(Transform) % 64 == 0, "a transform is laid out in whole cache lines");
+
 void Transform::Describe(Fields<Transform>& fields) {
     HALVEK_FIELDS(fields, _position, _rotation, _scale);
 }
@@ -62,7 +65,9 @@ Vector3 Transform::WorkOutPosition() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* above = parent();
     if (!above) return SetLocalPosition(position);
-    if (!_derivesPosition) return SetLocalPosition(above->InverseTransformPoint(position));
+    // Only a plain transform derives no position, and its own call needs no look at its class, which lies
+    // on a cache line that a move reads nothing else from.
+    if (!_derivesPosition) return Transform::SetLocalPosition(above->InverseTransformPoint(position));
     // A rectangle's place is kept relative to its parent's rectangle, which the walk down works out anyway.
     Rect aboveRect;
     const Vector3 local = above->InverseTransformPointIn(position, aboveRect);

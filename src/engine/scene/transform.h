@@ -168,12 +168,11 @@ private:
         return true;
     }
 
-    // What `position()` reads lies together, ahead of the rest: the way up, the count of changes that it
-    // checks, and the kept world position.
+    // A transform takes three cache lines of the scene's store: the component's fields fill the first, and
+    // what `position()` and its working out read of the transform itself fills the second: the way up, the
+    // count of changes that it checks, the kept world position, and the local position, scale and kind that
+    // `WorkOutPosition` takes. Those of the rotation and the other kept values fill the third.
 
-    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
-    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
-    bool _derivesPosition = false;
     /// The transform of `object().parent()`, kept by the object, because world values walk up through it.
     Transform* _above = nullptr;
     /// The count of changes anywhere when this transform's own last one was made.
@@ -182,8 +181,11 @@ private:
     mutable std::uint64_t _positionStamp = 0;
     mutable Vector3 _worldPosition;
     Vector3 _position;
-    Quaternion _rotation;
     Vector3 _scale{1.0f};
+    /// Set by the object for a kind of transform that works its local position out, as a widget's does from
+    /// its anchors: it does not say when that changes, so no world position that depends on it is kept.
+    bool _derivesPosition = false;
+    Quaternion _rotation;
     mutable std::uint64_t _rotationStamp = 0;
     mutable Quaternion _worldRotation;
     mutable std::uint64_t _scaleStamp = 0;

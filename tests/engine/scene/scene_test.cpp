@@ -142,9 +142,18 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
     const Ref<Object> lists[] = {Object::Create("left"), Object::Create("right")};
     std::vector<Ref<Object>> expected[2];
     for (int i = 0; i < 300; ++i) expected[i % 2].push_back(Object::Create(std::to_string(i), lists[i % 2]));
+    // The parent's bits for the first places say what its bytes say, empty places and the end included.
+    const auto checkBits = [&](int list) {
+        const std::span<const std::uint8_t> bytes = lists[list]->childrenActiveWithGaps();
+        const std::uint64_t bits = lists[list]->firstChildrenActive();
+        for (std::size_t i = 0; i < Object::kActiveBits; ++i)
+            ASSERT_EQ((bits >> i) & 1, i < bytes.size() && bytes[i] ? 1u : 0u) << "place " << i;
+    };
     const auto check = [&](int list) {
+        checkBits(list);
         std::vector<Object*> found;
         for (Object& child : lists[list]->children()) found.push_back(&child);
+        checkBits(list);
         const std::span<const std::uint8_t> active = lists[list]->childrenActive();
         ASSERT_EQ(found.size(), expected[list].size());
         ASSERT_EQ(active.size(), found.size());
@@ -185,6 +194,12 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
         }
     }
     for (int list : {0, 1}) check(list);
+    // A list that becomes shorter than the bits, leaving empty places in them.
+    while (expected[0].size() > 10) {
+        expected[0][3]->SetParent({});
+        expected[0].erase(expected[0].begin() + 3);
+    }
+    check(0);
 }
 
 TEST_F(SceneTest, StepsKeepTheOrderOfEnablingThroughLongChurn) {

@@ -39,7 +39,7 @@ TEST_F(CanvasDrawingTest, RenderersUnderACanvasDrawOnceInSiblingOrder) {
     EXPECT_THAT(reds, testing::ElementsAre(1, 2, 3));
 }
 
-// An object notes the roles of only its first 63 components and asks the rest, so the widgets and renderers
+// An object notes the roles of only its first 31 components and asks the rest, so the widgets and renderers
 // of one object must draw in component order on both sides of that line.
 TEST_F(CanvasDrawingTest, AnObjectsWidgetsAndRenderersDrawInComponentOrder) {
     Show(R"({"Near": {"RectTransform": {}}, "Far": {"RectTransform": {}}})");
@@ -55,7 +55,7 @@ TEST_F(CanvasDrawingTest, AnObjectsWidgetsAndRenderersDrawInComponentOrder) {
     };
     addPainters(At("Near"), 1);
     // The four land in the places either side of the line.
-    for (int i = 0; i < 61; ++i) At("Far").AddComponent<CanvasScaler>();
+    for (int i = 0; i < 29; ++i) At("Far").AddComponent<CanvasScaler>();
     addPainters(At("Far"), 5);
     std::vector<int> reds;
     for (const Vertex& quad : Quads()) reds.push_back(quad.color.r);
