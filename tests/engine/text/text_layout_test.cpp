@@ -154,31 +154,43 @@ TEST(TextLayout, TheBodyOfAnOutlinedTextIsThePlainGlyphAtItsPen) {
     }
 }
 
-// A fading text fades its outline twice over, so that the outline never shows through the body; a glyph of
-// its own colour keeps that colour's alpha on its outline and in its body, times the text's.
+// A fading text fades its outline and its shadow twice over, so that neither shows through the body; a glyph
+// of its own colour keeps that colour's alpha in every pass, times the text's. A short text keeps its glyphs
+// inside its layout and a long one on the heap, and both must find their glyphs' colours.
 TEST(TextLayout, EachPassColoursItsGlyphsByTheTextAndTheirOwnColour) {
-    const TextLayout layout("a<color=#ff000080>b</color>", {.size = 20}, {0, 0, 100, 40});
-    ASSERT_EQ(layout.Glyphs().size(), 2u);
-    const std::optional<Color> own = layout.ColorOf(1);
+    const std::optional<Color> own = TextLayout("<color=#ff000080>b</color>", {.size = 20}, {}).ColorOf(0);
     ASSERT_TRUE(own);
-    const TextPaint paint{
-        .color = {0.2f, 0.9f, 0.4f, 0.6f}, .outlineWidth = 1.5f, .outlineColor = {0.1f, 0.3f, 0.7f, 0.8f}};
-    DrawList list;
-    list.BeginView(UnitPixelView());
-    layout.Draw(list, Matrix4(1.0f), paint);
+    const TextPaint paint{.color = {0.2f, 0.9f, 0.4f, 0.6f},
+                          .outlineWidth = 1.5f,
+                          .outlineColor = {0.1f, 0.3f, 0.7f, 0.8f},
+                          .shadowDrop = 2.0f};
     const auto outline = [&](float glyphAlpha) {
         Color color = paint.outlineColor;
         color.a *= paint.color.a * paint.color.a * glyphAlpha;
         return VertexColor(color);
     };
-    const Color ownInBody = own->WithAlpha(own->a * paint.color.a);
-    // The outlines of both glyphs, then their bodies.
-    const Color32 expected[] = {outline(1.0f), outline(own->a), VertexColor(paint.color),
-                                VertexColor(ownInBody)};
-    ASSERT_EQ(list.Vertices().size(), 16u);
-    for (std::size_t quad = 0; quad < 4; ++quad) {
-        for (std::size_t corner = 0; corner < 4; ++corner) {
-            EXPECT_EQ(list.Vertices()[quad * 4 + corner].color, expected[quad]) << quad << corner;
+    for (const std::string_view text : {"a<color=#ff000080>b</color>", "aaaaaaa<color=#ff000080>b</color>"}) {
+        const TextLayout layout(text, {.size = 20, .wrap = false}, {0, 0, 400, 40});
+        const std::size_t count = layout.Glyphs().size();
+        for (std::size_t i = 0; i < count; ++i)
+            EXPECT_EQ(layout.ColorOf(i), i + 1 == count ? own : std::nullopt) << text << i;
+        DrawList list;
+        list.BeginView(UnitPixelView());
+        layout.Draw(list, Matrix4(1.0f), paint);
+
+        // The shadows of all glyphs, then their outlines, then their bodies.
+        std::vector<Color32> expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i + 1 < count; ++i) expected.push_back(outline(1.0f));
+            expected.push_back(outline(own->a));
+        }
+        for (std::size_t i = 0; i + 1 < count; ++i) expected.push_back(VertexColor(paint.color));
+        expected.push_back(VertexColor(own->WithAlpha(own->a * paint.color.a)));
+        ASSERT_EQ(list.Vertices().size(), 4 * expected.size()) << text;
+        for (std::size_t quad = 0; quad < expected.size(); ++quad) {
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                EXPECT_EQ(list.Vertices()[quad * 4 + corner].color, expected[quad]) << text << quad << corner;
+            }
         }
     }
 }
