@@ -202,6 +202,19 @@ TEST_F(DamageNumberTest, ANumberGoesByItsLatestTimeAndNotWhileHidden) {
     EXPECT_FALSE(pool.IsSpawned(*number));
 }
 
+// Only a number that is shown is sent back when its time is up, so one that cannot be shown must not stay
+// out.
+TEST_F(DamageNumberTest, ANumberThatCannotBeShownGoesBackToItsPool) {
+    SpawnPool& pool = *SpawnPool::Find(SpawnPoolUtil::kInGamePrefab);
+    _play->Find("Field/View/Labels")->Destroy();
+    RunFrames();
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_ANY_THROW(DamageLabelManager::ShowDamageLabel({20.0f, 0.0f, 100.0f}, {.Damage = 7}, false));
+    }
+    RunSeconds(1.0);
+    EXPECT_TRUE(pool.Spawned().empty());
+}
+
 } // namespace
 
 } // namespace halvek

@@ -73,6 +73,17 @@ void DamageLabelManager::AddDamageLabelTank(const Vector3& pos, float argDamage)
 
 void DamageLabelManager::SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label) {
     if (!label) return;
+    try {
+        ShowLabel(pos, argDamage, label);
+    } catch (...) {
+        // Only a number that is shown is sent back when its time is up, so one that could not be shown goes
+        // back now rather than stay out of its pool for good.
+        if (label) SpawnPoolUtil::GetPool(SpawnPoolUtil::kInGamePrefab).Despawn(*label);
+        throw;
+    }
+}
+
+void DamageLabelManager::ShowLabel(const Vector3& pos, float argDamage, Ref<Object> label) {
     Object& root = m_trRootLabels->object();
     const DamageNumber number(*label);
     if (number && label->parent() != &root) {

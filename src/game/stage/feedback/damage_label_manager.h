@@ -43,6 +43,7 @@ private:
     void AddDamageLabel(const Vector3& pos, const DamageInfo& di, bool isBoss);
     void AddDamageLabelTank(const Vector3& pos, float argDamage);
     void SetDamageLabel(const Vector3& pos, float argDamage, Ref<Object> label);
+    void ShowLabel(const Vector3& pos, float argDamage, Ref<Object> label);
     /// Asks a number whose time is up to go; true once it no longer waits. Takes a copy, as the number's
     /// callbacks may show another and so move the list.
     static bool HasGone(Showing showing);
