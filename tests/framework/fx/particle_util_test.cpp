@@ -43,9 +43,11 @@ TEST_F(ParticleUtilTest, AnEffectFollowsItsHostAndReturnsWhenPlayedOutOrHidden) 
     const Ref<ParticleSystem> effect = SpawnSpark(true);
     EXPECT_EQ(effect->transform().position(), Vector3(10, 2, 0));
     EXPECT_EQ(SmokeOf(effect).object().layer(), RenderLayer::Near);
-    RunSeconds(0.46);
+    // Its life is the longest of its systems' delay, emission and particle lifetime, 0.5 s: it is still out
+    // on the frame before that, and back on the frame that reaches it.
+    RunSeconds(0.48);
     EXPECT_TRUE(pool->IsSpawned(effect->object()));
-    RunSeconds(0.08);
+    RunFrames(1);
     EXPECT_FALSE(pool->IsSpawned(effect->object()));
 
     EXPECT_EQ(SpawnSpark(true), effect);
