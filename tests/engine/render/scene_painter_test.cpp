@@ -186,5 +186,78 @@ TEST_F(ScenePainterTest, RenderersAreDrawnExactlyWhereTheirOwnDrawPutsThem) {
     }
 }
 
+// A short list of children is walked by its parent's bits and a long one by its bytes. Either way the walk
+// draws the active children in their order and passes over idle ones and empty places, whatever was done to
+// the list: children shown, hidden, moved, taken away or destroyed, as the list grows past the bits and
+// shrinks below them again.
+TEST_F(ScenePainterTest, ActiveChildrenAreDrawnInOrderAsAListGrowsPastItsBitsAndShrinks) {
+    Build(R"({"Camera": {"fieldOfView": 60}})");
+    const Ref<Object> parent = Build(R"({"position": [0, 0, 10]})", "parent");
+    // Where children taken from the list wait, drawn by nobody.
+    const Ref<Object> aside = Build(R"({"active": false})", "aside");
+    struct Child {
+        Ref<Object> object;
+        int id;
+    };
+    std::vector<Child> children;
+    int made = 0;
+    const auto add = [&](bool active) {
+        const int id = made++;
+        const Ref<Object> child = Build(fmt::format(
+            R"({{"active": {}, "SpriteRenderer": {{"size": [1, 1], "color": "#{:02x}{:02x}00"}}}})", active,
+            id % 256, id / 256));
+        child->GetComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::White()));
+        child->SetParent(parent, Keep::Local);
+        children.push_back({child, id});
+    };
+    const auto take = [&](std::size_t at, bool destroy) {
+        if (destroy) {
+            children[at].object->Destroy();
+            RunFrames();
+        } else {
+            // Leaves an empty place until the list is read.
+            children[at].object->SetParent(aside, Keep::Local);
+        }
+        children.erase(children.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    ScenePainter painter;
+    RandomGenerator dice(11);
+    for (int step = 0; step < 600; ++step) {
+        // Up to 90 children and down to 30, twice.
+        const std::size_t target = step % 300 < 150 ? 90 : 30;
+        if (children.size() < target) add(dice.Range(0, 4) != 0);
+        if (children.size() > target) take(dice.Range(0, static_cast<int>(children.size())), step % 2 == 0);
+        const std::size_t at = dice.Range(0, static_cast<int>(children.size()));
+        switch (dice.Range(0, 5)) {
+            case 0:
+            case 1: children[at].object->SetActive(!children[at].object->activeSelf()); break;
+            case 2: {
+                const int to = dice.Range(0, static_cast<int>(children.size()));
+                children[at].object->SetSiblingIndex(to);
+                const Child moved = children[at];
+                children.erase(children.begin() + static_cast<std::ptrdiff_t>(at));
+                children.insert(children.begin() + to, moved);
+                break;
+            }
+            case 3:
+                take(at, step % 3 == 0);
+                add(true);
+                break;
+            default:
+                if (step % 7 == 0) parent->SetActive(!parent->activeSelf());
+        }
+
+        std::vector<int> expected;
+        for (const auto& [child, id] : children) {
+            if (parent->activeSelf() && child->activeSelf()) expected.push_back(id);
+        }
+        const DrawList& list = painter.Paint();
+        std::vector<int> painted;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+            painted.push_back(list.Vertices()[i].color.r + list.Vertices()[i].color.g * 256);
+        ASSERT_EQ(painted, expected) << "step " << step << ", " << children.size() << " children";
+    }
+}
+
 } // namespace
 } // namespace halvek
