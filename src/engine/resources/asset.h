@@ -11,7 +11,7 @@ class Asset {
 public:
     Asset() = default;
     Asset(std::nullptr_t) {}
-    explicit Asset(std::string path) : _path(std::move(path)), _pending(!_path.empty()) {}
+    explicit Asset(std::string path) : _pending(!path.empty()), _path(std::move(path)) {}
     Asset(std::shared_ptr<T> loaded) : _loaded(std::move(loaded)) {}
 
     /// Empty for an asset that was given ready loaded.
@@ -46,9 +46,10 @@ public:
     explicit operator bool() const { return _pending || _loaded; }
 
 private:
-    std::string _path;
+    // What every draw reads comes first, where it more often shares a line with what its owner reads.
     mutable std::shared_ptr<T> _loaded;
     mutable bool _pending = false;
+    std::string _path;
 };
 
 /// The path, or null or "" for none. A scene or template that names a missing asset is in error.
