@@ -233,23 +233,34 @@ void GlDevice::PaintIntoTarget(const DrawList& list, int width, int height) {
 
 void GlDevice::Prepare(const Texture& texture) {
     Bind(texture, 0);
-    // Into each framebuffer that frames may be painted into, as the driver's code depends on its format. The
-    // frame's own buffers are filled afresh when it is painted.
-    DrawNothing();
+    DrawNothingInEach(1);
+    // Whole batches draw with a program for each number of textures, which would otherwise be built in the
+    // frame that first needs it, in the middle of play: each page readies the program for one texture more,
+    // with the page on each of its units.
+    if (_splitsBatches || _preparedPrograms == DrawList::kTexturesPerBatch) return;
+    const std::size_t textureCount = ++_preparedPrograms;
+    for (std::size_t unit = 1; unit < textureCount; ++unit) Bind(texture, unit);
+    DrawNothingInEach(textureCount);
+}
+
+// Into each framebuffer that frames may be painted into, as the driver's code depends on its format. The
+// frame's own buffers are filled afresh when it is painted.
+void GlDevice::DrawNothingInEach(std::size_t textureCount) {
+    DrawNothing(textureCount);
     if (_target) {
         _target->Bind();
-        DrawNothing();
+        DrawNothing(textureCount);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
-void GlDevice::DrawNothing() {
+void GlDevice::DrawNothing(std::size_t textureCount) {
     static constexpr Vertex kCorners[] = {
         {{-1.0f, -1.0f, 0.0f}}, {{1.0f, -1.0f, 0.0f}}, {{-1.0f, 1.0f, 0.0f}}};
     static constexpr std::uint32_t kIndices[] = {0, 1, 2};
     glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices, GL_STREAM_DRAW);
-    ProgramFor(1).Use(Matrix4(1.0f));
+    ProgramFor(textureCount).Use(Matrix4(1.0f));
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     DrawIndices(0, std::size(kIndices));

@@ -27,7 +27,7 @@ public:
 
     /// Copies the texture to the driver and draws with it once, covering no pixel: a driver may build the
     /// code that samples a kind of texture only when it first draws with one, which can take several frames'
-    /// time.
+    /// time. A device that draws whole batches also builds and draws with one more of its programs.
     void Prepare(const Texture& texture) override;
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
@@ -38,7 +38,10 @@ private:
     void PaintWhole(const DrawList& list, const DrawList::Batch& batch);
     void PaintSplit(const DrawList& list, const DrawList::Batch& batch);
     void Bind(const Texture& texture, std::size_t unit);
-    void DrawNothing();
+    /// Draws one triangle that covers no pixel with the program for that many textures, into the window's
+    /// framebuffer and into the picture's, if there is one.
+    void DrawNothingInEach(std::size_t textureCount);
+    void DrawNothing(std::size_t textureCount);
     const GlProgram& ProgramFor(std::size_t textureCount);
 
     bool _splitsBatches;
@@ -46,6 +49,9 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::array<std::optional<GlProgram>, DrawList::kTexturesPerBatch> _programs;
+    /// Up to how many textures the programs that `Prepare` has drawn with take. It draws with the one for a
+    /// single texture at every page.
+    std::size_t _preparedPrograms = 1;
     std::unique_ptr<OffscreenTarget> _target;
     /// Textures can outlive the context; by this they know whether their copy still exists.
     std::shared_ptr<const bool> _lifetime = std::make_shared<bool>();

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace halvek {
 namespace {
 
@@ -138,12 +140,23 @@ TEST_F(DrawingTest, ASecondCameraPaintsOnlyItsLayersAndItsViewport) {
     EXPECT_THAT(At(40, -1), IsColor(0, 255, 0));
 }
 
+// Prepared first, as the title prepares its pages, which readies every program on the way.
 TEST_F(DrawingTest, MoreTexturesThanOneCallTakesAllKeepTheirColour) {
-    for (int i = 0; i < 12; ++i) Square({i * 25 - 150, 0, 0}, PlainTexture(20 * i, 255, 0));
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 12; ++i) {
+        textures.push_back(PlainTexture(20 * i, 255, 0));
+        Square({i * 25 - 150, 0, 0}, textures.back());
+    }
     for (const auto batches : {GlDevice::Batches::Whole, GlDevice::Batches::SplitOnSoftware}) {
-        Service<GraphicsDevice>::Set(std::make_shared<OffscreenDevice>(batches));
-        Capture();
-        for (int i = 0; i < 12; ++i) EXPECT_THAT(At(i * 25 - 150), IsColor(20 * i, 255, 0));
+        for (const bool prepared : {false, true}) {
+            // Set before it starts, so that the last one's context is gone by then.
+            const auto device = std::make_shared<OffscreenDevice>(batches);
+            Service<GraphicsDevice>::Set(device);
+            if (prepared)
+                std::ranges::for_each(textures, [&](const auto& texture) { device->Prepare(*texture); });
+            Capture();
+            for (int i = 0; i < 12; ++i) EXPECT_THAT(At(i * 25 - 150), IsColor(20 * i, 255, 0));
+        }
     }
 }
 
