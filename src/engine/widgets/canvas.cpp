@@ -167,9 +167,13 @@ void Canvas::FitToCamera() {
     const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     const Vector2 size = pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
     const Transform& eye = _worldCamera->transform();
-    rect->SetSize(size);
-    rect->SetWorldScale(Vector3(2 * _worldCamera->orthographicSize / size.y));
-    rect->SetPosition(eye.position() + eye.forward() * _planeDistance);
+    const Vector3 scale(2 * _worldCamera->orthographicSize / size.y);
+    const Vector3 position = eye.position() + eye.forward() * _planeDistance;
+    // A fit that holds already is left alone: a change would make every widget below work its world
+    // placement out again, and every renderer that the painter draws after the canvas its matrix.
+    if (rect->Size() != size) rect->SetSize(size);
+    if (rect->worldScale() != scale) rect->SetWorldScale(scale);
+    if (rect->position() != position) rect->SetPosition(position);
 }
 
 Ref<Object> Canvas::HitTest(Vector2 screenPosition) const {

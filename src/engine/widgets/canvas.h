@@ -32,7 +32,7 @@ public:
     const Ref<Camera>& worldCamera() const { return _worldCamera; }
     void SetWorldCamera(Ref<Camera> camera);
 
-    /// Sizes, scales and places the rectangle to cover what the camera sees.
+    /// Sizes, scales and places the rectangle to cover what the camera sees, changing only what differs.
     void FitToCamera();
 
     /// The frontmost touchable object at a screen position.

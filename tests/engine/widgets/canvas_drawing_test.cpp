@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -146,6 +147,21 @@ TEST_F(CanvasDrawingTest, ASpriteOnTheCanvasFollowsTheFitThatTheCanvasMakesAsItD
             EXPECT_EQ(vertices[4 + corner].position, vertices[corner].position)
                 << move.x << ", corner " << corner;
     }
+}
+
+// A change of any transform makes every widget below it work its world placement out again.
+TEST_F(CanvasDrawingTest, ACanvasThatFitsItsCameraIsLeftAloneUntilTheCameraChanges) {
+    Show("{}");
+    painter.Paint();
+    const std::uint64_t fitted = Transform::ChangesSoFar();
+    painter.Paint();
+    EXPECT_EQ(Transform::ChangesSoFar(), fitted);
+
+    Camera& eye = *canvas->parent()->Find("Eye")->GetComponent<Camera>();
+    eye.orthographicSize *= 2.0f;
+    const float scale = canvas->transform().worldScale().y;
+    painter.Paint();
+    EXPECT_FLOAT_EQ(canvas->transform().worldScale().y, 2.0f * scale);
 }
 
 // A row of a clipped list is passed over once it lies wholly outside the list, give or take its overhang.
