@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "bench/game/gauges.h"
 #include "bench/game/scenario.h"
@@ -39,6 +40,11 @@ public:
         _game.player().Wait(kSettlingSeconds);
     }
 
+    struct Load {
+        int monsters = 0;
+        int bullets = 0;
+    };
+
     struct Cost {
         double medianMs = 0.0;
         double slowMs = 0.0;
@@ -46,38 +52,72 @@ public:
         double shotsASecond = 0.0;
     };
 
-    /// Of frames that each hold a fixed step and build a draw list; slow is the 99th percentile.
-    Cost Measure(int monsters, int bullets) {
-        for (int frame = 0; frame < kSettlingSeconds / Player::kFrameSeconds; ++frame)
-            RunFrame(monsters, bullets);
-
-        std::vector<double> times;
-        std::size_t drawCalls = 0;
-        _fired = 0;
-        while (times.size() < kFrames) {
-            const double before = Gauges::ThreadSeconds();
-            drawCalls = std::max(drawCalls, RunFrame(monsters, bullets).Batches().size());
-            times.push_back(1e3 * (Gauges::ThreadSeconds() - before));
+    /// Of frames that each hold a fixed step and build a draw list, at each load; slow is the 99th
+    /// percentile. The two loads take turns in blocks of frames, so that the machine's changes of speed,
+    /// which last seconds, fall on both alike, and each block follows a settling at its load.
+    std::array<Cost, 2> Measure(const std::array<Load, 2>& loads) {
+        std::array<Tally, 2> tallies;
+        for (int block = 0; block < kBlocks; ++block) {
+            for (std::size_t which = 0; which < loads.size(); ++which) {
+                const Load& load = loads[which];
+                const double settling = block == 0 && which == 0 ? kSettlingSeconds : kBlockSettlingSeconds;
+                for (int frame = 0; frame < settling / Player::kFrameSeconds; ++frame) RunFrame(load);
+                if (std::ssize(Waves().GetSpawnedMonsters()) != load.monsters ||
+                    std::ssize(Waves().GetSpawnedBullets()) > load.bullets)
+                    throw std::runtime_error("the crowd has not settled at its load");
+                Tally& tally = tallies[which];
+                const std::size_t firedBefore = _fired;
+                for (std::size_t frame = 0; frame < kFramesABlock; ++frame) {
+                    const double before = Gauges::ThreadSeconds();
+                    tally.drawCalls = std::max(tally.drawCalls, RunFrame(load).Batches().size());
+                    tally.times.push_back(1e3 * (Gauges::ThreadSeconds() - before));
+                }
+                tally.fired += _fired - firedBefore;
+            }
         }
-        std::ranges::sort(times);
-        return {times[kFrames / 2], times[kFrames * 99 / 100], static_cast<double>(drawCalls),
-                _fired / (kFrames * Player::kFrameSeconds)};
+        std::array<Cost, 2> costs;
+        for (std::size_t which = 0; which < costs.size(); ++which) {
+            std::vector<double>& times = tallies[which].times;
+            std::ranges::sort(times);
+            const std::size_t count = times.size();
+            costs[which] = {times[count / 2], times[count * 99 / 100],
+                            static_cast<double>(tallies[which].drawCalls),
+                            static_cast<double>(tallies[which].fired) / (count * Player::kFrameSeconds)};
+        }
+        return costs;
     }
 
 private:
     static constexpr double kSettlingSeconds = 3.0;
-    static constexpr std::size_t kFrames = 500;
+    /// Long enough for the monsters that a smaller load leaves out to have died and faded.
+    static constexpr double kBlockSettlingSeconds = 2.0;
+    static constexpr int kBlocks = 10;
+    static constexpr std::size_t kFramesABlock = 50;
+
+    struct Tally {
+        std::vector<double> times;
+        std::size_t drawCalls = 0;
+        std::size_t fired = 0;
+    };
 
     static WaveManager& Waves() { return GameController::instance()->WaveManager(); }
 
-    const DrawList& RunFrame(int monsters, int bullets) {
-        KeepMarching(monsters);
-        KeepShooting(bullets);
+    const DrawList& RunFrame(const Load& load) {
+        KeepMarching(load.monsters);
+        KeepShooting(load.bullets);
         _game.RunFrame();
         return _painter.Paint();
     }
 
     void KeepMarching(int count) {
+        // The monsters past the load, after a larger one, die without a drop; they count as marching until
+        // they are gone. Walked in a copy, as a death may leave the list.
+        if (std::ssize(Waves().GetSpawnedMonsters()) > count) {
+            const std::vector<Ref<GameMonster>> marching = Waves().GetSpawnedMonsters();
+            for (auto i = std::ssize(marching) - 1; i >= count; --i) {
+                if (marching[i] && !marching[i]->IsDown()) marching[i]->TryDestroy(true, false, false);
+            }
+        }
         for (auto i = std::ssize(Waves().GetSpawnedMonsters()); i < count; ++i) {
             const Ref<Object> kind =
                 SpawnExtension::GetMonsterPrefab(kCrowdKinds[i % std::size(kCrowdKinds)]);
@@ -110,8 +150,7 @@ private:
 };
 
 Scenario::Figures MeasureOnceAndTwice(CrowdedBattle& battle) {
-    const CrowdedBattle::Cost single = battle.Measure(200, 500);
-    const CrowdedBattle::Cost twice = battle.Measure(400, 1000);
+    const auto [single, twice] = battle.Measure({{{200, 500}, {400, 1000}}});
     return {{"median_ms", single.medianMs},       {"p99_ms", single.slowMs},
             {"draw_calls", single.drawCalls},     {"shots_a_second", single.shotsASecond},
             {"twice_median_ms", twice.medianMs},  {"twice_p99_ms", twice.slowMs},
