@@ -1,4 +1,5 @@
 #include "engine/pools/spawn_pool.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/slider.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_core.h"
@@ -78,6 +79,14 @@ TEST_F(HudTest, TheTankReadsItsShareOfHealthNoneOfAMaximumOfZeroAndNothingBelowE
 
     core->MaxHp().SetValue(0);
     EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
+}
+
+TEST_F(HudTest, EveryStageFadesInFromDarkTheFirstAfterTheTitleToo) {
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}})");
+    const Animator& fade = *At("Hud/Fade").GetComponent<Animator>();
+    GameScene::onReadyBackground.Call();
+    EXPECT_EQ(fade.currentState(), "UI_Screen_FadeOut");
+    EXPECT_EQ(fade.CurrentPose().alpha, 1.0f);
 }
 
 TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
