@@ -21,6 +21,9 @@ TEST_F(MonsterTest, BadDescriptorsAreSkippedAndTheRestStillAct) {
     RunSeconds(1.0);
     EXPECT_EQ(skipped.size(), 9u);
     EXPECT_THAT(skipped.front(), testing::HasSubstr("Castle"));
+    EXPECT_THAT(Errors::Take(),
+                testing::AllOf(testing::SizeIs(testing::Gt(1u)),
+                               testing::Each(testing::HasSubstr("row " + std::to_string(kBlob)))));
     EXPECT_EQ(monster.pattern(), nullptr);
     EXPECT_EQ(wall->hits.size(), 1u);
 }

@@ -139,8 +139,14 @@ TEST_F(RosterTest, EveryRowFightsDiesAndComesBackClean) {
         }
         ASSERT_FALSE(monster.isActiveAndEnabled());
         for (const auto& behaviour : row->Behaviours) {
-            EXPECT_THAT(seen, testing::Contains(SignOfBehaviour().at(ClassOf(*behaviour))));
-            behavioursUsed.insert(ClassOf(*behaviour));
+            const std::string& name = ClassOf(*behaviour);
+            if (!SignOfBehaviour().contains(name)) {
+                ADD_FAILURE() << "row " << id << ": " << name
+                              << " has no sign: say in SignOfBehaviour what a spectator sees it do";
+                continue;
+            }
+            EXPECT_THAT(seen, testing::Contains(SignOfBehaviour().at(name))) << id << ": " << name;
+            behavioursUsed.insert(name);
         }
         if (walks) {
             EXPECT_THAT(seen, testing::Contains("hit the tank"));
@@ -154,10 +160,10 @@ TEST_F(RosterTest, EveryRowFightsDiesAndComesBackClean) {
     }
     EXPECT_THAT(skipped, testing::IsEmpty());
     EXPECT_THAT(behavioursUsed, testing::UnorderedElementsAreArray(SignOfBehaviour().Keys()));
+    EXPECT_THAT(behavioursUsed, testing::UnorderedElementsAreArray(MonsterRuntimes::BehaviourClasses()));
 }
 
 TEST_F(RosterTest, EveryBossPlaysItsWholeScriptPhaseByPhase) {
-    constexpr std::size_t kActionClasses = 14;
     Sightings actionsUsed;
     for (const auto& [id, row] : Monster::Table()) {
         if (!row->Pattern || id % 100 != 21) continue;
@@ -186,7 +192,7 @@ TEST_F(RosterTest, EveryBossPlaysItsWholeScriptPhaseByPhase) {
         for (const auto& action : row->Actions) actionsUsed.insert(ClassOf(*action));
         ClearField();
     }
-    EXPECT_EQ(actionsUsed.size(), kActionClasses);
+    EXPECT_THAT(actionsUsed, testing::UnorderedElementsAreArray(MonsterRuntimes::ActionClasses()));
 }
 
 } // namespace
