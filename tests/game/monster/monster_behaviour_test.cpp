@@ -1,3 +1,4 @@
+#include "engine/resources/text_asset.h"
 #include "support/monster_fixture.h"
 
 namespace halvek {
@@ -26,6 +27,18 @@ TEST_F(MonsterTest, BadDescriptorsAreSkippedAndTheRestStillAct) {
                                testing::Each(testing::HasSubstr("row " + std::to_string(kBlob)))));
     EXPECT_EQ(monster.pattern(), nullptr);
     EXPECT_EQ(wall->hits.size(), 1u);
+}
+
+// A descriptor class left out of the registry makes the whole table unreadable, so the report must lead to
+// the row and the class.
+TEST_F(MonsterTest, ARowNamingAnUnknownClassIsReportedByItsId) {
+    Resources::Put("data/MonsterTable.json", R"([{"Id": 30000111, "Behaviours": [{"$type": "BombBehaviour"}]},
+        {"Id": 30099911, "Behaviours": [{"$type": "HopBehaviour"}]}])");
+    Resources::Unload<TextAsset>("MonsterTable.json");
+    Monster::Load();
+    EXPECT_TRUE(Monster::Table().empty());
+    EXPECT_THAT(Errors::Take(), testing::Contains(testing::AllOf(testing::HasSubstr("row 30099911"),
+                                                                 testing::HasSubstr("HopBehaviour"))));
 }
 
 TEST_F(MonsterTest, MeleeMissesOutsideItsConeAndHurriesWithItsCoolDown) {
