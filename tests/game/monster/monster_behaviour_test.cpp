@@ -1,4 +1,5 @@
 #include "engine/resources/text_asset.h"
+#include "game/monster/monster_effects.h"
 #include "support/monster_fixture.h"
 
 namespace halvek {
@@ -39,6 +40,14 @@ TEST_F(MonsterTest, ARowNamingAnUnknownClassIsReportedByItsId) {
     EXPECT_TRUE(Monster::Table().empty());
     EXPECT_THAT(Errors::Take(), testing::Contains(testing::AllOf(testing::HasSubstr("row 30099911"),
                                                                  testing::HasSubstr("HopBehaviour"))));
+}
+
+// Without its effect a behaviour still works, so nothing else shows that a list left it out.
+TEST_F(MonsterTest, AnEffectThatTheStageDidNotPoolIsReportedByName) {
+    const Ref<Object> place = Object::Create("Place");
+    EXPECT_FALSE(MonsterEffects::SpawnAt("Monster_Nowhere", place->transform(), RenderLayer::Mid));
+    EXPECT_FALSE(MonsterEffects::SpawnOn("", place->transform(), RenderLayer::Mid));
+    EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("\"Monster_Nowhere\"")));
 }
 
 TEST_F(MonsterTest, MeleeMissesOutsideItsConeAndHurriesWithItsCoolDown) {
