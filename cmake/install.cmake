@@ -40,3 +40,6 @@ install(CODE "
     set(scratch ${PROJECT_BINARY_DIR}/desktop)
     include(${PROJECT_SOURCE_DIR}/cmake/desktop_entry.cmake)
 ")
+
+# The installation is tested as a whole.
+add_dependencies(test_app desktop_icons)
