@@ -8,6 +8,10 @@ string(REPLACE "\\" "\\\\" quoted "${quoted}")
 string(REPLACE "%" "%%" quoted "${quoted}")
 set(exec "\"${quoted}\"")
 
-configure_file(${template} ${scratch}/${name}.desktop @ONLY)
+# Installs to different places may run at once, as the tests' do.
+string(SHA1 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(entry ${scratch}/${destination}/${name}.desktop)
+configure_file(${template} ${entry} @ONLY)
 cmake_path(APPEND CMAKE_INSTALL_PREFIX ${CMAKE_INSTALL_DATADIR} applications OUTPUT_VARIABLE applications)
-file(INSTALL ${scratch}/${name}.desktop DESTINATION ${applications})
+file(INSTALL ${entry} DESTINATION ${applications})
+file(REMOVE_RECURSE ${scratch}/${destination})

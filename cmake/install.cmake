@@ -40,6 +40,5 @@ install(CODE "
     set(scratch ${PROJECT_BINARY_DIR}/desktop)
     include(${PROJECT_SOURCE_DIR}/cmake/desktop_entry.cmake)
 ")
-
-# The installation is tested as a whole.
-add_dependencies(test_app desktop_icons)
+# Whatever builds the game can install it.
+add_dependencies(halvek desktop_icons)
