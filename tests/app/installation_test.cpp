@@ -23,7 +23,8 @@ constexpr const char* kPlayScript = R"(
     trap 'exit 1' TERM INT
     Xvfb -displayfd 3 -screen 0 800x700x24 -br -nolisten tcp 3>display 2>/dev/null & server=$!
     until [ -s display ]; do kill -0 $server || exit 1; sleep 0.1; done
-    export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+    # A sanitized game would list the system libraries' leaks that it has been told to overlook.
+    export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LSAN_OPTIONS=print_suppressions=0
     "$1" --data-dir data 2>game.err & game=$!
     # A game that cannot start shows an error box, which would wait for someone to close it.
     tries=0
