@@ -6,12 +6,12 @@ include(GNUInstallDirs)
 set(HALVEK_DESKTOP_NAME halvek)
 set(HALVEK_ICON_SIZES 32 48 64 128 256)
 set(HALVEK_ICON_ART App/Icon)
-# Not share/halvek: under the prefix ~/.local that is the player's own data folder, whose settings.json is
-# theirs.
+# Not share/halvek: under the prefix ~/.local that is the player's data folder, and its settings.json theirs.
 set(HALVEK_CONTENT_DIR games/halvek)
 
 # The program finds its content from where it lies, so the installed tree can be moved as a whole.
-file(RELATIVE_PATH content_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/${HALVEK_CONTENT_DIR})
+file(RELATIVE_PATH content_from_program ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/${HALVEK_CONTENT_DIR})
 target_compile_definitions(app PRIVATE HALVEK_INSTALLED_CONTENT="${content_from_program}")
 
 set(icons ${PROJECT_BINARY_DIR}/icons)
@@ -23,8 +23,8 @@ file(GLOB_RECURSE palettes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*pale
 add_custom_command(OUTPUT ${icon_files} COMMENT "Drawing the desktop icons" VERBATIM
                    DEPENDS bake ${PROJECT_SOURCE_DIR}/content/art/${HALVEK_ICON_ART}.svg
                            ${PROJECT_SOURCE_DIR}/content/art/style.css ${palettes}
-                   COMMAND bake icons ${PROJECT_SOURCE_DIR}/content ${HALVEK_ICON_ART} ${HALVEK_DESKTOP_NAME} ${icons}
-                           --sizes ${HALVEK_ICON_SIZES})
+                   COMMAND bake icons ${PROJECT_SOURCE_DIR}/content ${HALVEK_ICON_ART} ${HALVEK_DESKTOP_NAME}
+                           ${icons} --sizes ${HALVEK_ICON_SIZES})
 add_custom_target(desktop_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS halvek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
