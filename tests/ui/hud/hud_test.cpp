@@ -1,4 +1,5 @@
 #include "engine/pools/spawn_pool.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/slider.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_core.h"
@@ -12,6 +13,8 @@
 #include "support/main_screen_test.h"
 #include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
+
+#include <set>
 
 namespace halvek {
 
@@ -108,6 +111,20 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
             EXPECT_EQ(TextAt("Hit"), std::to_string(damage)) << damage;
         }
     }
+}
+
+// Hits in a run, on one monster or on neighbours in a crowd, would otherwise pile their numbers into one
+// clump.
+TEST_F(HudTest, NumbersShownOneAfterAnotherTakeTheirLanesInTurn) {
+    Show(R"({"A": {"base": "Screens/Hud/DamageMonster"}, "B": {"base": "Screens/Hud/DamageMonster"},
+             "C": {"base": "Screens/Hud/DamageMonster"}, "D": {"base": "Screens/Hud/DamageMonster"}})");
+    std::vector<std::string> lanes;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        At(name).GetComponent<IDamageLabel>()->Initialize(-21587990.0f, {});
+        lanes.push_back(At(name).GetComponent<Animator>()->currentState());
+    }
+    EXPECT_EQ(std::set<std::string>(lanes.begin(), lanes.begin() + 3).size(), 3u);
+    EXPECT_EQ(lanes[3], lanes[0]);
 }
 
 /// The play scene with its damage numbers.
