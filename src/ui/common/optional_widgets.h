@@ -6,7 +6,6 @@
 #include "foundation/util/game_object_extensions.h"
 #include "framework/localization/string_localizer.h"
 #include "ui/common/ui_currency.h"
-#include "ui/common/ui_price_tint.h"
 
 /// Filling in widgets that a layout is free to leave out: an empty handle is nothing to do.
 namespace halvek::Show {
@@ -39,11 +38,10 @@ void If(const Ref<T>& widget, bool shown) {
     if (widget) widget->object().SetActive(shown);
 }
 
-/// A price of nothing gives way to `freeMark`, if there is one. A tint beside the widget follows the balance.
+/// A price of nothing gives way to `freeMark`, if there is one.
 inline void Price(const Ref<UICurrency>& widget, const Ref<Object>& freeMark, CurrencyAmount price) {
     const bool isFree = freeMark && price.isEmpty();
     Amount(widget, price);
-    if (const auto tint = widget ? widget->GetComponent<UIPriceTint>() : nullptr) tint->SetPrice(price);
     If(widget, !isFree);
     If(freeMark, isFree);
 }

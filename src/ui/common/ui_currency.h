@@ -10,7 +10,8 @@ class Label;
 class RectTransform;
 class Slider;
 
-/// A currency's icon and an amount of it.
+/// A currency's icon and an amount of it. A price tint beside it (`UIPriceTint`) follows every amount it
+/// shows.
 class UICurrency : public Component {
 public:
     static void Describe(Fields<UICurrency>& fields);
