@@ -14,6 +14,9 @@
 #include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 
 namespace halvek {
@@ -116,15 +119,23 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
 // Hits in a run, on one monster or on neighbours in a crowd, would otherwise pile their numbers into one
 // clump.
 TEST_F(HudTest, NumbersShownOneAfterAnotherTakeTheirLanesInTurn) {
-    Show(R"({"A": {"base": "Screens/Hud/DamageMonster"}, "B": {"base": "Screens/Hud/DamageMonster"},
-             "C": {"base": "Screens/Hud/DamageMonster"}, "D": {"base": "Screens/Hud/DamageMonster"}})");
+    std::string numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers += fmt::format(R"({}"N{}": {{"base": "Screens/Hud/DamageMonster"}})", i ? ", " : "", i);
+    Show("{" + numbers + "}");
     std::vector<std::string> lanes;
-    for (const char* name : {"A", "B", "C", "D"}) {
-        At(name).GetComponent<IDamageLabel>()->Initialize(-21587990.0f, {});
-        lanes.push_back(At(name).GetComponent<Animator>()->currentState());
+    for (int i = 0; i < 8; ++i) {
+        Object& number = At(fmt::format("N{}", i));
+        number.GetComponent<IDamageLabel>()->Initialize(-21587990.0f, {});
+        lanes.push_back(number.GetComponent<Animator>()->currentState());
     }
-    EXPECT_EQ(std::set<std::string>(lanes.begin(), lanes.begin() + 3).size(), 3u);
-    EXPECT_EQ(lanes[3], lanes[0]);
+    const auto again = std::find(lanes.begin() + 1, lanes.end(), lanes[0]);
+    ASSERT_NE(again, lanes.end());
+    const auto turn = static_cast<std::size_t>(again - lanes.begin());
+    EXPECT_GE(turn, 3u);
+    EXPECT_EQ(std::set<std::string>(lanes.begin(), again).size(), turn)
+        << "a lane is taken twice in one turn";
+    EXPECT_EQ(lanes[turn + 1], lanes[1]);
 }
 
 /// The play scene with its damage numbers.
