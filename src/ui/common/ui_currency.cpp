@@ -18,7 +18,8 @@ void UICurrency::SetAmount(CURRENCY argCurrency, std::int64_t argAmount) {
     if (!m_txtAmount) return;
     m_txtAmount->SetText(Format("{0:n0}", argAmount));
     if (m_bResizeText) FitToText();
-    if (const Ref<UIPriceTint> tint = GetComponent<UIPriceTint>()) tint->SetPrice({argCurrency, argAmount});
+    if (const Ref<UIPriceTint> tint = m_txtAmount->GetComponent<UIPriceTint>())
+        tint->SetPrice({argCurrency, argAmount});
 }
 
 void UICurrency::FitToText() {

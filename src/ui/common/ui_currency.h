@@ -10,8 +10,7 @@ class Label;
 class RectTransform;
 class Slider;
 
-/// A currency's icon and an amount of it. A price tint beside it (`UIPriceTint`) follows every amount it
-/// shows.
+/// A currency's icon and an amount of it. A price tint on its amount text (`UIPriceTint`) follows every amount.
 class UICurrency : public Component {
 public:
     static void Describe(Fields<UICurrency>& fields);

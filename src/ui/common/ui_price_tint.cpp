@@ -6,12 +6,12 @@
 namespace halvek {
 
 void UIPriceTint::Describe(Fields<UIPriceTint>& fields) {
-    HALVEK_FIELDS(fields, m_txtPrice, m_colorShort);
+    HALVEK_FIELDS(fields, m_colorShort);
 }
 
 void UIPriceTint::OnCreate() {
-    if (!m_txtPrice) m_txtPrice = GetComponent<Label>();
-    if (m_txtPrice) _colorEnough = m_txtPrice->color();
+    _text = GetComponent<Label>();
+    if (_text) _colorEnough = _text->color();
 }
 
 namespace {
@@ -41,9 +41,9 @@ void UIPriceTint::Unobserve() {
 }
 
 void UIPriceTint::Apply() {
-    if (!m_txtPrice) return;
+    if (!_text) return;
     const bool shortOf = _observing && !UserManager::HasEnoughPrice(_price, false);
-    m_txtPrice->SetColor(shortOf ? m_colorShort : _colorEnough);
+    _text->SetColor(shortOf ? m_colorShort : _colorEnough);
 }
 
 } // namespace halvek

@@ -7,8 +7,8 @@ namespace halvek {
 
 class Label;
 
-/// Reddens a price while the player's balance falls short of it. The button under the price stays as it is,
-/// since a tap on it is what brings up the message that says what is missing.
+/// Reddens the price text on its object while the player's balance falls short of it. The button under the
+/// price stays as it is, since a tap on it is what brings up the message that says what is missing.
 class UIPriceTint : public Component {
 public:
     static void Describe(Fields<UIPriceTint>& fields);
@@ -25,7 +25,7 @@ private:
     void OnBalance(const ObEncLong&) { Apply(); }
     void Apply();
 
-    Ref<Label> m_txtPrice;
+    Ref<Label> _text;
     Color m_colorShort{0.93f, 0.18f, 0.15f};
     Color _colorEnough;
     CurrencyAmount _price;
