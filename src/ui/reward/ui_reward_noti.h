@@ -47,7 +47,7 @@ private:
     void OnUnitHeroConversionReward(const std::vector<CurrencyAmount>& money);
 
     Ref<Label> m_txtTitle;
-    float m_fTopOverWindow = 27.0f;
+    float m_fTopOverWindow = 6.0f;
     float m_fTopOverField = 116.0f;
     Subscriptions _subscriptions;
 };
