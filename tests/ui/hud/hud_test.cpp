@@ -86,6 +86,14 @@ TEST_F(HudTest, TheTankReadsItsShareOfHealthNoneOfAMaximumOfZeroAndNothingBelowE
     EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
 }
 
+TEST_F(HudTest, EveryStageFadesInFromDarkTheFirstAfterTheTitleToo) {
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}})");
+    const Animator& fade = *At("Hud/Fade").GetComponent<Animator>();
+    GameScene::onReadyBackground.Call();
+    EXPECT_EQ(fade.currentState(), "UI_Screen_FadeOut");
+    EXPECT_EQ(fade.CurrentPose().alpha, 1.0f);
+}
+
 TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     Show(R"({"Toasts": {"base": "Screens/Hud/Toasts"}})");
     for (const int points : {0, 1}) {
