@@ -225,7 +225,8 @@ std::uint64_t DigestOf(const DrawList& list) {
 }
 
 /// Kept out of line, so that a counter of instructions can be told to count this call alone.
-[[gnu::noinline]] const DrawList& PlayCountedCrowdFrame(CrowdedBattle& battle, const CrowdedBattle::Load& load) {
+[[gnu::noinline]] const DrawList& PlayCountedCrowdFrame(CrowdedBattle& battle,
+                                                        const CrowdedBattle::Load& load) {
     return battle.RunFrame(load);
 }
 
