@@ -107,13 +107,22 @@ TEST_F(GiftBoxTest, NothingIsPaidToAnotherPlayerOrBeforeTheSaveHasLoaded) {
     EXPECT_THAT(paidGifts, IsEmpty());
 }
 
-TEST_F(GiftBoxTest, AFloodOfMailsAttachmentsOrTextIsCutShort) {
-    for (int id = 100; id < 400; ++id) AddMail(id, -1);
-    document.Find("MAIL_ID_100")->Set("m_lstAttachments", Json::Array(500, Json::Members()));
-    document.Find("MAIL_ID_101")->Set("m_szBody", std::string(20'000, 'a'));
+TEST_F(GiftBoxTest, EveryListedMailIsReadHoweverManyAndLargeTheyAre) {
+    for (int id = 100; id < 250; ++id) AddMail(id, -10, {{"m_iExpireHours", 1}});
+    for (int id = 250; id < 400; ++id) AddMail(id, -1);
+    document.Find("MAIL_ID_250")
+        ->Set("m_lstAttachments", Json::Array(500, Json::Members{{"m_szKey", "250"}}));
+    document.Find("MAIL_ID_251")->Set("m_szBody", std::string(20'000, 'a'));
+    document.Set("COUPON_ID_LONG", GiftRecord("long", {{"m_szName", std::string(20'000, 'a')}}));
     LaunchWith(document);
-    EXPECT_EQ(ListedMails().front(), 102);
-    EXPECT_LE(ListedMails().size(), 100u);
+    ASSERT_EQ(ListedMails().size(), 150u);
+    EXPECT_EQ(FirebaseMailBox::GetMailData(250)->m_lstAttachments.size(), 500u);
+    EXPECT_TRUE(FirebaseMailBox::GetMailData(251));
+
+    OutlastThrottle();
+    FirebaseCouponBox::RequestCouponReward("LONG");
+    RunFrames(2);
+    EXPECT_THAT(paidGifts, ElementsAre("long"));
 }
 
 TEST_F(GiftBoxTest, NewMailIsFoundByItselfAndAFailedFetchKeepsTheList) {

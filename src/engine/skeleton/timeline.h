@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@ namespace halvek {
 
 class Skeleton;
 
-enum class TimelineKind {
-    Translate,
+/// What a timeline animates. Compact skeleton files store these numbers, so they never change.
+enum class TimelineKind : std::uint8_t {
+    Translate = 1,
     Rotate,
     Scale,
     Color,

@@ -27,6 +27,23 @@ constexpr std::uint64_t DATE_TICKS_MASK = (std::uint64_t{1} << DATE_KIND_SHIFT) 
 /// Many references to one node could blow a few bytes up into a huge value, so copying is rationed.
 constexpr std::size_t COPIES_PER_STORED_BYTE = 64;
 
+/// The format spells class names in the remoting grammar, where a nested class is "Outer+Inner".
+std::string StoredClassName(const TypeInfo& type) {
+    std::string name = type.name;
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+        name.replace(at, 2, "+");
+    return name;
+}
+
+/// The name of the class in the source. Records saved before nested classes took the published form hold
+/// that name already ("Team::Member"), and load as they did.
+std::string ClassNameInCode(const std::string& storedName) {
+    std::string name = storedName;
+    for (auto at = name.find('+'); at != std::string::npos; at = name.find('+', at + 2))
+        name.replace(at, 1, "::");
+    return name;
+}
+
 template <class T>
 T& As(AnyValue value) {
     return *static_cast<T*>(value.address);
@@ -112,7 +129,7 @@ private:
             Fail(record.type->name + " has no description");
 
         const ObjectId id = NewId();
-        ClassInfo info{record.type->name, {}};
+        ClassInfo info{StoredClassName(*record.type), {}};
         std::vector<Value> members;
         record.type->ForEachField(record.address, [&](std::string_view name, AnyValue field) {
             info.memberNames.emplace_back(name);
@@ -210,7 +227,7 @@ private:
                 break;
             case Kind::List: LoadList(value, stored); break;
             case Kind::Map: LoadMap(value, stored); break;
-            case Kind::Record: LoadRecord(value, InstanceOf(type.name, stored)); break;
+            case Kind::Record: LoadRecord(value, RecordOf(type, stored)); break;
             case Kind::Shared: LoadShared(value, stored); break;
             case Kind::Custom: LoadCustom(value, stored); break;
             default: Fail(type.name + " cannot be loaded");
@@ -271,7 +288,7 @@ private:
 
         const TypeInfo* type = &declared;
         if (declared.kind == Kind::Record) {
-            const std::string& name = Get<Instance>(stored).info->name;
+            const std::string name = ClassNameInCode(Get<Instance>(stored).info->name);
             if (name != declared.name) type = Types::Find(name);
             if (!type || !type->IsA(declared)) Fail(name + " is not a " + declared.name);
         }
@@ -363,6 +380,13 @@ private:
     const Instance& InstanceOf(const std::string& className, const Value& stored) const {
         const Instance& instance = Get<Instance>(stored);
         if (instance.info->name != className) Fail(instance.info->name + " is not a " + className);
+        return instance;
+    }
+
+    const Instance& RecordOf(const TypeInfo& type, const Value& stored) const {
+        const Instance& instance = Get<Instance>(stored);
+        if (ClassNameInCode(instance.info->name) != type.name)
+            Fail(instance.info->name + " is not a " + type.name);
         return instance;
     }
 

@@ -35,15 +35,19 @@ public:
         arrayCallbacks = onChanged = onChanged.Without(callbackFunc);
     }
 
+    /// The snapshot is renewed only by a walk that dropped someone: a nested walk that dropped nobody leaves
+    /// the outer walk its place in the list.
     void OnChanged() {
+        bool dropped = false;
         for (std::size_t i = 0; i < arrayCallbacks.elements().size(); ++i) {
             const List snapshot = arrayCallbacks;
             const Observer& observer = snapshot.elements()[i];
             if (TryCallback(observer)) continue;
             onChanged = onChanged.Without(observer);
+            dropped = true;
             Warn("Removed from observer list. Target = '{0}', Method = '{1}'", observer);
         }
-        arrayCallbacks = onChanged;
+        if (dropped) arrayCallbacks = onChanged;
     }
 
 protected:

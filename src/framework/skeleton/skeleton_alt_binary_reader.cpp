@@ -106,8 +106,8 @@ std::unique_ptr<Timeline> ReadKeylessTimeline(BinaryReader& s) {
 
 /// None for a tag that the format does not know.
 std::unique_ptr<Timeline> ReadTimeline(BinaryReader& s, const SkeletonData& data) {
-    using enum CompactSkeleton::Keys;
-    switch (CompactSkeleton::Keys{s.Read<std::uint8_t>()}) {
+    using enum TimelineKind;
+    switch (TimelineKind{s.Read<std::uint8_t>()}) {
         case Translate: return ReadBoneTimeline<TranslateTimeline>(s, data);
         case Rotate: return ReadBoneTimeline<RotateTimeline>(s, data);
         case Scale: return ReadBoneTimeline<ScaleTimeline>(s, data);

@@ -39,8 +39,8 @@ void WriteAttachment(BinaryWriter& s, const Attachment& attachment) {
     WriteTint(s, region.color);
 }
 
-void WriteBoneKeys(BinaryWriter& s, CompactSkeleton::Keys tag, const Timeline& timeline) {
-    WriteCode(s, tag);
+void WriteBoneKeys(BinaryWriter& s, const Timeline& timeline) {
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.target);
     WriteVarint(s, timeline.FrameCount());
     for (float value : timeline.frames) s.Write(value);
@@ -50,7 +50,7 @@ void WriteBoneKeys(BinaryWriter& s, CompactSkeleton::Keys tag, const Timeline& t
 }
 
 void WriteColorKeys(BinaryWriter& s, const Timeline& timeline) {
-    WriteCode(s, CompactSkeleton::Keys::Color);
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.target);
     WriteVarint(s, timeline.FrameCount());
     for (int frame = 0; frame < timeline.FrameCount(); ++frame) {
@@ -65,7 +65,7 @@ void WriteAttachmentKeys(BinaryWriter& s, const AttachmentTimeline& timeline) {
     for (const std::string& name : timeline.attachmentNames) {
         if (std::ranges::find(names, name) == names.end()) names.push_back(name);
     }
-    WriteCode(s, CompactSkeleton::Keys::Attachment);
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.target);
     WriteVarint(s, timeline.FrameCount());
     WriteVarint(s, names.size());
@@ -77,7 +77,7 @@ void WriteAttachmentKeys(BinaryWriter& s, const AttachmentTimeline& timeline) {
 }
 
 void WriteEventKeys(BinaryWriter& s, const EventTimeline& timeline) {
-    WriteCode(s, CompactSkeleton::Keys::Event);
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.FrameCount());
     for (int frame = 0; frame < timeline.FrameCount(); ++frame) {
         s.Write(timeline.TimeOf(frame));
@@ -86,7 +86,7 @@ void WriteEventKeys(BinaryWriter& s, const EventTimeline& timeline) {
 }
 
 void WriteDrawOrderKeys(BinaryWriter& s, const DrawOrderTimeline& timeline, size_t slotCount) {
-    WriteCode(s, CompactSkeleton::Keys::DrawOrder);
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.FrameCount());
     for (int frame = 0; frame < timeline.FrameCount(); ++frame) {
         s.Write(timeline.TimeOf(frame));
@@ -97,26 +97,25 @@ void WriteDrawOrderKeys(BinaryWriter& s, const DrawOrderTimeline& timeline, size
     }
 }
 
-void WriteKeyCountOnly(BinaryWriter& s, CompactSkeleton::Keys tag, const Timeline& timeline) {
-    WriteCode(s, tag);
+void WriteKeyCountOnly(BinaryWriter& s, const Timeline& timeline) {
+    WriteCode(s, timeline.Kind());
     WriteVarint(s, timeline.FrameCount());
 }
 
 void WriteTimeline(BinaryWriter& s, const SkeletonData& data, const Timeline& timeline) {
-    using CompactSkeleton::Keys;
     switch (timeline.Kind()) {
-        case TimelineKind::Translate: return WriteBoneKeys(s, Keys::Translate, timeline);
-        case TimelineKind::Rotate: return WriteBoneKeys(s, Keys::Rotate, timeline);
-        case TimelineKind::Scale: return WriteBoneKeys(s, Keys::Scale, timeline);
-        case TimelineKind::FlipX: return WriteBoneKeys(s, Keys::FlipX, timeline);
+        case TimelineKind::Translate:
+        case TimelineKind::Rotate:
+        case TimelineKind::Scale:
+        case TimelineKind::FlipX: return WriteBoneKeys(s, timeline);
         case TimelineKind::Color: return WriteColorKeys(s, timeline);
         case TimelineKind::Attachment:
             return WriteAttachmentKeys(s, static_cast<const AttachmentTimeline&>(timeline));
         case TimelineKind::Event: return WriteEventKeys(s, static_cast<const EventTimeline&>(timeline));
         case TimelineKind::DrawOrder:
             return WriteDrawOrderKeys(s, static_cast<const DrawOrderTimeline&>(timeline), data.slots.size());
-        case TimelineKind::Deform: return WriteKeyCountOnly(s, Keys::Deform, timeline);
-        case TimelineKind::FlipY: return WriteKeyCountOnly(s, Keys::FlipY, timeline);
+        case TimelineKind::Deform:
+        case TimelineKind::FlipY: return WriteKeyCountOnly(s, timeline);
     }
 }
 

@@ -68,7 +68,11 @@ Ref<Object> ResourceManager::LoadCached(TemplateCache& cache, const std::string&
 }
 
 Routine ResourceManager::ProcessLoadCharacterFrontModel(ModelRequest& arg) {
-    if (_characterFrontModelCache.TryGetValue(arg.Id, arg.Result)) co_return;
+    // A miss must leave alone a model that the request was handed: the load then keeps it, and it is cached.
+    if (std::shared_ptr<SkeletonDataAsset> cached; _characterFrontModelCache.TryGetValue(arg.Id, cached)) {
+        arg.Result = std::move(cached);
+        co_return;
+    }
     arg.pathFormat = pathCharacterFrontModel;
     co_yield arg.CoLoad();
     if (arg.Result) _characterFrontModelCache.Set(arg.Id, arg.Result);

@@ -69,14 +69,12 @@ public:
 
 private:
     static constexpr auto PREFS_KEY_NOTICE = "PREFS_KEY_NOTICE";
-    /// In bytes. A record's text is laid out within one frame, so a longer one counts as unreadable.
-    static constexpr std::size_t kLongestRecord = 8 << 10;
 
     template <class T>
     static std::shared_ptr<T> ReadRecord(const std::string& key, std::shared_ptr<T> defaultValue,
                                          auto decode) {
         const std::string text = GetString(key);
-        if (text.empty() || text.size() > kLongestRecord) return defaultValue;
+        if (text.empty()) return defaultValue;
         try {
             if (auto record = JsonHelper::DeserializeObject<std::shared_ptr<T>>(decode(text))) return record;
         } catch (const std::exception& error) {

@@ -27,6 +27,9 @@ public:
 
 protected:
     virtual void ProcessAttachment(const IAttachment* /*attachment*/) {}
+    /// The id of the mail whose attachments are being paid, so that a subclass can tell one receipt from the
+    /// next; 0 outside a receipt.
+    static int receivingMailID() { return s_iReceivingMailID; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -43,6 +46,7 @@ private:
     static std::unique_ptr<SavedList<int>> s_mailSaves;
     static inline MailList s_cloudMailList;
     static inline EventEx::Type<const IAttachment*> s_recvAttachment;
+    static inline int s_iReceivingMailID = 0;
 };
 
 } // namespace halvek

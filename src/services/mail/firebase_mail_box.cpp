@@ -86,7 +86,7 @@ void FirebaseMailBox::OnConfigFetched(bool success) {
 
 FirebaseMailBox::Mail FirebaseMailBox::ReadMail(int id) {
     Mail mail = FirebaseConfig::GetValue<FirebaseMailData>(KEY_MAIL_ID_PREFIX + std::to_string(id));
-    if (mail && mail->ID() == id && mail->m_lstAttachments.size() <= kMostAttachments) return mail;
+    if (mail && mail->ID() == id) return mail;
     Debug::LogErrorFormat("Mail {0} has no usable record", id);
     return nullptr;
 }

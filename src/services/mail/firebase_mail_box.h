@@ -17,8 +17,6 @@ public:
     static constexpr auto KEY_MAIL_ID_LIST = "MAIL_ID_LIST";
     static constexpr auto KEY_MAIL_ID_PREFIX = "MAIL_ID_";
     static constexpr char DELIMETER_MAIL_ID_LIST = ',';
-    /// A record with more counts as unreadable: showing or paying it would stall the game.
-    static constexpr std::size_t kMostAttachments = 24;
 
     /// The list is null when nothing new is known.
     static inline EventEx::Type<const MailList*> onFirebaseMailList;

@@ -93,9 +93,7 @@ void UIIngame::OnStageStopped() {
 }
 
 void UIIngame::OnBackgroundReady() {
-    // The clearing starts from dark, which would be a flash after a stage that ended without a fade.
-    if (m_aniFadeScreen && m_aniFadeScreen->currentState() == kFadeToDark)
-        m_aniFadeScreen->Play(kFadeToClear);
+    if (m_aniFadeScreen) m_aniFadeScreen->Play(kFadeToClear);
 }
 
 void UIIngame::OnWaveStarted(const WaveManager& waves) {
@@ -105,7 +103,6 @@ void UIIngame::OnWaveStarted(const WaveManager& waves) {
     if (!spawn) return;
     m_fNextWaveTime = spawn->NextWaveTime;
     const bool timed = m_fNextWaveTime > 0.0f;
-    ComponentExtensions::SafeSetActive(m_txtNextWaveRemainTime, timed);
     SetNextWaveGauge(timed ? m_fNextWaveTime : 0.0f, timed ? m_fNextWaveTime : 1.0f);
 }
 

@@ -1,30 +1,23 @@
 #pragma once
 
 #include "ui/dashboard/ui_dashboard_mode.h"
+#include "ui/mission/ui_mission_list.h"
 
 namespace halvek {
 
-class ChildMaker;
+class UIAchievementItem;
+struct HalvekAchievement;
+
+extern template class UIMissionList<UIDashboardMode, HalvekAchievement, UIAchievementItem>;
 
 /// The dashboard screen that lists every achievement.
-class UIAchievement : public UIDashboardMode {
+class UIAchievement : public UIMissionList<UIDashboardMode, HalvekAchievement, UIAchievementItem> {
 public:
     static void Describe(Fields<UIAchievement>& fields);
 
     DASHBOARD_MODE mode() const override { return DASHBOARD_MODE::ACHIEVEMENT; }
 
-    /// Builds the rows anew.
-    void Initialize();
     void OnClickRewardAll();
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
-
-    Ref<Object> m_objItemRoot;
-    Ref<Object> m_prefabItem;
-    Ref<ChildMaker> m_makerItem;
 };
 
 } // namespace halvek

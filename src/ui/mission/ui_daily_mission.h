@@ -1,27 +1,21 @@
 #pragma once
 
 #include "ui/framework/ui_popup_global.h"
+#include "ui/mission/ui_mission_list.h"
 
 namespace halvek {
 
-class ChildMaker;
+class UIDailyMission;
+class UIDailyMissionItem;
+struct HalvekDailyMission;
+
+extern template class UIMissionList<UIPopupGlobal<UIDailyMission>, HalvekDailyMission, UIDailyMissionItem>;
 
 /// The popup that lists every daily mission.
-class UIDailyMission : public UIPopupGlobal<UIDailyMission> {
+class UIDailyMission
+    : public UIMissionList<UIPopupGlobal<UIDailyMission>, HalvekDailyMission, UIDailyMissionItem> {
 public:
     static void Describe(Fields<UIDailyMission>& fields);
-
-    /// Builds the rows anew.
-    void Initialize();
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
-
-    Ref<Object> m_objItemRoot;
-    Ref<Object> m_prefabItem;
-    Ref<ChildMaker> m_makerItem;
 };
 
 } // namespace halvek

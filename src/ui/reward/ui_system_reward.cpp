@@ -46,7 +46,7 @@ void UISystemReward::OnCouponRewarded(std::shared_ptr<HalvekInCoupon> coupon) {
 void UISystemReward::OnReceivedMail(std::shared_ptr<FirebaseMailData> mail) {
     if (!mail) return;
     SetTitle(mail->title());
-    Show(MailManager::GetCurrencyAmounts(mail), MailManager::GetUnitAmounts(mail));
+    Show(MailManager::GetCurrencyAmounts(mail), MailManager::GetReceivedUnitAmounts(mail));
 }
 
 void UISystemReward::OnBuySuccess(std::shared_ptr<HalvekShop> product) {

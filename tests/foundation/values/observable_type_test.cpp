@@ -75,6 +75,17 @@ TEST_F(ObservableTest, AnObserverMaySetTheValueAgain) {
     EXPECT_EQ(value.PreValue(), 6);
 }
 
+TEST_F(ObservableTest, ANestedWalkThatDropsNobodyLeavesTheOuterWalkItsPlace) {
+    bool broken = true;
+    a.then = [&] {
+        if (std::exchange(broken, false)) throw std::runtime_error("broken once");
+    };
+    b.then = [&] { value.SetValue(100); };
+    EXPECT_EQ(CalledByNextChange(), "ababcc");
+    EXPECT_EQ(CalledByNextChange(), "bbcc");
+    EXPECT_THAT(Errors::Take(), testing::SizeIs(1));
+}
+
 TEST_F(ObservableTest, ReadingItsFieldsNotifies) {
     JsonReader().Read(value, Json::Parse(R"({"curValue": 9})"));
     EXPECT_EQ(value.Value(), 9);

@@ -93,6 +93,17 @@ TEST_F(GameControllerTest, AnAssetThatWasLoadedLatelyIsThereAtOnce) {
     EXPECT_FALSE(G::ResourceManager().GetCharacterBackModel(1));
 }
 
+TEST_F(GameControllerTest, AFrontModelRequestKeepsTheModelItWasHandedAndCachesIt) {
+    constexpr int kNoSuchCharacter = 1;
+    const auto handed = G::ResourceManager().GetCharacterBackModel(kScout);
+    ASSERT_TRUE(handed);
+    ResourceManager::ModelRequest request(kNoSuchCharacter, handed);
+    controller->StartRoutine(G::ResourceManager().ProcessLoadCharacterFrontModel(request));
+    RunFrames(2);
+    EXPECT_EQ(request.Result, handed);
+    EXPECT_EQ(G::ResourceManager().GetCharacterFrontModel(kNoSuchCharacter), handed);
+}
+
 TEST_F(GameControllerTest, AConditionKeepsTheLongerTimeAndItsValueOutlastsIt) {
     ConditionItem<CharacterCondition> haste;
     haste.Set(2, 1);

@@ -1,3 +1,5 @@
+#include "foundation/prefs/base64.h"
+#include "foundation/prefs/encrypt_prefs.h"
 #include "game/data/profile_fixture.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/tables/halvek_evolve_price.h"
@@ -238,6 +240,31 @@ TEST_F(Teams, SoldiersStayDistinctWhenARelaunchRepeatsTheSeed) {
     Random::Seed(5);
     EXPECT_NE(GiveSoldier(2)->uniqueID(), before->uniqueID());
     EXPECT_THAT(before->uniqueID(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST_F(Teams, ATeamIsStoredUnderThePublishedNamesAndOneStoredBeforeStillLoadsWhole) {
+    // As the game stored its battle team when it wrote a member's class as "Team::Member".
+    const std::string storedBefore =
+        "AAEAAAD/////AQAAAAAAAAAMDAAAAAZIYWx2ZWsFAQAAAARUZWFtAgAAAAxtX3N6VGVhbU5hbWUMbV9hcnJNZW1iZXJzAgIM"
+        "AAAACQIAAAAJAwAAAAYCAAAABk5vcm1hbBADAAAABgAAAAkEAAAACgoJCAAAAAoKBQQAAAAMVGVhbTo6TWVtYmVyAgAAAA1t"
+        "X2luc3RhbmNlS2V5CHBvc2l0aW9uAgIMAAAACQUAAAAJBwAAAAUFAAAAD1VuaXRJbnN0YW5jZUtleQIAAAAIdW5pcXVlSUQL"
+        "Y2hhcmFjdGVySUQCAAgMAAAACQYAAAD/vZgABgYAAAAkOTEwYTJkZWMtODkwMi00Y2MxLWFmYmEtOGRhMTY1OGVlYzY3BQcA"
+        "AAAHVmVjdG9yMwMAAAABeAF5AXoAAAALCwsMAAAAAADwwAAAAAAAAAAAAQgAAAAEAAAACQkAAAAJCwAAAAEJAAAABQAAAAkK"
+        "AAAAD+WYAAYKAAAAAAELAAAABwAAAIjBycAAAAAAAAAAAAs=";
+    EncryptPrefs::SetString("CLOUD_TEAM_NORMAL", storedBefore);
+    Launch();
+    EXPECT_EQ(ToJson(UserManager::teamNormal()).Dump(),
+              R"({"m_szTeamName":"Normal","m_arrMembers":[{"m_instanceKey":{"uniqueID":)"
+              R"("910a2dec-8902-4cc1-afba-8da1658eec67","characterID":10010111},"position":[-7.5,0.0,0.0]},)"
+              R"(null,null,{"m_instanceKey":{"uniqueID":"","characterID":10020111},)"
+              R"("position":[-6.3048744,0.0,0.0]},null,null]})");
+
+    UserManager::SaveTeam();
+    const auto stored = Base64::TryDecode(EncryptPrefs::GetString("CLOUD_TEAM_NORMAL", ""));
+    ASSERT_TRUE(stored);
+    const std::string text(stored->begin(), stored->end());
+    EXPECT_THAT(text, testing::HasSubstr("Team+Member"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("Team::Member")));
 }
 
 } // namespace

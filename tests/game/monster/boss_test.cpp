@@ -54,6 +54,18 @@ TEST_F(BossTest, AStunCancelsTheItemAndRollsItsGrowthBack) {
     EXPECT_EQ(ItemOf(boss), 2);
 }
 
+TEST_F(BossTest, ScaleStepsRunOnceAndTheLastScaleStays) {
+    const GameMonster& boss = SpawnBossWith(
+        R"("$type": "SimpleScaleAction", "Patterns": [{"Duration": 1, "Scale": 2}, {"Duration": 0.5, "Scale": 1}])",
+        3);
+    RunSeconds(1.0);
+    EXPECT_NEAR(boss.Scale(), 2.0f, 0.05f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(boss.Scale(), 1.0f, 0.05f);
+    RunSeconds(0.6);
+    EXPECT_NEAR(boss.Scale(), 1.0f, 0.01f) << "the steps do not start again";
+}
+
 TEST_F(BossTest, AMoveToWhereItStandsStaysThere) {
     const GameMonster& boss = SpawnBossWith(
         R"("$type": "SimpleMoveAction", "Patterns": [{"PositionRange": [[0, 0, 30]], "Duration": 0.5},

@@ -1,4 +1,8 @@
 #include "engine/pools/spawn_pool.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/pointer.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_core.h"
@@ -10,6 +14,7 @@
 #include "game/stage/stage_fixture.h"
 #include "game/stage/stage_hooks.h"
 #include "support/main_screen_test.h"
+#include "ui/dashboard/ui_dashboard_menu.h"
 #include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
 
@@ -80,6 +85,14 @@ TEST_F(HudTest, TheTankReadsItsShareOfHealthNoneOfAMaximumOfZeroAndNothingBelowE
     EXPECT_EQ(TextAt("Numbers/Ratio"), "(0%)");
 }
 
+TEST_F(HudTest, EveryStageFadesInFromDarkTheFirstAfterTheTitleToo) {
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}})");
+    const Animator& fade = *At("Hud/Fade").GetComponent<Animator>();
+    GameScene::onReadyBackground.Call();
+    EXPECT_EQ(fade.currentState(), "UI_Screen_FadeOut");
+    EXPECT_EQ(fade.CurrentPose().alpha, 1.0f);
+}
+
 TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     Show(R"({"Toasts": {"base": "Screens/Hud/Toasts"}})");
     for (const int points : {0, 1}) {
@@ -89,6 +102,31 @@ TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     }
     RunSeconds(3.1);
     EXPECT_FALSE(IsShown("Pay"));
+}
+
+// A new entry of the side menu is made by copying one; however many there are, each can be reached and none
+// lies over a button of the HUD.
+TEST_F(HudTest, TheSideMenuKeepsClearOfTheHudWhateverItsLength) {
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}, "Dashboard": {"base": "Screens/Dashboard/Dashboard"}})");
+    At("Menu").GetComponent<UIDashboardMenu>()->ShowMenu(true);
+    const auto touches = [](const Object& target) {
+        const Ref<Object> hit =
+            Pointer::HitTest(Pointer::ScreenCenter(*target.GetComponent<RectTransform>()));
+        return hit && hit->IsUnder(target);
+    };
+    for (const int added : {0, 1, 4}) {
+        SCOPED_TRACE(added);
+        for (int i = 0; i < added; ++i) Instantiate(At("Strip/Help"), At("Side/Strip"));
+        RunSeconds(1.0);
+        for (const Ref<Button>& button : At("Hud").GetComponentsInChildren<Button>()) {
+            EXPECT_TRUE(touches(button->object())) << button->object().name();
+        }
+        for (const Object& entry : At("Side/Strip").children()) {
+            At("Side").GetComponent<ScrollView>()->Reveal(*entry.GetComponent<RectTransform>());
+            RunFrames();
+            EXPECT_TRUE(touches(entry)) << entry.name();
+        }
+    }
 }
 
 // A battle deals a handful of damages over and over; each must keep its own text, a zero too, and so must

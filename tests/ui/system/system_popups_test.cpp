@@ -2,8 +2,10 @@
 #include "game/battle/game_controller.h"
 #include "game/meta/dungeon/dungeon_manager.h"
 #include "game/meta/jump/jump_manager.h"
+#include "game/meta/mail/mail_manager.h"
 #include "services/config/firebase_config.h"
 #include "support/screen_test.h"
+#include "ui/reward/ui_system_reward.h"
 #include "ui/system/ui_system_notice.h"
 #include "ui/system/ui_system_popup.h"
 #include "ui/video/ui_button_rv.h"
@@ -42,6 +44,26 @@ TEST_F(SystemPopup, EveryRefusalOpensItWithATranslatedMessageOfItsOwn) {
     expect(DungeonManager::onNotEnoughEntryCount, "entries");
     expect(UIButtonRV::onVideoUnavailable, "right now.\nPlease");
     expect(GameController::onCheckResultState, "next battle");
+}
+
+TEST_F(SystemPopup, AMailsRewardListsTheSoldiersThatCameNotThoseItNamed) {
+    constexpr int recruit = 10010111;
+    const auto popup = Show<UISystemReward>("Screens/Reward/Popup");
+    Spawn<MailManager>();
+    UserManager::AddUnit(recruit, MailManager::kMostHeldSoldiers - 1 - UserManager::unitInstanceCount(),
+                         false);
+    const auto mail = std::make_shared<FirebaseMailData>();
+    mail->m_iID = 1;
+    mail->m_lstAttachments = {{"GEM", "5"}, {"UNIT_10010111", "100"}, {"UNIT_10010111", "3"}};
+    MailManager::RequestRecvMail(mail);
+    RunFrames();
+
+    ASSERT_TRUE(popup->isOpend());
+    const Ref<Object> items = popup->object().FindDescendant("Items");
+    ASSERT_EQ(items->children().size(), 2u);
+    EXPECT_EQ(
+        items->children()[1].FindDescendant("Unit")->FindDescendant("Value")->GetComponent<Label>()->text(),
+        "x1");
 }
 
 /// Serves a notice board whose every fetch succeeds.

@@ -77,16 +77,11 @@ struct UnitGenerator::State {
     ObInt s_iSpeedUpRemainSec;
 };
 
-std::unique_ptr<UnitGenerator::State> UnitGenerator::s_state;
-
-UnitGenerator::State& UnitGenerator::state() {
-    if (!s_state) throw std::logic_error("summoning is used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<UnitGenerator::State> UnitGenerator::state{
+    "summoning is used before SavedValues::Create"};
 
 void UnitGenerator::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 bool UnitGenerator::isInitialized() {

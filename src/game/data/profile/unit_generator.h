@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/component.h"
+#include "foundation/util/manager_state.h"
 #include "framework/cloud/cloud_daily_observable_value.h"
 #include "game/data/types/option.h"
 #include "game/data/units/unit_instance.h"
@@ -94,7 +95,7 @@ private:
     static constexpr float kNever = std::numeric_limits<float>::max();
 
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnStart() override;
     void Update() override { UpdateUnitGen(); }
@@ -118,8 +119,6 @@ private:
     void UpdateAutoChest();
     void UpdateAutoSummon();
     void UpdateAutoMerge();
-
-    static std::unique_ptr<State> s_state;
 
     float m_fAutoSummonCooltime = kNever;
     float m_fAutoMergeCooltime = kNever;

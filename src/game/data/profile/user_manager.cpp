@@ -27,16 +27,11 @@ void DropNullEntries(UserManager::ById<T>& records) {
 
 } // namespace
 
-std::unique_ptr<UserManager::State> UserManager::s_state;
-
-UserManager::State& UserManager::state() {
-    if (!s_state) throw std::logic_error("the profile is used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<UserManager::State> UserManager::state{
+    "the profile is used before SavedValues::Create"};
 
 void UserManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 void UserManager::LoadTables() {
@@ -57,7 +52,7 @@ void UserManager::LoadTables() {
 }
 
 bool UserManager::isLoadCompleted() {
-    return s_state && s_state->isLoadCompleted;
+    return state.isCreated() && state().isLoadCompleted;
 }
 
 void UserManager::OnAwake() {
@@ -82,7 +77,7 @@ void UserManager::Update() {
 void UserManager::OnQuit() {
     OptionList::onOption.Delete(&OnOption);
     CloudManager::onLoadComplete.Delete(&OnLoadComplete);
-    if (!s_state) return;
+    if (!state.isCreated()) return;
     state().s_stageElementIndex.observer().DelObserver(&OnStageElementIndex);
     Unsubscribe();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/manager_state.h"
 #include "framework/core/mono_singleton.h"
 #include "game/data/profile/hero_upgrade_indicator.h"
 #include "game/data/profile/shop_record.h"
@@ -282,7 +283,7 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnAwake() override;
     void OnStart() override;
@@ -330,8 +331,6 @@ private:
     static void UpdateShopRecord();
     static void UpdateSeasonTicket();
     static void UpdateSeasonTicket(DateTime now);
-
-    static std::unique_ptr<State> s_state;
 };
 
 } // namespace halvek

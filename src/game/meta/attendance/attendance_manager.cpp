@@ -26,16 +26,11 @@ struct AttendanceManager::State {
                                       std::make_shared<Days>()};
 };
 
-std::unique_ptr<AttendanceManager::State> AttendanceManager::s_state;
-
-AttendanceManager::State& AttendanceManager::state() {
-    if (!s_state) throw std::logic_error("attendance is used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<AttendanceManager::State> AttendanceManager::state{
+    "attendance is used before SavedValues::Create"};
 
 void AttendanceManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObEncInt& AttendanceManager::lastAttendDay() {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
 #include "foundation/events/event_ex.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/attendance/halvek_attendance.h"
 
@@ -36,7 +37,7 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnStart() override;
     void OnDestroy() override;
@@ -44,8 +45,6 @@ private:
     void OnLoadComplete() { Initialize(); }
     void OnLocalDayPassed() { Initialize(); }
     void Initialize();
-
-    static std::unique_ptr<State> s_state;
 
     DateTime m_dateInitialized;
 };

@@ -14,16 +14,10 @@ struct TouchChest::State {
     ObEncBool s_bReadyChest;
 };
 
-std::unique_ptr<TouchChest::State> TouchChest::s_state;
-
-TouchChest::State& TouchChest::state() {
-    if (!s_state) throw std::logic_error("the chest is used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<TouchChest::State> TouchChest::state{"the chest is used before SavedValues::Create"};
 
 void TouchChest::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObEncBool& TouchChest::isReadyChest() {

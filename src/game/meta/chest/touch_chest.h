@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/events/event_ex.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/data/types/currency.h"
 
@@ -25,13 +26,11 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnStart() override;
     void OnDestroy() override;
     void OnStartGame();
-
-    static std::unique_ptr<State> s_state;
 
     Ref<IntervalProcessor> m_updater;
 };

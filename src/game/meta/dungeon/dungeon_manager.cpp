@@ -26,16 +26,11 @@ struct DungeonManager::State {
     Drops s_lstDungeonDrops;
 };
 
-std::unique_ptr<DungeonManager::State> DungeonManager::s_state;
-
-DungeonManager::State& DungeonManager::state() {
-    if (!s_state) throw std::logic_error("dungeons are used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<DungeonManager::State> DungeonManager::state{
+    "dungeons are used before SavedValues::Create"};
 
 void DungeonManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObBool& DungeonManager::isDungeonOpen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/dungeon/dungeon_record.h"
 #include "game/meta/dungeon/halvek_dungeon_list.h"
@@ -63,7 +64,7 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnCreate() override;
     void Update() override;
@@ -74,8 +75,6 @@ private:
     static void OnKeyCount(const ObEncInt&) { UpdateEnterableDungeon(); }
     static void OnDungeonRecord(DungeonRecord&) { UpdateEnterableDungeon(); }
     static void CountEntries(int dungeonId, int entries);
-
-    static std::unique_ptr<State> s_state;
 };
 
 } // namespace halvek

@@ -47,16 +47,11 @@ struct ExploreManager::State {
     ObInt s_iAdExploreRemainTime;
 };
 
-std::unique_ptr<ExploreManager::State> ExploreManager::s_state;
-
-ExploreManager::State& ExploreManager::state() {
-    if (!s_state) throw std::logic_error("exploration is used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<ExploreManager::State> ExploreManager::state{
+    "exploration is used before SavedValues::Create"};
 
 void ExploreManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObEncBool& ExploreManager::isOpened() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/explore/explore_result.h"
 
@@ -47,7 +48,7 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnCreate() override;
     void Update() override;
@@ -58,8 +59,6 @@ private:
     static void UpdateTicket();
     static void UpdateAdExplore();
     static Result GetResult(int index);
-
-    static std::unique_ptr<State> s_state;
 };
 
 } // namespace halvek

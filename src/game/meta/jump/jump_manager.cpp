@@ -23,16 +23,10 @@ struct JumpManager::State {
     ObEncBool s_bJumpOpened;
 };
 
-std::unique_ptr<JumpManager::State> JumpManager::s_state;
-
-JumpManager::State& JumpManager::state() {
-    if (!s_state) throw std::logic_error("jumps are used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<JumpManager::State> JumpManager::state{"jumps are used before SavedValues::Create"};
 
 void JumpManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObEncInt& JumpManager::jumpTicket() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/data/types/option.h"
 
@@ -29,7 +30,7 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnCreate() override;
     void Update() override;
@@ -42,8 +43,6 @@ private:
     void ApplyOptions();
     void ApplyJumpOpened() const;
     static void UpdateJumpTicket();
-
-    static std::unique_ptr<State> s_state;
 
     bool m_bInitialized = false;
     int m_iPlayerLevel = 0;

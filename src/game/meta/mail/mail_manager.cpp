@@ -67,10 +67,30 @@ std::vector<UnitAmount> MailManager::GetUnitAmounts(const std::shared_ptr<const 
     return AmountsIn(mail.get(), &GetUnitAmount);
 }
 
+std::vector<UnitAmount> MailManager::GetReceivedUnitAmounts(const std::shared_ptr<const IMailData>& mail) {
+    if (!mail || mail->ID() != s_iReceivedMailID) return {};
+    return s_lstReceivedUnits;
+}
+
 void MailManager::ProcessAttachment(const IAttachment* attachment) {
+    if (receivingMailID() != s_iReceivedMailID) {
+        s_iReceivedMailID = receivingMailID();
+        s_lstReceivedUnits.clear();
+    }
     UserManager::AddMoney(GetCurrencyAmount(attachment), kMailReason);
-    if (UserManager::unitInstanceCount() >= kMostHeldSoldiers) return;
-    onUnitReceived.BatchCall(UserManager::AddUnit(GetUnitAmount(attachment), false));
+    const UnitAmount soldiers = UpToTheCap(GetUnitAmount(attachment));
+    const auto made = UserManager::AddUnit(soldiers, false);
+    RecordReceived({soldiers.characterID(), static_cast<int>(made.size())});
+    onUnitReceived.BatchCall(made);
+}
+
+UnitAmount MailManager::UpToTheCap(UnitAmount soldiers) {
+    const int room = std::max(kMostHeldSoldiers - UserManager::unitInstanceCount(), 0);
+    return {soldiers.characterID(), std::min(soldiers.amount(), room)};
+}
+
+void MailManager::RecordReceived(UnitAmount soldiers) {
+    if (!soldiers.isEmpty()) s_lstReceivedUnits.push_back(soldiers);
 }
 
 } // namespace halvek

@@ -13,7 +13,8 @@ class MailManager : public FirebaseCloudMailBox {
 public:
     /// Each soldier is made and saved by itself, so a larger count would stall the game.
     static constexpr int kMostSoldiers = 100;
-    /// Mail overfills the room, but not without end. Play alone never comes near this many.
+    /// Mail overfills the room, but not without end: it gives soldiers up to this many held, and none beyond.
+    /// Play alone never comes near this many.
     static constexpr int kMostHeldSoldiers = 200;
 
     static inline EventEx::Type<std::shared_ptr<IUnitInstance>> onUnitReceived;
@@ -25,9 +26,19 @@ public:
     /// Without the empty ones.
     static std::vector<CurrencyAmount> GetCurrencyAmounts(const std::shared_ptr<const IMailData>& mail);
     static std::vector<UnitAmount> GetUnitAmounts(const std::shared_ptr<const IMailData>& mail);
+    /// The soldiers that the mail received last gave, which the cap can make fewer than it names; empty for
+    /// any other mail.
+    static std::vector<UnitAmount> GetReceivedUnitAmounts(const std::shared_ptr<const IMailData>& mail);
 
 protected:
     void ProcessAttachment(const IAttachment* attachment) override;
+
+private:
+    static UnitAmount UpToTheCap(UnitAmount soldiers);
+    static void RecordReceived(UnitAmount soldiers);
+
+    static inline int s_iReceivedMailID = 0;
+    static inline std::vector<UnitAmount> s_lstReceivedUnits;
 };
 
 } // namespace halvek

@@ -3,16 +3,11 @@
 
 namespace halvek {
 
-std::unique_ptr<MissionManager::State> MissionManager::s_state;
-
-MissionManager::State& MissionManager::state() {
-    if (!s_state) throw std::logic_error("missions are used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<MissionManager::State> MissionManager::state{
+    "missions are used before SavedValues::Create"};
 
 void MissionManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 const MissionManager::Saves<DailyMissionSave>& MissionManager::dailyMissionSaves() {

@@ -2,6 +2,7 @@
 
 #include "foundation/events/observed_value.h"
 #include "foundation/events/subscriptions.h"
+#include "foundation/util/manager_state.h"
 #include "game/data/types/stage_results.h"
 #include "game/meta/mission/achievement_save.h"
 #include "game/meta/mission/daily_mission_save.h"
@@ -112,7 +113,7 @@ private:
     using RecordGetter = std::shared_ptr<Record> (*)(const Row&, bool);
 
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnStart() override;
     void Update() override;
@@ -159,8 +160,6 @@ private:
     static void SetUnitCollectionEvolve(int argCharID, int argEvolve);
     static void SetMilestoneProgress(int characterId, UnitCollectionType type, int progress);
     static void UpdateUnitCollectionSaves();
-
-    static std::unique_ptr<State> s_state;
 
     bool m_bInitialized = false;
     Subscriptions _subscriptions;

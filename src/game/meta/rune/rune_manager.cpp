@@ -40,16 +40,10 @@ struct RuneManager::State {
     ObBool s_bUpgradable;
 };
 
-std::unique_ptr<RuneManager::State> RuneManager::s_state;
-
-RuneManager::State& RuneManager::state() {
-    if (!s_state) throw std::logic_error("runes are used before SavedValues::Create");
-    return *s_state;
-}
+constinit ManagerState<RuneManager::State> RuneManager::state{"runes are used before SavedValues::Create"};
 
 void RuneManager::CreateSavedValues() {
-    s_state.reset();
-    s_state = std::make_unique<State>();
+    state.Create();
 }
 
 ObBool& RuneManager::runeUpgradable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/rune/rune_record.h"
 
@@ -38,15 +39,13 @@ public:
 
 private:
     struct State;
-    static State& state();
+    static ManagerState<State> state;
 
     void OnStart() override;
     void OnDestroy() override;
 
     static void OnLoadComplete();
     static void OnChangedMoney(const ObEncLong&) { UpdateUpgradable(); }
-
-    static std::unique_ptr<State> s_state;
 };
 
 } // namespace halvek

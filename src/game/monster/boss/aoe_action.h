@@ -10,7 +10,8 @@ struct AoeAction : MonsterAction {
     std::vector<std::string> GetParticleResources() const override;
 
     std::vector<std::string> Targets;
-    /// Not read: a strike deals no damage, and only makes the party faint.
+    /// Part of the data, which the strikes ignore: they deal no damage, and only make the party faint when
+    /// the boss has attack power.
     float Damage = 0.0f;
     float Width = 0.0f;
     float HitDelay = 0.0f;

@@ -1,8 +1,64 @@
 #pragma once
 
+#include "engine/time/time.h"
 #include "game/monster/boss/monster_action_behaviour.h"
+#include "game/monster/descriptor_values.h"
 
 namespace halvek {
+
+/// Whether an action's steps start again after the last.
+enum class StepRun { Once, Cycle };
+
+/// An action that takes the boss through its `Patterns` one after another, each step lasting its `Duration`.
+/// A run that does not cycle keeps what its last step reached.
+template <class Desc, StepRun Run>
+class TimedStepActionBehaviour : public MonsterActionBehaviour {
+public:
+    using Step = typename decltype(Desc::Patterns)::value_type;
+
+    TimedStepActionBehaviour(GameMonster& monster, const Desc& desc)
+        : MonsterActionBehaviour(monster), _desc(desc) {
+        RequireData(!desc.Patterns.empty(), "no Patterns");
+    }
+
+    void OnExecute() override {
+        _idx = 0;
+        StartNextStep();
+    }
+
+    void OnUpdate() override {
+        if (!_durationTimer.Active()) {
+            if (Run == StepRun::Once && _idx == _desc.Patterns.size()) return;
+            StartNextStep();
+        }
+        Approach(StepShare());
+    }
+
+protected:
+    /// The step has just begun, and its timer runs.
+    virtual void CalcTarget(const Step& step) = 0;
+    /// Covers `share` of what is left to the step's target, so as to arrive as the step's time ends.
+    virtual void Approach(float /*share*/) {}
+
+    const Desc& _desc;
+
+private:
+    void StartNextStep() {
+        if (_idx == _desc.Patterns.size()) _idx = 0;
+        const Step& step = _desc.Patterns[_idx++];
+        _durationTimer.Start(step.Duration);
+        CalcTarget(step);
+    }
+
+    float StepShare() const {
+        const float remaining = _durationTimer.RemainTime();
+        return remaining > Time::fixedDeltaTime() ? Time::fixedDeltaTime() / remaining : 1.0f;
+    }
+
+    /// The next step.
+    std::size_t _idx = 0;
+    ActiveTimer _durationTimer{TimerUpdateType::FixedUpdate};
+};
 
 struct SimpleMovePattern {
     static void Describe(Fields<SimpleMovePattern>& fields) {
@@ -12,7 +68,7 @@ struct SimpleMovePattern {
     /// A point, or two corners to draw one between.
     std::vector<Vector3> PositionRange;
     bool Relative = false;
-    /// Not read.
+    /// Part of the data; the game does not act on it.
     bool AlignRandomPlayer = false;
     float Duration = 0.0f;
 };
@@ -24,19 +80,14 @@ struct SimpleMoveAction : MonsterAction {
 };
 
 /// Moves the boss from point to point, round and round for as long as the item lasts.
-class SimpleMoveActionBehaviour : public MonsterActionBehaviour {
+class SimpleMoveActionBehaviour : public TimedStepActionBehaviour<SimpleMoveAction, StepRun::Cycle> {
 public:
     SimpleMoveActionBehaviour(GameMonster& monster, const SimpleMoveAction& desc);
 
-    void OnExecute() override;
-    void OnUpdate() override;
-
 private:
-    void CalcTargetPos();
+    void CalcTarget(const SimpleMovePattern& step) override;
+    void Approach(float share) override;
 
-    const SimpleMoveAction& _desc;
-    std::size_t _idx = 0;
-    ActiveTimer _durationTimer{TimerUpdateType::FixedUpdate};
     Vector3 _targetPos;
 };
 
@@ -55,21 +106,16 @@ struct SimpleScaleAction : MonsterAction {
 };
 
 /// Grows and shrinks the boss, which keeps the last size.
-class SimpleScaleActionBehaviour : public MonsterActionBehaviour {
+class SimpleScaleActionBehaviour : public TimedStepActionBehaviour<SimpleScaleAction, StepRun::Once> {
 public:
-    SimpleScaleActionBehaviour(GameMonster& monster, const SimpleScaleAction& desc);
+    using TimedStepActionBehaviour::TimedStepActionBehaviour;
 
-    void OnExecute() override;
-    void OnUpdate() override;
     void OnStop() override;
 
 private:
-    void CalcTargetScale();
+    void CalcTarget(const SimpleScalePattern& step) override { _targetScale = step.Scale; }
+    void Approach(float share) override;
 
-    const SimpleScaleAction& _desc;
-    /// The next step.
-    std::size_t _idx = 0;
-    ActiveTimer _durationTimer{TimerUpdateType::FixedUpdate};
     float _targetScale = 1.0f;
 };
 
@@ -88,21 +134,15 @@ struct SimpleAlphaAction : MonsterAction {
 };
 
 /// Fades the boss out and in, and it keeps the last opacity.
-class SimpleAlphaActionBehaviour : public MonsterActionBehaviour {
+class SimpleAlphaActionBehaviour : public TimedStepActionBehaviour<SimpleAlphaAction, StepRun::Once> {
 public:
-    SimpleAlphaActionBehaviour(GameMonster& monster, const SimpleAlphaAction& desc);
+    using TimedStepActionBehaviour::TimedStepActionBehaviour;
 
-    void OnExecute() override;
-    void OnUpdate() override;
     void OnStop() override;
 
 private:
-    void CalcTargetAlpha();
-
-    const SimpleAlphaAction& _desc;
-    /// The next step.
-    std::size_t _idx = 0;
-    ActiveTimer _durationTimer{TimerUpdateType::FixedUpdate};
+    /// The animator fades the boss through the step by itself.
+    void CalcTarget(const SimpleAlphaPattern& step) override;
 };
 
 } // namespace halvek

@@ -50,11 +50,31 @@ TEST_F(GiftsTest, AMailPaysAndListsOnlyTheAttachmentsThatMakeSense) {
     EXPECT_EQ(Gold(), 1400);
     EXPECT_EQ(soldiers.count(), 3);
     EXPECT_EQ(UserManager::unitInstanceCount(), soldiersBefore + 3);
+    EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::ElementsAre(UnitAmount{kRecruitId, 3}));
+}
 
-    mail->m_iID = 2;
-    mail->m_lstAttachments.assign(24, {"UNIT_10010111", "100"});
+TEST_F(GiftsTest, AMailGivesSoldiersOnlyUpToTheCapAndTellsWhatItGave) {
+    Spawn<MailManager>();
+    UserManager::AddUnit(kRecruitId, MailManager::kMostHeldSoldiers - 1 - UserManager::unitInstanceCount(),
+                         false);
+    const auto mail = std::make_shared<FirebaseMailData>();
+    mail->m_iID = 1;
+    mail->m_lstAttachments = {{"UNIT_10010111", "100"}, {"GOLD", "5"}, {"UNIT_10010111", "3"}};
+    const auto later = std::make_shared<FirebaseMailData>(*mail);
+    later->m_iID = 2;
+
+    EventLog soldiers(MailManager::onUnitReceived);
     MailManager::RequestRecvMail(mail);
-    EXPECT_EQ(soldiers.count(), 3 + MailManager::kMostHeldSoldiers);
+    EXPECT_EQ(UserManager::unitInstanceCount(), MailManager::kMostHeldSoldiers);
+    EXPECT_EQ(soldiers.count(), 1);
+    EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::ElementsAre(UnitAmount{kRecruitId, 1}));
+
+    MailManager::RequestRecvMail(later);
+    EXPECT_EQ(UserManager::unitInstanceCount(), MailManager::kMostHeldSoldiers);
+    EXPECT_EQ(Gold(), 10) << "the rest of a mail is still paid";
+    EXPECT_THAT(MailManager::GetReceivedUnitAmounts(later), testing::IsEmpty());
+    EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::IsEmpty())
+        << "it tells of the last mail only";
 }
 
 TEST_F(GiftsTest, ACodeMustFitAPatternOrAFixedWord) {
