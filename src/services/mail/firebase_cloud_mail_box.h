@@ -1,11 +1,9 @@
 #pragma once
 
+#include "foundation/util/manager_state.h"
 #include "services/mail/firebase_mail_box.h"
 
 namespace halvek {
-
-template <class T>
-class SavedList;
 
 /// The player's mails: those on the server that are meant for them and that they have not received yet.
 /// A subclass says what an attachment gives.
@@ -37,13 +35,15 @@ protected:
     void Update() override;
 
 private:
+    struct State;
+    static ManagerState<State> state;
+
     void OnLoadComplete();
     void OnFirebaseMailList(const MailList* newMails);
 
     static bool IsReceivable(const FirebaseMailData& mail);
     static bool ProcessRecvMail(const Mail& mail);
 
-    static std::unique_ptr<SavedList<int>> s_mailSaves;
     static inline MailList s_cloudMailList;
     static inline EventEx::Type<const IAttachment*> s_recvAttachment;
     static inline int s_iReceivingMailID = 0;

@@ -18,6 +18,11 @@
 #include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
 namespace halvek {
 
 namespace {
@@ -146,6 +151,28 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
             EXPECT_EQ(TextAt("Hit"), std::to_string(damage)) << damage;
         }
     }
+}
+
+// Hits in a run, on one monster or on neighbours in a crowd, would otherwise pile their numbers into one
+// clump.
+TEST_F(HudTest, NumbersShownOneAfterAnotherTakeTheirLanesInTurn) {
+    std::string numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers += fmt::format(R"({}"N{}": {{"base": "Screens/Hud/DamageMonster"}})", i ? ", " : "", i);
+    Show("{" + numbers + "}");
+    std::vector<std::string> lanes;
+    for (int i = 0; i < 8; ++i) {
+        Object& number = At(fmt::format("N{}", i));
+        number.GetComponent<IDamageLabel>()->Initialize(-21587990.0f, {});
+        lanes.push_back(number.GetComponent<Animator>()->currentState());
+    }
+    const auto again = std::find(lanes.begin() + 1, lanes.end(), lanes[0]);
+    ASSERT_NE(again, lanes.end());
+    const auto turn = static_cast<std::size_t>(again - lanes.begin());
+    EXPECT_GE(turn, 3u);
+    EXPECT_EQ(std::set<std::string>(lanes.begin(), again).size(), turn)
+        << "a lane is taken twice in one turn";
+    EXPECT_EQ(lanes[turn + 1], lanes[1]);
 }
 
 /// The play scene with its damage numbers.
