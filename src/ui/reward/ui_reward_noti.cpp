@@ -59,6 +59,10 @@ void UIRewardNoti::OnStart() {
                        {this, &UIRewardNoti::OnUnitHeroConversionReward});
 }
 
+void UIRewardNoti::Update() {
+    if (isOpend()) PlaceRoot();
+}
+
 void UIRewardNoti::OnDestroy() {
     UINotiBase::OnDestroy();
     _subscriptions.Clear();
@@ -86,7 +90,8 @@ void UIRewardNoti::PlaceRoot() {
     if (!m_objRoot) return;
     RectTransform& rect = *Ref(RectTransform::Of(*m_objRoot));
     const float top = IsScreenDimmed() ? m_fTopOverWindow : m_fTopOverField;
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -top});
+    const Vector2 place = rect.AnchoredPosition();
+    if (place.y != -top) rect.SetAnchoredPosition({place.x, -top});
 }
 
 void UIRewardNoti::ShowOne(std::string title, std::string format, CurrencyAmount money, UnitAmount units) {

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A window that dims the screen can open or close while the toast is up, and the toast follows.
+    void Update() override;
     void OnDestroy() override;
     void ShowOne(std::string title, std::string format, CurrencyAmount money, UnitAmount units = {});
     /// Over a window that dims the screen the toast stands above its title, where it covers only what the
