@@ -80,6 +80,7 @@ bool FirebaseCloudMailBox::IsReceivable(const FirebaseMailData& mail) {
 bool FirebaseCloudMailBox::ProcessRecvMail(const Mail& mail) {
     if (!mail || !IsReceivable(*mail)) return false;
     s_iReceivingMailID = mail->ID();
+    ++s_iReceiptCount;
     for (const IAttachment* attachment : mail->attachments()) s_recvAttachment.Call(attachment);
     s_iReceivingMailID = 0;
     s_mailSaves->Append(mail->ID());

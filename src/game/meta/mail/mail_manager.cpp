@@ -68,12 +68,15 @@ std::vector<UnitAmount> MailManager::GetUnitAmounts(const std::shared_ptr<const 
 }
 
 std::vector<UnitAmount> MailManager::GetReceivedUnitAmounts(const std::shared_ptr<const IMailData>& mail) {
-    if (!mail || mail->ID() != s_iReceivedMailID) return {};
+    // A receipt of a mail without attachments records nothing, and leaves the record of an earlier one.
+    const bool isOfTheLastReceipt = s_iRecordedReceipt == receiptCount();
+    if (!mail || !isOfTheLastReceipt || mail->ID() != s_iReceivedMailID) return {};
     return s_lstReceivedUnits;
 }
 
 void MailManager::ProcessAttachment(const IAttachment* attachment) {
-    if (receivingMailID() != s_iReceivedMailID) {
+    if (receiptCount() != s_iRecordedReceipt) {
+        s_iRecordedReceipt = receiptCount();
         s_iReceivedMailID = receivingMailID();
         s_lstReceivedUnits.clear();
     }

@@ -1,3 +1,4 @@
+#include "foundation/prefs/encrypt_prefs.h"
 #include "game/meta/coupon/coupon_manager.h"
 #include "game/meta/mail/mail_manager.h"
 #include "support/event_log.h"
@@ -75,6 +76,21 @@ TEST_F(GiftsTest, AMailGivesSoldiersOnlyUpToTheCapAndTellsWhatItGave) {
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(later), testing::IsEmpty());
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::IsEmpty())
         << "it tells of the last mail only";
+}
+
+TEST_F(GiftsTest, AMailReceivedAgainTellsOnlyWhatItGaveThatTime) {
+    const auto mail = std::make_shared<FirebaseMailData>();
+    mail->m_iID = 1;
+    mail->m_lstAttachments = {{"UNIT_10010111", "2"}};
+    for (int receipt = 0; receipt < 2; ++receipt) {
+        // An older saved game, pulled again, lacks the receipt and lets the mail in a second time.
+        EncryptPrefs::DeleteKey("CLOUD_RECEIVED_MAIL_LIST");
+        Launch();
+        Spawn<MailManager>();
+        MailManager::RequestRecvMail(mail);
+        EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail),
+                    testing::ElementsAre(UnitAmount{kRecruitId, 2}));
+    }
 }
 
 TEST_F(GiftsTest, ACodeMustFitAPatternOrAFixedWord) {
