@@ -44,6 +44,8 @@ private:
 
     static bool IsReceivable(const FirebaseMailData& mail);
     static bool ProcessRecvMail(const Mail& mail);
+    /// Pays the mail and notes it as received, but leaves the local copy of that note to the caller.
+    static bool Receive(const Mail& mail);
 
     static std::unique_ptr<SavedList<int>> s_mailSaves;
     static inline MailList s_cloudMailList;
