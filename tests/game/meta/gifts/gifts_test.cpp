@@ -54,6 +54,18 @@ TEST_F(GiftsTest, AMailPaysAndListsOnlyTheAttachmentsThatMakeSense) {
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::ElementsAre(UnitAmount{kRecruitId, 3}));
 }
 
+TEST_F(GiftsTest, AUnitKeyLosesEveryPrefixInOnePass) {
+    const std::pair<std::string, UnitAmount> cases[] = {
+        {"UNIT_UNIT_10010111", {kRecruitId, 2}},
+        {"UNIT_10010UNIT_111", {kRecruitId, 2}},
+        {"UNIT_UNUNIT_IT_10010111", UnitAmount::empty},
+    };
+    for (const auto& [key, expected] : cases) {
+        const FirebaseMailData::AttachmentData attachment{key, "2"};
+        EXPECT_EQ(MailManager::GetUnitAmount(&attachment), expected) << key;
+    }
+}
+
 TEST_F(GiftsTest, AMailGivesSoldiersOnlyUpToTheCapAndTellsWhatItGave) {
     Spawn<MailManager>();
     UserManager::AddUnit(kRecruitId, MailManager::kMostHeldSoldiers - 1 - UserManager::unitInstanceCount(),
