@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "bench/game/gauges.h"
 #include "bench/game/scenario.h"
 #include "bench/game/simulated_game.h"
+#include "engine/core/errors.h"
 #include "engine/math/random.h"
 #include "engine/render/scene_painter.h"
 #include "engine/resources/templates.h"
@@ -87,6 +91,18 @@ public:
         return costs;
     }
 
+    /// Plays the frames that settle the crowd at a load, as `Measure` does before its first block.
+    void Settle(const Load& load) {
+        for (int frame = 0; frame < kSettlingSeconds / Player::kFrameSeconds; ++frame) RunFrame(load);
+    }
+
+    const DrawList& RunFrame(const Load& load) {
+        KeepMarching(load.monsters);
+        KeepShooting(load.bullets);
+        _game.RunFrame();
+        return _painter.Paint();
+    }
+
 private:
     static constexpr double kSettlingSeconds = 3.0;
     /// Long enough for the monsters that a smaller load leaves out to have died and faded.
@@ -101,13 +117,6 @@ private:
     };
 
     static WaveManager& Waves() { return GameController::instance()->WaveManager(); }
-
-    const DrawList& RunFrame(const Load& load) {
-        KeepMarching(load.monsters);
-        KeepShooting(load.bullets);
-        _game.RunFrame();
-        return _painter.Paint();
-    }
 
     void KeepMarching(int count) {
         // The monsters past the load, after a larger one, die without a drop; they count as marching until
@@ -157,7 +166,95 @@ Scenario::Figures MeasureOnceAndTwice(CrowdedBattle& battle) {
             {"twice_draw_calls", twice.drawCalls}};
 }
 
+/// FNV-1a over the bytes of what a draw list holds, so that two builds can be shown to paint alike.
+class Digest {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+        AddBytes(&value, sizeof value);
+    }
+    template <class T>
+    void AddAll(std::span<const T> values) {
+        AddBytes(values.data(), values.size_bytes());
+    }
+    std::uint64_t value() const { return _value; }
+
+private:
+    void AddBytes(const void* bytes, std::size_t count) {
+        const auto* byte = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < count; ++i) _value = (_value ^ byte[i]) * 0x100000001b3u;
+    }
+
+    std::uint64_t _value = 0xcbf29ce484222325u;
+};
+
+void AddToDigest(Digest& digest, const PixelRect& rect) {
+    for (const int side : {rect.x, rect.y, rect.width, rect.height}) digest.Add(side);
+}
+
+/// Textures by name and size, which stay the same from one process to the next where their addresses don't.
+void AddToDigest(Digest& digest, const Texture* texture) {
+    if (!texture) return digest.Add(std::uint8_t{0});
+    digest.AddAll(std::span(texture->Name().data(), texture->Name().size()));
+    digest.Add(texture->Width());
+    digest.Add(texture->Height());
+}
+
+std::uint64_t DigestOf(const DrawList& list) {
+    Digest digest;
+    const Color background = list.Background();
+    for (const float channel : {background.r, background.g, background.b, background.a}) digest.Add(channel);
+    for (const View& view : list.Views()) {
+        digest.AddAll(std::span(&view.worldToClip[0][0], 16));
+        AddToDigest(digest, view.viewport);
+        for (const Vector3& axis : {view.position, view.right, view.up, view.forward})
+            digest.AddAll(std::span(&axis.x, 3));
+        digest.Add(view.orthographic);
+    }
+    for (const DrawList::Batch& batch : list.Batches()) {
+        digest.Add(batch.view);
+        AddToDigest(digest, batch.clip);
+        for (std::size_t i = 0; i < batch.textureCount; ++i) AddToDigest(digest, batch.textures[i]);
+        digest.Add(batch.firstIndex);
+        digest.Add(batch.indexCount);
+    }
+    digest.AddAll(list.Vertices());
+    digest.AddAll(list.Indices());
+    return digest.value();
+}
+
+/// Kept out of line, so that a counter of instructions can be told to count this call alone.
+[[gnu::noinline]] const DrawList& PlayCountedCrowdFrame(CrowdedBattle& battle,
+                                                        const CrowdedBattle::Load& load) {
+    return battle.RunFrame(load);
+}
+
 } // namespace
+
+int Scenario::PlayCrowdFrames(std::string_view kind, int frames) {
+    // Sound is decoded and mixed as for a player, and not heard, as in `PlayHere`.
+    setenv("ALSOFT_DRIVERS", "null", true);
+    Errors::Guard(kind, [&] {
+        if ((kind != "crowd" && kind != "bare") || frames <= 0)
+            throw std::runtime_error("give crowd or bare, and a number of frames");
+        CrowdedBattle battle;
+        if (kind == "bare") {
+            ParticleUtil::SpawnFlag = 0;
+            DamageLabelManager::ShowDamage(false);
+        }
+        const CrowdedBattle::Load load{200, 500};
+        battle.Settle(load);
+        Digest all;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::uint64_t digest = DigestOf(PlayCountedCrowdFrame(battle, load));
+            fmt::print("frame {} draw list {:016x}\n", frame, digest);
+            all.Add(digest);
+        }
+        fmt::print("draw lists {:016x}\n", all.value());
+    });
+    return Errors::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 
 /// Every bullet has its tail, and every hit its sparks and its number.
 Scenario::Figures Scenario::Crowd() {

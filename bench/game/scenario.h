@@ -26,4 +26,10 @@ Figures EightHours();
 Figures Launch();
 Figures Minimised();
 
+constexpr std::string_view kCrowdFramesOption = "--crowd-frames";
+/// Settles the crowd ("crowd") or the bare crowd ("bare") at its single load, then plays that many frames,
+/// each through one call that a counter of instructions can be limited to, and prints a digest of each
+/// frame's draw list and of them all. Returns the process's exit code.
+int PlayCrowdFrames(std::string_view kind, int frames);
+
 } // namespace halvek::Scenario

@@ -18,17 +18,22 @@
 #include "services/services.h"
 #include "ui/ui_types.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace halvek {
 namespace {
 
-/// The baked content lies beside the program.
+/// The baked content lies beside the program where it was built, and where the install put it otherwise.
 std::string FindContentFolder() {
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-    if (!std::filesystem::is_directory(folder)) throw std::runtime_error(folder.string() + " is missing");
-    return folder;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path beside = program / "content";
+    if (std::filesystem::is_directory(beside)) return beside;
+    const std::filesystem::path installed = (program / HALVEK_INSTALLED_CONTENT).lexically_normal();
+    if (std::filesystem::is_directory(installed)) return installed;
+    throw std::runtime_error(
+        fmt::format("its content is missing from {} and {}", beside.string(), installed.string()));
 }
 
 } // namespace

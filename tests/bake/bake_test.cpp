@@ -1,7 +1,10 @@
 #include "bake/steps.h"
+#include "bake/svg_source.h"
 #include "framework/skeleton/skeleton_data_asset.h"
 #include "support/engine_test.h"
 #include "support/scratch_folder.h"
+
+#include <fmt/format.h>
 
 namespace halvek {
 namespace {
@@ -157,6 +160,31 @@ TEST_F(BakeTest, ABakedSkeletonIsRefusedAfterAnyCutOrChangedByte) {
         EXPECT_FALSE(reads(whole.substr(0, i))) << i;
         EXPECT_FALSE(reads(altered)) << i;
     }
+}
+
+TEST_F(BakeTest, DrawsTheDesktopIconInItsPaletteAtEachSizeAndAsADrawingThatStandsAlone) {
+    PutSvg("art/App/Icon", R"(viewBox="0 0 10 10" data-palette="fire")", kSquare);
+    Workspace icons(_folder / "source", _folder / "icons");
+    const int sizes[] = {16, 48};
+    BakeDesktopIcons(icons, "App/Icon", "game", sizes);
+
+    for (const int size : sizes) {
+        const auto picture = Bitmap::Decode(
+            ContentsOfFile(_folder / fmt::format("icons/hicolor/{0}x{0}/apps/game.png", size)));
+        ASSERT_TRUE(picture) << size;
+        EXPECT_EQ(picture->width, size);
+        EXPECT_EQ(picture->height, size);
+        EXPECT_THAT(std::vector(picture->At(size / 2, size / 2), picture->At(size / 2, size / 2) + 4),
+                    ElementsAre(255, 0, 0, 255));
+    }
+    const std::string drawing = ContentsOfFile(_folder / "icons/hicolor/scalable/apps/game.svg");
+    EXPECT_THAT(drawing, HasSubstr("#ff0000"));
+    EXPECT_THAT(drawing, testing::Not(HasSubstr(SvgSource::kStyleMark)));
+
+    PutSvg("art/App/Icon", R"(viewBox="0 0 20 10")", kSquare);
+    Workspace again(_folder / "source", _folder / "icons");
+    EXPECT_THAT([&] { BakeDesktopIcons(again, "App/Icon", "game", sizes); },
+                ThrowsMessage<BakeError>(HasSubstr("square")));
 }
 
 TEST_F(BakeTest, NeverClearsAFolderOfSources) {

@@ -47,7 +47,7 @@ protected:
     }
 
     GameMonster& SpawnMonster(int id, const Vector3& at = {0.0f, 0.0f, 100.0f}, bool isBoss = false) {
-        if (!SpawnExtension::GetMonsterPrefab(id)) Stock(id);
+        if (!SpawnExtension::IsMonsterPooled(id)) Stock(id);
         return *GameMonster::Spawn(*controller, *SpawnExtension::GetMonsterPrefab(id), at, kLevel, 1.0f,
                                    isBoss, {}, true);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_character_controller.h"
 #include "game/battle/resource_manager.h"
 #include "game/monster/game_monster.h"
@@ -37,9 +38,13 @@ protected:
         target.GetComponent<Targetable>()->OnHit(target.object(), hit);
     }
 
-    /// A real monster that stands where it is put.
+    /// A real monster that stands where it is put, with the bullets that its behaviours fire.
     Ref<GameMonster> Release(int monsterId, const Vector3& at) {
         const Monster& row = *Monster::GetData(monsterId);
+        for (const auto& behaviour : row.Behaviours) {
+            for (const std::string& name : behaviour->GetPrefabResources())
+                SpawnExtension::AddToSpawnPool(SpawnPoolUtil::kInGameObject, "GameObject", name, 4);
+        }
         const auto model = G::ResourceManager().GetCharacterFrontModel(row.CharacterId);
         const Ref<Object> prefab =
             SpawnExtension::BuildMonsterPrefab(*controller, row, row.CharacterId, model);

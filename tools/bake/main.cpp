@@ -39,6 +39,19 @@ int main(int argc, char** argv) try {
     content->add_option("ledger", ledger, "The file that remembers the last bake")->required();
     content->callback([&] { BakeContent(source, baked, ledger); });
 
+    std::string art, name, icons;
+    std::vector<int> sizes;
+    CLI::App* icon = app.add_subcommand("icons", "Draw the program's icon for the desktop.");
+    icon->add_option("source", source, "The content sources")->required()->check(CLI::ExistingDirectory);
+    icon->add_option("art", art, "The drawing, below art/ and without its extension")->required();
+    icon->add_option("name", name, "The icon's name on the desktop")->required();
+    icon->add_option("output", icons, "The folder that the icon theme's folders go into")->required();
+    icon->add_option("--sizes", sizes, "The pictures' widths in pixels")->check(CLI::Range(16, 1024));
+    icon->callback([&] {
+        Workspace workspace(source, icons);
+        BakeDesktopIcons(workspace, art, name, sizes);
+    });
+
     SheetRequest request;
     CLI::App* sheet = app.add_subcommand("sheet", "Draw baked figures and sprites side by side.");
     sheet->add_option("picture", picture, "The PNG file to write")->required();

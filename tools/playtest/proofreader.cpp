@@ -6,6 +6,7 @@
 #include "engine/widgets/selectable.h"
 #include "framework/localization/string_localizer.h"
 #include "playtest/sight.h"
+#include "ui/framework/ui_noti_base.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +71,47 @@ void CheckFit(const Label& label, Flaws& flaws) {
         flaws.push_back(fmt::format("is only {:.1f} units high", layout.FontSize()));
 }
 
+/// The object and those above it, from the top of the tree down.
+std::vector<const Object*> LineageOf(const Object& object) {
+    std::vector<const Object*> lineage;
+    for (const Object* step = &object; step; step = step->parent()) lineage.push_back(step);
+    std::ranges::reverse(lineage);
+    return lineage;
+}
+
+/// The painter walks the tree in order, so of two objects the one it meets later is drawn over the other, and
+/// a child over its parent.
+bool IsDrawnOver(const Object& upper, const Object& lower) {
+    const std::vector<const Object*> up = LineageOf(upper);
+    const std::vector<const Object*> low = LineageOf(lower);
+    const auto [fromUp, fromLow] = std::ranges::mismatch(up, low);
+    if (fromUp == up.end() || fromLow == low.end()) return fromLow == low.end();
+    return (*fromUp)->siblingIndex() > (*fromLow)->siblingIndex();
+}
+
+bool IsOpenToast(const UINotiBase& toast) {
+    return toast.isOpend() && Sight::IsVisible(toast.root());
+}
+
+/// A toast lets touches through, so a control under it still works, but the player cannot see it. One that a
+/// dimmer holds off cannot be touched, and so does not count.
+void CheckToasts(Flaws& lines) {
+    const std::vector<Ref<Selectable>> controls = Scene::FindComponents<Selectable>();
+    for (const Ref<UINotiBase>& toast : Scene::FindComponents<UINotiBase>()) {
+        if (!IsOpenToast(*toast)) continue;
+        const std::optional<Rect> area = Sight::AreaOf(toast->root());
+        if (!area) continue;
+        for (const Ref<Selectable>& control : controls) {
+            const Object& covered = control->object();
+            if (covered.IsUnder(toast->object()) || !IsDrawnOver(toast->root(), covered)) continue;
+            if (!Sight::IsVisible(covered) || !Sight::TouchPoint(covered)) continue;
+            const std::optional<Rect> place = Sight::AreaOf(covered);
+            if (place && place->Overlaps(*area))
+                lines.push_back(fmt::format("{} lies over {}", toast->root().Path(), covered.Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> ProofreadScreen() {
@@ -91,6 +133,7 @@ std::vector<std::string> ProofreadScreen() {
                 fmt::format("{} is only {:.0f}x{:.0f} to touch", control->object().Path(), size.x, size.y));
         }
     }
+    CheckToasts(lines);
     return lines;
 }
 

@@ -60,10 +60,8 @@ private:
         if (_firstLineFlags != flags) _firstLineFlags = flags;
     }
 
-    // Every frame looks at each system, most of them played out and waiting for their return to the pool, and
-    // moves and draws the rest. What that reads comes first, beside the component's own flags, in the order
-    // that keeps it to as few cache lines as it fits: a system starts on a line, the first holding what
-    // every step reads, the next two what drawing reads besides, and the fourth what emitting reads.
+    // Ordered for the cache, where the crowd shows that it counts: what every step reads, then what drawing
+    // reads besides, then what emitting reads, whether public or private.
     std::vector<Particle> _particles;
     bool _emitting = false;
     bool _burstDue = false;

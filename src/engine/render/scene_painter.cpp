@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
+#include "engine/render/paint_walk.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/glyph_atlas.h"
@@ -18,7 +19,7 @@
 namespace halvek {
 namespace {
 
-/// How far ahead walks over objects and renderers start fetching them.
+/// How far ahead the walk over the renderers starts fetching them.
 constexpr int kFetchAhead = 4;
 
 /// Every value that a layer can hold.
@@ -129,14 +130,14 @@ const DrawList& ScenePainter::Paint() {
 void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
     if (!object.activeInHierarchy()) return;
     // Asked only of an object with children, as it makes no difference to one without.
-    const bool hasChildren = object.hasChildrenWithGaps();
+    const bool hasChildren = PaintWalk::MayHaveChildren(object);
     bool descend = true;
     // Worked out once an object, which may have several renderers.
     std::optional<Vector3> position;
     // The place in `_worlds` of the object's world matrix, which its renderers share.
     std::uint32_t ownWorld = kNoWorld;
-    object.ForEachPainter(
-        kRendererRole, [&](Component & component) __attribute__((always_inline)) {
+    PaintWalk::ForEachPainter(
+        object, kRendererRole, [&](Component & component, PaintRole) __attribute__((always_inline)) {
             auto& renderer = static_cast<Renderer&>(component);
             if (renderer.enabled() && !renderer.IsBlank()) {
                 // The walk knows what has changed above, which spares each object a walk back up.
@@ -157,51 +158,11 @@ void ScenePainter::Collect(const Object& object, std::uint64_t latestAbove) {
             if (hasChildren && renderer.DrawsDescendants()) descend = false;
         });
     if (!descend || !hasChildren) return;
-    // Left with their empty places, which no walk of active children needs closed.
-    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
-    const auto count = static_cast<int>(children.size());
     const std::uint64_t latest = std::max(latestAbove, object.transform().changeCount());
     Branch branch{_branch, &object.transform()};
     if (ownWorld != kNoWorld) branch.world = _worlds[ownWorld];
     const Branch* const outer = std::exchange(_branch, &branch);
-    if (static_cast<std::size_t>(count) <= Object::kActiveBits) {
-        // Most lists are short, and their parent holds which children are active on its own first line.
-        // Each child is fetched as far ahead as the list allows, and its painters once it has arrived.
-        const std::uint64_t active = object.firstChildrenActive();
-        std::uint64_t near = active;
-        for (int k = 0; k < kFetchAhead && near; ++k) near &= near - 1;
-        std::uint64_t far = near;
-        for (int k = 0; k < kFetchAhead && far; ++k) far &= far - 1;
-        for (std::uint64_t left = active; left; left &= left - 1) {
-            if (far) {
-                children[std::countr_zero(far)]->Prefetch();
-                far &= far - 1;
-            }
-            if (near) {
-                children[std::countr_zero(near)]->PrefetchComponents();
-                near &= near - 1;
-            }
-            Collect(*children[std::countr_zero(left)], latest);
-        }
-        _branch = outer;
-        return;
-    }
-    // Most children of a pool's object lie idle, and their parent knows that without fetching them. An
-    // object's painters lie apart from it, and are fetched once the object has arrived.
-    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
-    // In two parts, split where the farther fetch would run past the end: a long list of a pool's children
-    // spends most of its walk in the first, which need not ask for each child where the end is.
-    int i = 0;
-    for (; i + 2 * kFetchAhead < count; ++i) {
-        if (active[i + 2 * kFetchAhead]) children[i + 2 * kFetchAhead]->Prefetch();
-        if (active[i + kFetchAhead]) children[i + kFetchAhead]->PrefetchComponents();
-        if (active[i]) Collect(*children[i], latest);
-    }
-    for (; i < count; ++i) {
-        if (i + kFetchAhead < count && active[i + kFetchAhead])
-            children[i + kFetchAhead]->PrefetchComponents();
-        if (active[i]) Collect(*children[i], latest);
-    }
+    PaintWalk::ForEachActiveChild(object, [&](const Object& child) { Collect(child, latest); });
     _branch = outer;
 }
 

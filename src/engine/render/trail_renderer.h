@@ -21,26 +21,10 @@ public:
     void Draw(DrawList& list) override;
     bool IsBlank() const override { return _points.size() < 2 || time <= 0.0f; }
 
-private:
-    struct Point;
-
-    // Every frame looks at each trail, and most have faded out. What that look and following the object read
-    // comes first, beside the component's own flags, so that it lies in as few cache lines as it fits.
-    /// Oldest first. The last one moves with the object until it is far enough from the one before.
-    std::vector<Point> _points;
-
-public:
     /// Seconds that a point of the trail lasts.
     float time = 0.25f;
     /// While false the trail only fades.
     bool emitting = true;
-
-private:
-    float _minVertexDistance = 1.0f;
-    /// Which way the camera looked when the sides were worked out.
-    Vector3 _sight{};
-
-public:
     /// In world units, at the object and at the tail.
     float startWidth = 1.0f;
     float endWidth = 0.0f;
@@ -81,6 +65,11 @@ private:
     /// Works out the sides that are not known, for a camera that looks along `sight`.
     void FindSides(const Vector3& sight);
 
+    /// Oldest first. The last one moves with the object until it is far enough from the one before.
+    std::vector<Point> _points;
+    float _minVertexDistance = 1.0f;
+    /// Which way the camera looked when the sides were worked out.
+    Vector3 _sight{};
     Blend _blend = Blend::Normal;
     /// Its right edge leads; without one the ribbon is plain.
     Asset<Sprite> _sprite;

@@ -233,7 +233,7 @@ std::size_t Object::Slot() const {
     return index;
 }
 
-void Object::CloseGaps() const {
+void Object::CloseGaps() {
     std::size_t kept = _firstGap;
     for (std::size_t i = _firstGap; i < _children.size(); ++i) {
         if (!_children[i]) continue;
@@ -248,7 +248,7 @@ void Object::CloseGaps() const {
     _gaps = 0;
 }
 
-void Object::RefreshChildrenActive(std::size_t from) const {
+void Object::RefreshChildrenActive(std::size_t from) {
     if (from >= kActiveBits) return;
     std::uint64_t bits = _firstChildrenActive & ((std::uint64_t{1} << from) - 1);
     const std::size_t end = std::min(_childrenActive.size(), kActiveBits);

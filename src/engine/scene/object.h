@@ -1,13 +1,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/block_store.h"
@@ -100,23 +97,6 @@ public:
     /// Null at the top of the scene.
     Object* parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     OwnedRange<Object> children() const { return OwnedRange<Object>(Children()); }
-    /// Whether each child is active itself, in the order of `children()`. Known without fetching the
-    /// children, so a walk that wants only active objects spares itself the idle ones, such as a pool's.
-    std::span<const std::uint8_t> childrenActive() const {
-        Children();
-        return _childrenActive;
-    }
-    /// The children as they lie, with a null in each empty place, where `childrenActiveWithGaps` holds 0. For
-    /// a walk that reads only active children, which so spares a long list the closing of its empty places,
-    /// and each child behind the first of them a new place.
-    std::span<const std::unique_ptr<Object>> childrenWithGaps() const { return _children; }
-    /// Whether `childrenWithGaps` holds anything, known without reading the list.
-    bool hasChildrenWithGaps() const { return _hasChildrenWithGaps; }
-    std::span<const std::uint8_t> childrenActiveWithGaps() const { return _childrenActive; }
-    /// The first `kActiveBits` of `childrenActiveWithGaps` as bits, the first place lowest, on the object's
-    /// first cache line: a walk of a short list of children need not fetch the list of bytes.
-    static constexpr std::size_t kActiveBits = 64;
-    std::uint64_t firstChildrenActive() const { return _firstChildrenActive; }
     /// The children as a list that stays safe to walk while they are moved or removed.
     std::vector<Ref<Object>> CopyChildren() const;
     /// Becomes the last child of `parent`, or of the scene when that is empty.
@@ -157,52 +137,6 @@ public:
     Ref<T> GetOrAddComponent() {
         const Ref<T> found = GetComponent<T>();
         return found ? found : AddComponent<T>();
-    }
-
-    /// Starts fetching what a walk of the tree reads first, for a walk that will come here soon: the
-    /// object's first cache line.
-    void Prefetch() const { __builtin_prefetch(this); }
-    /// The next step for such a walk, once what `Prefetch` fetched has arrived: the first painters, and the
-    /// line that tells of the children if there are any.
-    void PrefetchComponents() const {
-        __builtin_prefetch(_painters[0]);
-        __builtin_prefetch(_painters[1]);
-        if (_hasChildrenWithGaps) __builtin_prefetch(&_children);
-    }
-
-    /// Calls `visit(Component&)` in component order for the components with one of the roles; none may be
-    /// added meanwhile. A visitor that takes `(Component&, PaintRole)` learns each one's role as well, so
-    /// that a walk of both roles need not ask the component's class. A component has only one role.
-    template <class Visit>
-    void ForEachPainter(std::uint8_t roles, Visit&& visit) const {
-        const std::uint32_t widgets = roles & kWidgetRole ? _widgetSlots : 0;
-        const std::uint32_t slots = (roles & kRendererRole ? _rendererSlots : 0) | widgets;
-        // Read from the slots rather than from the size of the list, which lies on another line.
-        const bool past = slots & kPastNotedSlots;
-        // The painters of either kind in order, counted, as the first two are kept apart from the list.
-        std::uint32_t noted = (_rendererSlots | _widgetSlots) & ~kPastNotedSlots;
-        const auto painterAt = [&](int slot, int rank) -> Component& {
-            return rank < kKeptPainters ? *_painters[rank] : *_components[slot];
-        };
-        if constexpr (std::is_invocable_v<Visit&, Component&, PaintRole>) {
-            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
-                const int slot = std::countr_zero(noted);
-                if (!((slots >> slot) & 1)) continue;
-                visit(painterAt(slot, rank), ((widgets >> slot) & 1) ? kWidgetRole : kRendererRole);
-            }
-            for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
-                if (const std::uint8_t role = PaintRoleOf(*_components[i]) & roles)
-                    visit(*_components[i], static_cast<PaintRole>(role));
-            }
-        } else {
-            for (int rank = 0; noted; noted &= noted - 1, ++rank) {
-                const int slot = std::countr_zero(noted);
-                if ((slots >> slot) & 1) visit(painterAt(slot, rank));
-            }
-            for (std::size_t i = kNotedSlots; past && i < _components.size(); ++i) {
-                if (PaintRoleOf(*_components[i]) & roles) visit(*_components[i]);
-            }
-        }
     }
 
     /// Calls `visit(T&)` in component order, without allocating; those added meanwhile are visited too.
@@ -259,6 +193,7 @@ public:
 
 private:
     friend class Component;
+    friend class PaintWalk;
     friend class Scene;
 
     Object(std::string name, const TypeInfo& transformType);
@@ -272,17 +207,8 @@ private:
     }
 
     Component& Attach(const TypeInfo& type);
-    /// Sets the child's bit of `_firstChildrenActive`, if it has one, as its byte of `_childrenActive`.
-    void NoteChildActive(std::size_t slot, bool active) const {
-        _childrenActive[slot] = active;
-        if (slot < kActiveBits) {
-            const std::uint64_t bit = std::uint64_t{1} << slot;
-            _firstChildrenActive = active ? _firstChildrenActive | bit : _firstChildrenActive & ~bit;
-        }
-    }
-    /// Reads the bits of `_firstChildrenActive` again from `_childrenActive`, from the place `from` on.
-    void RefreshChildrenActive(std::size_t from) const;
     static std::uint8_t PaintRoleOf(const Component& component);
+
     void Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release();
     /// Takes the object from its parent but leaves an empty place there, closed before the list is read.
@@ -290,32 +216,42 @@ private:
     /// Where the object stands in its parent's list, empty places counted.
     std::size_t Slot() const;
     /// The children without empty places. Closing them only when the list is read spares a long list of
-    /// pooled clones from shifting once for every clone that leaves it.
+    /// pooled clones from shifting once for every clone that leaves it. Closing changes nothing that a
+    /// reader sees, so a const reader may do it.
     const OwnedList<Object>& Children() const {
-        if (_gaps > 0) CloseGaps();
+        if (_gaps > 0) const_cast<Object&>(*this).CloseGaps();
         return _children;
     }
-    void CloseGaps() const;
+    void CloseGaps();
+    /// Sets the child's bit of `_firstChildrenActive`, if it has one, as its byte of `_childrenActive`.
+    void NoteChildActive(std::size_t slot, bool active) {
+        _childrenActive[slot] = active;
+        if (slot < kActiveBits) {
+            const std::uint64_t bit = std::uint64_t{1} << slot;
+            _firstChildrenActive = active ? _firstChildrenActive | bit : _firstChildrenActive & ~bit;
+        }
+    }
+    /// Reads the bits of `_firstChildrenActive` again from `_childrenActive`, from the place `from` on.
+    void RefreshChildrenActive(std::size_t from);
     /// Whether its line of parents reaches one of the scene's hidden roots.
     bool IsInScene() const;
     void NotifyParentOfChange() const;
     void NotifyOfChildrenChange() const;
+
     void RefreshActive();
     void MarkActive(bool active, std::vector<Component*>& changed);
     void Finish();
     void Expire();
 
-    // The fields are laid out for the walks of the tree, in three cache lines, as an object takes three
-    // whole lines of the scene's store. What a painter's walk reads of an object without children lies on the
-    // first: whether it is active, its transform, which components paint, and the first two of them, and
-    // which of its first children are active. The second holds the lists of children for the walk of an
-    // object with them, and the third what walks do not read.
-    mutable std::uint32_t _gaps = 0;
+    // In three whole cache lines of the scene's store, for the painting walk (`PaintWalk`), which mostly
+    // waits on memory: the first holds all it reads of an object without children, the second what it reads
+    // of the children, and the third what it never reads.
+    std::uint32_t _gaps = 0;
     RenderLayer _layer = RenderLayer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     /// Whether `_children` holds anything, empty places included.
-    mutable bool _hasChildrenWithGaps = false;
+    bool _hasChildrenWithGaps = false;
     Transform* _transform = nullptr;
     /// A bit for each of the first components that is a renderer or a widget. The last bit stands for all
     /// components from `kNotedSlots` on, which are asked only when it is set.
@@ -327,17 +263,20 @@ private:
     /// away, so they stay the first two.
     static constexpr int kKeptPainters = 2;
     std::array<Component*, kKeptPainters> _painters{};
-    /// The bits of `firstChildrenActive`, kept with each byte of `_childrenActive` that they repeat.
-    mutable std::uint64_t _firstChildrenActive = 0;
+    /// The first `kActiveBits` bytes of `_childrenActive` as bits, the first place lowest.
+    static constexpr std::size_t kActiveBits = 64;
+    std::uint64_t _firstChildrenActive = 0;
+
     /// May hold empty places, as `_gaps` counts; the first of them is at `_firstGap`.
-    mutable OwnedList<Object> _children;
+    OwnedList<Object> _children;
     /// The `_activeSelf` of each child, kept beside `_children`, empty places and all; an empty place is 0.
-    mutable std::vector<std::uint8_t, SceneAllocator<std::uint8_t>> _childrenActive;
+    std::vector<std::uint8_t, SceneAllocator<std::uint8_t>> _childrenActive;
     /// Top-level objects hang under one of the scene's hidden roots.
     Object* _parent = nullptr;
-    mutable std::uint32_t _firstGap = 0;
-    /// Where it last stood in its parent's list: checked before it is trusted, and searched for if wrong.
+    std::uint32_t _firstGap = 0;
+    /// Where it last stood in its parent's list: a hint, checked before it is trusted and put right if wrong.
     mutable std::uint32_t _slot = 0;
+
     /// The destructor takes the children and then the components before the name goes, as they may still
     /// ask for it as they go.
     OwnedList<Component> _components;

@@ -7,6 +7,7 @@
 
 #include "engine/math/matrix.h"
 #include "engine/render/camera.h"
+#include "engine/render/paint_walk.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/widget_painter.h"
@@ -34,7 +35,7 @@ bool IsScrolledOut(const WidgetPainter& painter, const RectTransform& rect, cons
 /// Whether an enabled widget of the object clips what lies below it.
 bool ClipsChildren(const Object& object) {
     bool clips = false;
-    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+    PaintWalk::ForEachPainter(object, kWidgetRole, [&](const Component& component, PaintRole) {
         clips = clips || (component.enabled() && static_cast<const Widget&>(component).ClipsChildren());
     });
     return clips;
@@ -47,12 +48,12 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
     const RectTransform* rect = RectTransform::Of(object);
     if (laidOut && window && IsScrolledOut(painter, *rect, *window)) return;
 
-    object.ForEachPainter(kWidgetRole, [&](const Component& component) {
+    PaintWalk::ForEachPainter(object, kWidgetRole, [&](const Component& component, PaintRole) {
         if (component.enabled()) static_cast<const Widget&>(component).Style(painter);
     });
     if (painter.tint.a <= 0.0f) return;
 
-    object.ForEachPainter(kWidgetRole | kRendererRole, [&](Component& component, PaintRole role) {
+    PaintWalk::ForEachPainter(object, kWidgetRole | kRendererRole, [&](Component& component, PaintRole role) {
         if (!component.enabled()) return;
         if (role == kWidgetRole) {
             static_cast<Widget&>(component).Draw(painter);
@@ -63,9 +64,7 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
         }
     });
 
-    // Left with their empty places, as in the painter's walk: a pool's long list of numbers is neither closed
-    // up every frame nor its idle clones fetched to learn that they are idle.
-    if (!object.hasChildrenWithGaps()) return;
+    if (!PaintWalk::MayHaveChildren(object)) return;
     // Worked out once here rather than by each child, which would walk up the tree for it.
     std::optional<Rect> area = painter.objectRect;
     if (rect && !area) area = rect->LocalRect();
@@ -76,11 +75,7 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
         window = WorldArea(painter, *area);
     }
     // Each child's painter is made with its own matrix, rather than copied from this one and then given it.
-    const std::span<const std::unique_ptr<Object>> children = object.childrenWithGaps();
-    const std::span<const std::uint8_t> active = object.childrenActiveWithGaps();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!active[i]) continue;
-        const Object& child = *children[i];
+    PaintWalk::ForEachActiveChild(object, [&](const Object& child) {
         if (const RectTransform* childRect = area ? RectTransform::Of(child) : nullptr) {
             const auto [position, local, childLaidOut] = childRect->PlacementIn(*area);
             WidgetPainter below{
@@ -99,7 +94,7 @@ void DrawWidgetTree(const Object& object, WidgetPainter& painter, std::optional<
             // Only a rectangle under a rectangle is laid out.
             DrawWidgetTree(child, below, window, false);
         }
-    }
+    });
     if (clips) painter.list.PopClip();
 }
 

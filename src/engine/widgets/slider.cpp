@@ -39,17 +39,30 @@ void Slider::Show() {
     }
 }
 
+void SliderGrip::Describe(Fields<SliderGrip>& fields) {
+    fields.Base<Selectable>();
+    HALVEK_FIELDS(fields, _jumpsToTouch);
+}
+
 void SliderGrip::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    OnDrag(event);
+    _fractionAtPress = GetComponent<Slider>()->normalizedValue();
+    _touchAtPress = TouchedFraction(event);
+    if (_jumpsToTouch) OnDrag(event);
 }
 
 void SliderGrip::OnDrag(const PointerEvent& event) {
     if (!AcceptsInput()) return;
-    const Ref<Slider> slider = GetComponent<Slider>();
-    const Rect track = slider->Track().LocalRect();
-    slider->SetNormalizedValue(
-        InverseLerp(track.xMin(), track.xMax(), event.LocalPosition(slider->Track()).x));
+    const float touched = TouchedFraction(event);
+    GetComponent<Slider>()->SetNormalizedValue(_jumpsToTouch ? touched
+                                                             : _fractionAtPress + (touched - _touchAtPress));
+}
+
+float SliderGrip::TouchedFraction(const PointerEvent& event) const {
+    const RectTransform& track = GetComponent<Slider>()->Track();
+    const Rect area = track.LocalRect();
+    const float x = event.LocalPosition(track).x;
+    return area.width > 0.0f ? (x - area.xMin()) / area.width : 0.0f;
 }
 
 } // namespace halvek

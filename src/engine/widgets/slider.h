@@ -46,8 +46,20 @@ private:
 /// Sets the slider of its object to where the player touches or drags.
 class SliderGrip : public Selectable, public IDragHandler {
 public:
+    static void Describe(Fields<SliderGrip>& fields);
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+
+private:
+    /// Where along the track the touch is, from 0 to 1 and beyond.
+    float TouchedFraction(const PointerEvent& event) const;
+
+    /// Off, the value moves by as far as the finger slides from where it went down, so that a touch alone
+    /// changes nothing: a slide to unlock must be a slide.
+    bool _jumpsToTouch = true;
+    float _fractionAtPress = 0.0f;
+    float _touchAtPress = 0.0f;
 };
 
 } // namespace halvek

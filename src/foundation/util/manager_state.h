@@ -5,8 +5,9 @@
 
 namespace halvek {
 
-/// The state of a manager of static members, which lives from `Create` to the end of the process. It is read
-/// as `state()`, and until it has been made that throws `unmade` as a programming error.
+/// The state of a manager of static members, which lives from `Create` to the end of the process or to the
+/// next `Create`. It is read as `state()`, and until it has been made that throws `unmade` as a programming
+/// error.
 ///
 /// The state holds saved values, which claim their keys as they are made, so another `Create` drops the old
 /// values before it makes new ones. The new ones are unloaded, as a new process has them, which is how tests

@@ -131,36 +131,33 @@ public:
     void OnSpawned() override;
     void OnDespawned() override;
 
-    // What every fixed step of every monster reads leads, here and in the private fields: a step over
-    // hundreds of monsters then fetches a few lines of each rather than one for nearly every field it reads.
-    BasicStateType BasicState = BasicStateType::Normal;
-    /// None while pooled.
-    std::shared_ptr<CollisionInstance> Collision;
-    std::shared_ptr<const Monster> Descriptor;
-    MonsterMovement Movement{*this};
-
     int Id = 0;
     /// The character whose skeleton it wears.
     int Cid = 0;
-    Ref<Transform> Body;
-    Ref<Transform> Shadow;
-
-    std::int64_t InstanceId = 0;
-    EncInt Hp;
-    EncInt MaxHp;
-    Ref<MonsterAnimator> Animator;
+    std::shared_ptr<const Monster> Descriptor;
+    /// The balance row; without one the monster has its row's HP and no attack.
+    std::shared_ptr<HalvekMonster> m_halvekCharData;
+    int m_iLevel = 0;
+    float m_fAttackPower = 0.0f;
     bool IsBoss = false;
     std::string DropBuffItem;
+    std::int64_t InstanceId = 0;
+
+    BasicStateType BasicState = BasicStateType::Normal;
+    EncInt Hp;
+    EncInt MaxHp;
+    /// None while pooled.
+    std::shared_ptr<CollisionInstance> Collision;
+    MonsterMovement Movement{*this};
+
+    Ref<Transform> Body;
+    Ref<Transform> Shadow;
+    Ref<MonsterAnimator> Animator;
     float AnimationTimeScale = 1.0f;
 
     /// Raised for every hit that reaches the damage computation, even one that deals nothing.
     EventEx::Type<float> OnDamagedEvent;
     EventEx::Type<> OnDeadEvent;
-
-    int m_iLevel = 0;
-    /// The balance row; without one the monster has its row's HP and no attack.
-    std::shared_ptr<HalvekMonster> m_halvekCharData;
-    float m_fAttackPower = 0.0f;
 
 protected:
     void OnCreate() override;
@@ -194,12 +191,13 @@ private:
     Routine ProcessTimeLimitedLife(float time);
 
     Vector3 _position;
+    float _scale = 1.0f;
+    Vector3 _spawnPos;
     std::vector<std::unique_ptr<MonsterMonoBehaviour>> _monoBehaviours;
     /// Those of `_monoBehaviours` that take part in the pick.
     std::vector<MonsterAiBehaviour*> _aiBehaviours;
     ConditionItemSet<MonsterCondition> _condition;
 
-    float _scale = 1.0f;
     float _baseCoolDownMultiplier = 1.0f;
     float _coolDownMultiplier = 1.0f;
     Ref<Targetable> _targetable;
@@ -211,7 +209,6 @@ private:
     RoutineHandle _reviveWait;
     int _actionCanceledRemainCount = 0;
     std::int64_t _actionCanceledFrameCount = 0;
-    Vector3 _spawnPos;
     SoundTrip _spawnAudioObject;
     std::vector<EffectTrip> _heldEffects;
 };

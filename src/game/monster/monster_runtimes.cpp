@@ -1,6 +1,9 @@
 #include "game/monster/monster_runtimes.h"
 
+#include <algorithm>
 #include <map>
+
+#include "engine/core/errors.h"
 
 #include "game/monster/behaviour/bomb_behaviour.h"
 #include "game/monster/behaviour/caster_behaviours.h"
@@ -33,11 +36,15 @@ class RuntimeRegistry {
 public:
     explicit RuntimeRegistry(std::string failure) : _failure(std::move(failure)) {}
 
+    /// Makes the descriptor class known by its "$type" and its runtime by the name that `nameOf` gives it.
     template <class OwnDesc, class OwnRuntime>
-    void Add(const std::string& name) {
+    void Add(std::string (*nameOf)(const TypeInfo*)) {
         Types::Register<OwnDesc>();
-        _factories[name] = [](GameMonster& monster, const Desc& desc,
-                              Extra... extra) -> std::unique_ptr<Runtime> {
+        // RegisterAll may run more than once in a process.
+        if (std::ranges::count(_classes, TypeOf<OwnDesc>().name) == 0)
+            _classes.push_back(TypeOf<OwnDesc>().name);
+        _factories[nameOf(&TypeOf<OwnDesc>())] = [](GameMonster& monster, const Desc& desc,
+                                                    Extra... extra) -> std::unique_ptr<Runtime> {
             return std::make_unique<OwnRuntime>(monster, dynamic_cast<const OwnDesc&>(desc), extra...);
         };
     }
@@ -45,7 +52,9 @@ public:
     std::unique_ptr<Runtime> Create(const std::string& name, GameMonster& monster, const Desc& desc,
                                     Extra... extra) const {
         const auto factory = _factories.find(name);
-        if (factory == _factories.end()) return Skip(name, monster, "no such class");
+        if (factory == _factories.end())
+            return Skip(name, monster,
+                        "no runtime of that name is registered in MonsterRuntimes::RegisterAll");
         try {
             return factory->second(monster, desc, extra...);
         } catch (const std::exception& error) {
@@ -55,12 +64,18 @@ public:
 
     std::nullptr_t Skip(const std::string& name, const GameMonster& monster, const char* reason) const {
         Debug::LogError(_failure + name);
-        MonsterRuntimes::onSkipped.Call(Format("monster {0}: {1}: {2}", monster.Id, name, reason));
+        const std::string what =
+            Format("MonsterTable row {0}: {1} was not built: {2}", monster.Id, name, reason);
+        Errors::Report(what);
+        MonsterRuntimes::onSkipped.Call(what);
         return nullptr;
     }
 
+    const std::vector<std::string>& Classes() const { return _classes; }
+
 private:
     std::string _failure;
+    std::vector<std::string> _classes;
     std::map<std::string, std::unique_ptr<Runtime> (*)(GameMonster&, const Desc&, Extra...)> _factories;
 };
 
@@ -89,15 +104,30 @@ std::string RuntimeNameOf(const TypeInfo* descriptor) {
 
 template <class Desc, class Runtime>
 void AddBehaviour() {
-    BehaviourRuntimes().Add<Desc, Runtime>(Desc().GetComponentName());
+    BehaviourRuntimes().Add<Desc, Runtime>(&MonsterRuntimes::BehaviourRuntimeName);
 }
 
 template <class Desc, class Runtime>
 void AddAction() {
-    ActionRuntimes().Add<Desc, Runtime>(RuntimeNameOf(&TypeOf<Desc>()));
+    ActionRuntimes().Add<Desc, Runtime>(&RuntimeNameOf);
 }
 
 } // namespace
+
+std::string MonsterRuntimes::BehaviourRuntimeName(const TypeInfo* descriptor) {
+    if (!descriptor) return {};
+    std::string_view name = descriptor->name;
+    if (name.ends_with("Behaviour")) name.remove_suffix(std::string_view("Behaviour").size());
+    return "Velgrin." + std::string(name) + "AiBehaviour";
+}
+
+const std::vector<std::string>& MonsterRuntimes::BehaviourClasses() {
+    return BehaviourRuntimes().Classes();
+}
+
+const std::vector<std::string>& MonsterRuntimes::ActionClasses() {
+    return ActionRuntimes().Classes();
+}
 
 std::unique_ptr<MonsterMonoBehaviour> MonsterRuntimes::CreateBehaviour(GameMonster& monster,
                                                                        const IMonsterBehaviour* desc) {
@@ -159,8 +189,7 @@ void MonsterRuntimes::RegisterAll() {
     AddAction<NonTargetableAction, NonTargetableActionBehaviour>();
     AddAction<ScrollScaleAction, ScrollScaleActionBehaviour>();
 
-    PatternRuntimes().Add<SequencePattern, SequencePatternBehaviour>(
-        RuntimeNameOf(&TypeOf<SequencePattern>()));
+    PatternRuntimes().Add<SequencePattern, SequencePatternBehaviour>(&RuntimeNameOf);
 }
 
 } // namespace halvek

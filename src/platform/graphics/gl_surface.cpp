@@ -71,7 +71,7 @@ GlSurface::VideoSystem::~VideoSystem() {
     SDL_Quit();
 }
 
-GlSurface::GlSurface(Kind kind, const std::string& title)
+GlSurface::GlSurface(Kind kind, const std::string& title, Place place)
     : _video(kind), _window(nullptr, &SDL_DestroyWindow), _context(nullptr, &SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -81,9 +81,13 @@ GlSurface::GlSurface(Kind kind, const std::string& title)
         SDL_GL_SetAttribute(channel, 8);
     }
 
+    // Made at its final size: a window resized after it is made can show its first size for a moment, as
+    // some window managers map it by the size it was made with.
+    const Placement at = (place ? place() : std::nullopt)
+                             .value_or(Placement{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                 Screen::kCanvasWidth, Screen::kCanvasHeight});
     _window.reset(SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kCanvasWidth,
-        Screen::kCanvasHeight,
+        title.c_str(), at.x, at.y, at.width, at.height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) ThrowNoGl();
     _context.reset(SDL_GL_CreateContext(_window.get()));

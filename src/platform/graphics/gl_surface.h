@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -12,8 +13,20 @@ class GlSurface {
 public:
     enum class Kind { Desktop, Offscreen };
 
+    /// Where the window is to open, in desktop points.
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Asked once the video system is up, so that it can measure the desktop. Without it, or when it has
+    /// nothing to say, the window opens at the canvas's size in the middle of the first display.
+    using Place = std::optional<Placement> (*)();
+
     /// Throws, saying what is missing, when there is no display or no such context.
-    GlSurface(Kind kind, const std::string& title);
+    GlSurface(Kind kind, const std::string& title, Place place = nullptr);
 
     SDL_Window* Handle() const { return _window.get(); }
 

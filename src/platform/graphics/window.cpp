@@ -49,23 +49,21 @@ void PostKeyEvent(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Window::Window(const std::string& title) : _surface(GlSurface::Kind::Desktop, title) {
-    FitDesktop();
+Window::Window(const std::string& title) : _surface(GlSurface::Kind::Desktop, title, &Window::FitDesktop) {
+    SDL_SetWindowMinimumSize(_surface.Handle(), Screen::kCanvasWidth / 2, Screen::kCanvasHeight / 2);
     SDL_ShowWindow(_surface.Handle());
     PollEvents();
 }
 
-void Window::FitDesktop() {
-    SDL_Window* window = _surface.Handle();
-    SDL_SetWindowMinimumSize(window, Screen::kCanvasWidth / 2, Screen::kCanvasHeight / 2);
-
+std::optional<GlSurface::Placement> Window::FitDesktop() {
+    // The first display, where a window placed in the middle would open.
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return {};
     const int height =
         std::min(desktop.h - kWindowFrameAllowance, desktop.w * Screen::kCanvasHeight / Screen::kCanvasWidth);
     const int width = height * Screen::kCanvasWidth / Screen::kCanvasHeight;
-    SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, desktop.x + (desktop.w - width) / 2, desktop.y + (desktop.h - height) / 2);
+    return GlSurface::Placement{desktop.x + (desktop.w - width) / 2, desktop.y + (desktop.h - height) / 2,
+                                width, height};
 }
 
 void Window::SetIcon(const Bitmap& icon) {

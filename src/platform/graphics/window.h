@@ -36,7 +36,8 @@ public:
     Bitmap Capture(const DrawList& list, int width, int height) override;
 
 private:
-    void FitDesktop();
+    /// As large as fits the desktop, in the canvas's shape.
+    static std::optional<GlSurface::Placement> FitDesktop();
     void Handle(const SDL_Event& event);
     void FollowScreenSettings();
     Vector2 ToScreen(int x, int y) const;

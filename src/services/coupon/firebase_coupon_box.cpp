@@ -7,16 +7,20 @@
 
 namespace halvek {
 
-std::unique_ptr<SavedList<std::string>> FirebaseCouponBox::s_couponSaves;
+struct FirebaseCouponBox::State {
+    SavedList<std::string> s_couponSaves{"CLOUD_RECEIVED_COUPON_LIST"};
+};
+
+constinit ManagerState<FirebaseCouponBox::State> FirebaseCouponBox::state{
+    "server coupons are used before SavedValues::Create"};
 
 void FirebaseCouponBox::CreateSavedValues() {
-    s_couponSaves.reset();
-    s_couponSaves = std::make_unique<SavedList<std::string>>("CLOUD_RECEIVED_COUPON_LIST");
+    state.Create();
 }
 
 void FirebaseCouponBox::RequestCouponReward(const std::string& code) {
     if (code.empty()) return Refuse(code, ERROR::NOT_EXIST);
-    if (!s_couponSaves->isLoaded()) return Refuse(code, ERROR::NOT_INITIALIZED);
+    if (!state().s_couponSaves.isLoaded()) return Refuse(code, ERROR::NOT_INITIALIZED);
     if (IsCouponRewarded(code)) return Refuse(code, ERROR::REWARDED);
 
     const bool isFetching =
@@ -25,11 +29,11 @@ void FirebaseCouponBox::RequestCouponReward(const std::string& code) {
 }
 
 bool FirebaseCouponBox::IsCouponRewarded(const std::string& code) {
-    return s_couponSaves->Contains(code);
+    return state().s_couponSaves.Contains(code);
 }
 
 void FirebaseCouponBox::AddCouponRewarded(const std::string& code) {
-    s_couponSaves->Append(code);
+    state().s_couponSaves.Append(code);
 }
 
 void FirebaseCouponBox::OnConfigFetched(bool /*success*/, const std::string& code) {

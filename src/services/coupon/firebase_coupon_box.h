@@ -2,12 +2,10 @@
 
 #include "engine/scene/component.h"
 #include "foundation/events/event_ex.h"
+#include "foundation/util/manager_state.h"
 #include "services/coupon/firebase_coupon_data.h"
 
 namespace halvek {
-
-template <class T>
-class SavedList;
 
 /// Redeems the codes that the remote configuration defines, each once a player. A subclass says what an
 /// attachment gives. The codes built into the game are `CouponManager`'s.
@@ -35,10 +33,12 @@ protected:
     void OnCreate() override { s_recvAttachment.Add({this, &FirebaseCouponBox::ProcessAttachment}); }
 
 private:
+    struct State;
+    static ManagerState<State> state;
+
     static void OnConfigFetched(bool success, const std::string& code);
     static void Refuse(const std::string& code, ERROR reason) { onFirebaseCouponFailed.Call(code, reason); }
 
-    static std::unique_ptr<SavedList<std::string>> s_couponSaves;
     static inline EventEx::Type<const FirebaseCouponData::AttachmentData&> s_recvAttachment;
 };
 

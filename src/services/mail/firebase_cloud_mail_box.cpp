@@ -7,11 +7,15 @@
 
 namespace halvek {
 
-std::unique_ptr<SavedList<int>> FirebaseCloudMailBox::s_mailSaves;
+struct FirebaseCloudMailBox::State {
+    SavedList<int> s_mailSaves{"CLOUD_RECEIVED_MAIL_LIST"};
+};
+
+constinit ManagerState<FirebaseCloudMailBox::State> FirebaseCloudMailBox::state{
+    "mails are used before SavedValues::Create"};
 
 void FirebaseCloudMailBox::CreateSavedValues() {
-    s_mailSaves.reset();
-    s_mailSaves = std::make_unique<SavedList<int>>("CLOUD_RECEIVED_MAIL_LIST");
+    state.Create();
     s_cloudMailList.clear();
 }
 
@@ -24,7 +28,7 @@ void FirebaseCloudMailBox::RequestRecvMail(Mail mail) {
 }
 
 void FirebaseCloudMailBox::SaveMails() {
-    s_mailSaves->SaveLocal();
+    state().s_mailSaves.SaveLocal();
 }
 
 void FirebaseCloudMailBox::OnCreate() {
@@ -77,7 +81,7 @@ void FirebaseCloudMailBox::OnFirebaseMailList(const MailList* newMails) {
 }
 
 bool FirebaseCloudMailBox::IsReceivable(const FirebaseMailData& mail) {
-    return s_mailSaves->isLoaded() && !s_mailSaves->Contains(mail.ID()) &&
+    return state().s_mailSaves.isLoaded() && !state().s_mailSaves.Contains(mail.ID()) &&
            !mail.IsExpired(TimeManager::LocalNow()) && mail.IsAddressedTo(Cloud::PlayerID());
 }
 
@@ -93,7 +97,7 @@ bool FirebaseCloudMailBox::Receive(const Mail& mail) {
     ++s_iReceiptCount;
     for (const IAttachment* attachment : mail->attachments()) s_recvAttachment.Call(attachment);
     s_iReceivingMailID = 0;
-    s_mailSaves->Add(mail->ID());
+    state().s_mailSaves.Add(mail->ID());
     return true;
 }
 

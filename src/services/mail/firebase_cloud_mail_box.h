@@ -1,11 +1,9 @@
 #pragma once
 
+#include "foundation/util/manager_state.h"
 #include "services/mail/firebase_mail_box.h"
 
 namespace halvek {
-
-template <class T>
-class SavedList;
 
 /// The player's mails: those on the server that are meant for them and that they have not received yet.
 /// A subclass says what an attachment gives.
@@ -39,6 +37,9 @@ protected:
     void Update() override;
 
 private:
+    struct State;
+    static ManagerState<State> state;
+
     void OnLoadComplete();
     void OnFirebaseMailList(const MailList* newMails);
 
@@ -47,7 +48,6 @@ private:
     /// Pays the mail and notes it as received, but leaves the local copy of that note to the caller.
     static bool Receive(const Mail& mail);
 
-    static std::unique_ptr<SavedList<int>> s_mailSaves;
     static inline MailList s_cloudMailList;
     static inline EventEx::Type<const IAttachment*> s_recvAttachment;
     static inline int s_iReceivingMailID = 0;

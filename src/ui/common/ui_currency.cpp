@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "game/data/settings/sprite_settings.h"
+#include "ui/common/ui_price_tint.h"
 
 namespace halvek {
 
@@ -17,6 +18,8 @@ void UICurrency::SetAmount(CURRENCY argCurrency, std::int64_t argAmount) {
     if (!m_txtAmount) return;
     m_txtAmount->SetText(Format("{0:n0}", argAmount));
     if (m_bResizeText) FitToText();
+    if (const Ref<UIPriceTint> tint = m_txtAmount->GetComponent<UIPriceTint>())
+        tint->SetPrice({argCurrency, argAmount});
 }
 
 void UICurrency::FitToText() {

@@ -10,7 +10,7 @@ class Label;
 class RectTransform;
 class Slider;
 
-/// A currency's icon and an amount of it.
+/// A currency's icon and an amount of it. A price tint on the amount's text (`UIPriceTint`) follows it.
 class UICurrency : public Component {
 public:
     static void Describe(Fields<UICurrency>& fields);

@@ -20,6 +20,8 @@ public:
 
     const std::string& popupName() const { return m_szName; }
     bool isOpend() const { return Root().activeSelf(); }
+    /// What is shown while the popup is open: its own object, or a child that stands for it.
+    const Object& root() const { return Root(); }
 
     virtual void Open() { Open(EventEx::On<>()); }
     /// Replaces the close callback, also when the popup is open already.

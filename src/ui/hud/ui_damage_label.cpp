@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/time/time.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/label.h"
 #include "framework/fx/spawn_pool_util.h"
 
@@ -36,13 +37,26 @@ const std::string& DamageText(float damage) {
 } // namespace
 
 void UIDamageLabel::Describe(Fields<UIDamageLabel>& fields) {
-    HALVEK_FIELDS(fields, m_txtLabel, m_fDuration);
+    HALVEK_FIELDS(fields, m_txtLabel, m_fDuration, m_lanes);
+}
+
+void UIDamageLabel::OnCreate() {
+    _animator = GetComponent<Animator>();
+    _laneHashes.clear();
+    for (const std::string& lane : m_lanes) _laneHashes.push_back(Animator::StringToHash(lane));
+}
+
+void UIDamageLabel::TakeNextLane() {
+    if (!_animator || _laneHashes.empty()) return;
+    _animator->Play(_laneHashes[s_nextLane % _laneHashes.size()]);
+    ++s_nextLane;
 }
 
 double UIDamageLabel::Initialize(float argDamage, const Vector3& argPos) {
     m_fDeadTime = Time::time() + m_fDuration;
     if (m_txtLabel) m_txtLabel->SetText(DamageText(argDamage));
     transform().SetPosition(argPos);
+    TakeNextLane();
     return m_fDeadTime;
 }
 

@@ -30,7 +30,7 @@ void UIMailBoxItem::Initialize(const IMailData* mail) {
 }
 
 void UIMailBoxItem::SetSendTime(DateTime date) {
-    if (m_txtSendTime) m_txtSendTime->SetText(date.ToString("yyyy-MM-dd HH:mm"));
+    if (m_txtSendTime) m_txtSendTime->SetText(date.ToString("yyyy-M-d HH:mm"));
 }
 
 void UIMailBoxItem::SetExpireTime(int hours) {

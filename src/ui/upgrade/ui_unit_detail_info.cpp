@@ -10,6 +10,7 @@
 #include "game/data/tables/halvek_evolve_price.h"
 #include "game/data/types/game_constants.h"
 #include "ui/common/ui_character_spine.h"
+#include "ui/common/ui_price_tint.h"
 #include "ui/common/ui_sprite_loader.h"
 #include "ui/common/ui_user_balance.h"
 #include "ui/mission/ui_unit_collection_item.h"
@@ -198,7 +199,11 @@ void UIUnitDetailInfo::SetEvolve(const HalvekCharHero& row, int grade, int copie
         m_lNeedSoul = price->GetAmount(row.rank()).soul();
         gold = price->GetAmount(row.rank()).gold();
     }
-    if (m_txtEvolveGoldPrice) m_txtEvolveGoldPrice->SetText(LongExtensions::ToStringWithComma(gold));
+    if (m_txtEvolveGoldPrice) {
+        m_txtEvolveGoldPrice->SetText(LongExtensions::ToStringWithComma(gold));
+        if (const auto tint = m_txtEvolveGoldPrice->GetComponent<UIPriceTint>())
+            tint->SetPrice({CURRENCY::GOLD, gold});
+    }
     m_iUnitAmount = copies;
     ShowEvolveNeeds();
 }

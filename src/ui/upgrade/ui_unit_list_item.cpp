@@ -6,6 +6,7 @@
 #include "game/data/profile/user_manager.h"
 #include "game/data/settings/sprite_settings.h"
 #include "game/meta/mission/mission_manager.h"
+#include "ui/common/ui_price_tint.h"
 #include "ui/common/ui_sprite_loader.h"
 #include "ui/room/ui_team.h"
 
@@ -122,7 +123,12 @@ void UIUnitListItem::Bind(int characterId) {
 void UIUnitListItem::ShowLevel(const ICharacter& row, int level) {
     const bool canRise = level < row.maxLevel();
     if (m_txtLevel) m_txtLevel->SetText(Format("{0}/{1}", level, row.maxLevel()));
-    if (m_txtLvUpPrice) m_txtLvUpPrice->SetText(std::to_string(row.GetLevelUpGold(level)));
+    if (m_txtLvUpPrice) {
+        const std::int64_t price = row.GetLevelUpGold(level);
+        m_txtLvUpPrice->SetText(std::to_string(price));
+        if (const auto tint = m_txtLvUpPrice->GetComponent<UIPriceTint>())
+            tint->SetPrice({CURRENCY::GOLD, price});
+    }
     SafeSetActive(m_objLvMax, !canRise);
     SafeSetActive(m_objLvLimit, false);
     m_uiAttack.ShowNext(canRise);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/math/random.h"
+#include "engine/render/paint_walk.h"
 #include "support/engine_test.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -144,9 +145,9 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
     for (int i = 0; i < 300; ++i) expected[i % 2].push_back(Object::Create(std::to_string(i), lists[i % 2]));
     // The parent's bits for the first places say what its bytes say, empty places and the end included.
     const auto checkBits = [&](int list) {
-        const std::span<const std::uint8_t> bytes = lists[list]->childrenActiveWithGaps();
-        const std::uint64_t bits = lists[list]->firstChildrenActive();
-        for (std::size_t i = 0; i < Object::kActiveBits; ++i)
+        const std::span<const std::uint8_t> bytes = PaintWalk::ChildrenActive(*lists[list]);
+        const std::uint64_t bits = PaintWalk::FirstChildrenActive(*lists[list]);
+        for (std::size_t i = 0; i < PaintWalk::kActiveBits; ++i)
             ASSERT_EQ((bits >> i) & 1, i < bytes.size() && bytes[i] ? 1u : 0u) << "place " << i;
     };
     const auto check = [&](int list) {
@@ -154,7 +155,8 @@ TEST_F(SceneTest, ChildrenKeepTheirOrderAndActivityThroughManyMovesBetweenLongLi
         std::vector<Object*> found;
         for (Object& child : lists[list]->children()) found.push_back(&child);
         checkBits(list);
-        const std::span<const std::uint8_t> active = lists[list]->childrenActive();
+        // Reading the children closed their empty places.
+        const std::span<const std::uint8_t> active = PaintWalk::ChildrenActive(*lists[list]);
         ASSERT_EQ(found.size(), expected[list].size());
         ASSERT_EQ(active.size(), found.size());
         for (std::size_t i = 0; i < found.size(); ++i) {

@@ -152,6 +152,21 @@ TEST_F(PointerTest, SliderReachesItsEndExactlyAndClampsToAChangedRange) {
     EXPECT_EQ(AreaOf("Fill").width, 0);
 }
 
+TEST_F(PointerTest, SliderThatMustBeSlidMovesByTheSlideAloneFromWhereItWas) {
+    Show(R"({"Slider": {"RectTransform": {"left": 0, "width": 200, "height": 30},
+                        "Slider": {"value": 0.25}, "SliderGrip": {"jumpsToTouch": false}}})");
+    Slider& slider = The<Slider>("Slider");
+    Press({190, 320});
+    EXPECT_EQ(slider.value(), 0.25f);
+    MoveTo({140, 320});
+    EXPECT_EQ(slider.value(), 0.0f);
+    MoveTo({240, 320});
+    EXPECT_FLOAT_EQ(slider.value(), 0.5f);
+    MoveTo({400, 320});
+    EXPECT_EQ(slider.value(), slider.maxValue());
+    Release();
+}
+
 TEST_F(PointerTest, InputFieldEditsWholeCharactersWithinItsLimit) {
     Show(R"({"Field": {"RectTransform": {"height": 30}, "InputField": {"characterLimit": 4}}})");
     InputField& field = The<InputField>("Field");

@@ -77,6 +77,34 @@ TEST_F(BossTest, AMoveToWhereItStandsStaysThere) {
     EXPECT_LT(Distance(boss.Position(), Vector3(10, 0, 30)), 0.01f);
 }
 
+TEST_F(BossTest, MoveStepsStartAgainAndARelativeTargetIsTakenFromWhereTheBossThenStands) {
+    const GameMonster& boss = SpawnBossWith(
+        R"("$type": "SimpleMoveAction", "Patterns": [{"PositionRange": [[0, 0, -2]], "Relative": true, "Duration": 1},
+        {"PositionRange": [[5, 0, 30]], "Duration": 0.5}])",
+        3);
+    std::vector<Vector3> reached;
+    for (const double until : {1.0, 0.5, 1.0}) {
+        RunSeconds(until);
+        reached.push_back(boss.Position());
+    }
+    const std::vector<Vector3> expected{{0, 0, 28}, {5, 0, 30}, {5, 0, 28}};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(Distance(reached[i], expected[i]), 0.05f) << "at the end of step " << i;
+}
+
+TEST_F(BossTest, FadeStepsRunOnceAndTheLastOpacityStays) {
+    const GameMonster& boss = SpawnBossWith(
+        R"("$type": "SimpleAlphaAction", "Patterns": [{"Duration": 0.5, "Alpha": 0.2}, {"Duration": 0.5, "Alpha": 0.6}])",
+        3);
+    const FastSpine& figure = *boss.Body->GetComponent<FastSpine>();
+    RunSeconds(0.55);
+    EXPECT_NEAR(figure.Alpha(), 0.2f, 0.05f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(figure.Alpha(), 0.6f, 0.05f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(figure.Alpha(), 0.6f, 0.01f) << "the steps do not start again";
+}
+
 TEST_F(BossTest, ADirectAttackLoopsWithoutHangingAndLeavesNothingBehind) {
     const Ref<Dummy> wall = SpawnWall();
     GameMonster& boss =

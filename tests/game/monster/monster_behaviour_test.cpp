@@ -1,3 +1,5 @@
+#include "engine/resources/text_asset.h"
+#include "game/monster/monster_effects.h"
 #include "support/monster_fixture.h"
 
 namespace halvek {
@@ -21,8 +23,31 @@ TEST_F(MonsterTest, BadDescriptorsAreSkippedAndTheRestStillAct) {
     RunSeconds(1.0);
     EXPECT_EQ(skipped.size(), 9u);
     EXPECT_THAT(skipped.front(), testing::HasSubstr("Castle"));
+    EXPECT_THAT(Errors::Take(),
+                testing::AllOf(testing::SizeIs(testing::Gt(1u)),
+                               testing::Each(testing::HasSubstr("row " + std::to_string(kBlob)))));
     EXPECT_EQ(monster.pattern(), nullptr);
     EXPECT_EQ(wall->hits.size(), 1u);
+}
+
+// A descriptor class left out of the registry makes the whole table unreadable, so the report must lead to
+// the row and the class.
+TEST_F(MonsterTest, ARowNamingAnUnknownClassIsReportedByItsId) {
+    Resources::Put("data/MonsterTable.json", R"([{"Id": 30000111, "Behaviours": [{"$type": "BombBehaviour"}]},
+        {"Id": 30099911, "Behaviours": [{"$type": "HopBehaviour"}]}])");
+    Resources::Unload<TextAsset>("MonsterTable.json");
+    Monster::Load();
+    EXPECT_TRUE(Monster::Table().empty());
+    EXPECT_THAT(Errors::Take(), testing::Contains(testing::AllOf(testing::HasSubstr("row 30099911"),
+                                                                 testing::HasSubstr("HopBehaviour"))));
+}
+
+// Without its effect a behaviour still works, so nothing else shows that a list left it out.
+TEST_F(MonsterTest, AnEffectThatTheStageDidNotPoolIsReportedByName) {
+    const Ref<Object> place = Object::Create("Place");
+    EXPECT_FALSE(MonsterEffects::SpawnAt("Monster_Nowhere", place->transform(), RenderLayer::Mid));
+    EXPECT_FALSE(MonsterEffects::SpawnOn("", place->transform(), RenderLayer::Mid));
+    EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("\"Monster_Nowhere\"")));
 }
 
 TEST_F(MonsterTest, MeleeMissesOutsideItsConeAndHurriesWithItsCoolDown) {

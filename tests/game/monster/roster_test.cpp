@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/battle/camera_facing_billboard.h"
+#include "game/battle/game_resource_preload_list.h"
 #include "game/data/settings/g.h"
 #include "game/monster/boss/sequence_pattern.h"
 #include "support/monster_fixture.h"
@@ -35,6 +36,21 @@ const OrderedMap<std::string, std::string>& SignOfBehaviour() {
 template <class Descriptor>
 std::string ClassOf(const Descriptor& descriptor) {
     return Types::Find(typeid(descriptor))->name;
+}
+
+/// Calls `visit(descriptor class, member, value)` for every member of the row's descriptors, however deep.
+template <class Visit>
+void ForEachDescriptorMember(const Json& json, const std::string& owner, const std::string& member,
+                             const Visit& visit) {
+    if (json.IsArray()) {
+        for (const Json& item : json.items()) ForEachDescriptorMember(item, owner, member, visit);
+    } else if (json.IsObject()) {
+        const Json* type = json.Find("$type");
+        for (const auto& [name, value] : json.members())
+            ForEachDescriptorMember(value, type ? type->AsString() : owner, name, visit);
+    } else if (!owner.empty()) {
+        visit(owner, member, json);
+    }
 }
 
 /// Plays the real table against a party and a tank that cannot fall.
@@ -139,8 +155,14 @@ TEST_F(RosterTest, EveryRowFightsDiesAndComesBackClean) {
         }
         ASSERT_FALSE(monster.isActiveAndEnabled());
         for (const auto& behaviour : row->Behaviours) {
-            EXPECT_THAT(seen, testing::Contains(SignOfBehaviour().at(ClassOf(*behaviour))));
-            behavioursUsed.insert(ClassOf(*behaviour));
+            const std::string& name = ClassOf(*behaviour);
+            if (!SignOfBehaviour().contains(name)) {
+                ADD_FAILURE() << "row " << id << ": " << name
+                              << " has no sign: say in SignOfBehaviour what a spectator sees it do";
+                continue;
+            }
+            EXPECT_THAT(seen, testing::Contains(SignOfBehaviour().at(name))) << id << ": " << name;
+            behavioursUsed.insert(name);
         }
         if (walks) {
             EXPECT_THAT(seen, testing::Contains("hit the tank"));
@@ -154,10 +176,47 @@ TEST_F(RosterTest, EveryRowFightsDiesAndComesBackClean) {
     }
     EXPECT_THAT(skipped, testing::IsEmpty());
     EXPECT_THAT(behavioursUsed, testing::UnorderedElementsAreArray(SignOfBehaviour().Keys()));
+    EXPECT_THAT(behavioursUsed, testing::UnorderedElementsAreArray(MonsterRuntimes::BehaviourClasses()));
+}
+
+// A stage pools only what its monsters' descriptors list, so whatever a descriptor names by one of these
+// endings must be in the list of its kind.
+TEST_F(MonsterTest, EveryRowPreloadsWhatItsDescriptorsName) {
+    const auto listed = [](const auto& entries, const std::string& name) {
+        return std::ranges::any_of(entries, [&](const auto& entry) { return entry.name() == name; });
+    };
+    for (const auto& [id, row] : Monster::Table()) {
+        const auto level = FromJson<LevelDescriptor>(Json::Parse(
+            R"({"Waves": [{"Spawns": [{"Count": [1], "PositionRange": [[0, 0, 0]], "MonsterId": )" +
+            std::to_string(id) + "}]}]}"));
+        const LevelAnalyzer needs(level, nullptr);
+        const Json members = ToJson(*row);
+        for (const char* list : {"Behaviours", "Actions"}) {
+            ForEachDescriptorMember(
+                *members.Find(list), "", "",
+                [&](const std::string& owner, const std::string& member, const Json& value) {
+                    std::string missing;
+                    if (member.ends_with("MonsterId") && value.AsInt() != 0 &&
+                        value.AsInt() != G::GameSettings().MeteorMonsterId &&
+                        !needs.TotalMonsterAssetCount.contains(value.AsInt()))
+                        missing = "GetMonsterResources";
+                    if (member.ends_with("Effect") && !value.AsString().empty() &&
+                        !needs.TotalParticleCount.contains(value.AsString()) &&
+                        !listed(GameResourcePreloadList::GameParticlePreloadList(), value.AsString()))
+                        missing = "GetParticleResources";
+                    if (member.ends_with("Resource") && !value.AsString().empty() &&
+                        !needs.TotalPrefabCount.contains(value.AsString()) &&
+                        !listed(GameResourcePreloadList::GameObjectPreloadList(), value.AsString()))
+                        missing = "GetPrefabResources";
+                    EXPECT_EQ(missing, "")
+                        << "row " << id << ": " << owner << "." << member << " " << value.Dump()
+                        << " is not preloaded: list it in " << owner << "::" << missing;
+                });
+        }
+    }
 }
 
 TEST_F(RosterTest, EveryBossPlaysItsWholeScriptPhaseByPhase) {
-    constexpr std::size_t kActionClasses = 14;
     Sightings actionsUsed;
     for (const auto& [id, row] : Monster::Table()) {
         if (!row->Pattern || id % 100 != 21) continue;
@@ -186,7 +245,7 @@ TEST_F(RosterTest, EveryBossPlaysItsWholeScriptPhaseByPhase) {
         for (const auto& action : row->Actions) actionsUsed.insert(ClassOf(*action));
         ClearField();
     }
-    EXPECT_EQ(actionsUsed.size(), kActionClasses);
+    EXPECT_THAT(actionsUsed, testing::UnorderedElementsAreArray(MonsterRuntimes::ActionClasses()));
 }
 
 } // namespace

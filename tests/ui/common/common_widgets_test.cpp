@@ -3,6 +3,7 @@
 #include "engine/widgets/slider.h"
 #include "support/main_screen_test.h"
 #include "ui/common/ui_character_spine.h"
+#include "ui/common/ui_price_tint.h"
 #include "ui/common/ui_sprite_loader.h"
 #include "ui/common/ui_user_balance.h"
 
@@ -77,6 +78,29 @@ TEST_F(CommonWidgetsTest, ACoinWidgetFollowsOnlyItsPresentElement) {
     UserManager::AddMoney(CURRENCY::COIN_FIRE, 7);
     UserManager::AddMoney(CURRENCY::COIN_NEUTRAL, 1);
     EXPECT_EQ(TextAt("Coins/Value"), "7");
+}
+
+TEST_F(CommonWidgetsTest, APriceIsRedWhileTheBalanceOfItsOwnCurrencyFallsShort) {
+    Show(R"({"Price": {"base": "Kit/Value", "UIPriceTint": {}}})");
+    UIPriceTint& tint = *At("Price").GetComponent<UIPriceTint>();
+    const Label& label = *At("Price").GetComponent<Label>();
+    const Color enough = label.color();
+    const std::int64_t gold = UserManager::GetMoney(CURRENCY::GOLD);
+    const std::int64_t gems = UserManager::GetMoney(CURRENCY::GEM);
+
+    tint.SetPrice({CURRENCY::GOLD, gold + 10});
+    EXPECT_NE(label.color(), enough);
+    UserManager::AddMoney(CURRENCY::GOLD, 10);
+    EXPECT_EQ(label.color(), enough) << "a price met exactly is not short";
+
+    tint.SetPrice({CURRENCY::GEM, gems + 1});
+    UserManager::AddMoney(CURRENCY::GOLD, -5);
+    UserManager::AddMoney(CURRENCY::GEM, 1);
+    EXPECT_EQ(label.color(), enough) << "only the shown price's currency counts";
+
+    UserManager::AddMoney(CURRENCY::GEM, -1);
+    tint.SetPrice({CURRENCY::CASH, 990});
+    EXPECT_EQ(label.color(), enough) << "what is paid outside the game is never short";
 }
 
 } // namespace

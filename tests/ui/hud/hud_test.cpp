@@ -1,5 +1,8 @@
 #include "engine/pools/spawn_pool.h"
 #include "engine/widgets/animator.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/pointer.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "framework/fx/spawn_pool_util.h"
 #include "game/battle/game_core.h"
@@ -11,8 +14,14 @@
 #include "game/stage/stage_fixture.h"
 #include "game/stage/stage_hooks.h"
 #include "support/main_screen_test.h"
+#include "ui/dashboard/ui_dashboard_menu.h"
 #include "ui/hud/hud_types.h"
 #include "ui/hud/ui_damage_rank.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
 
 namespace halvek {
 
@@ -100,6 +109,31 @@ TEST_F(HudTest, TheClearToastLeavesOutResearchPointsOfZeroAndClosesItself) {
     EXPECT_FALSE(IsShown("Pay"));
 }
 
+// A new entry of the side menu is made by copying one; however many there are, each can be reached and none
+// lies over a button of the HUD.
+TEST_F(HudTest, TheSideMenuKeepsClearOfTheHudWhateverItsLength) {
+    Show(R"({"Hud": {"base": "Screens/Hud/Hud"}, "Dashboard": {"base": "Screens/Dashboard/Dashboard"}})");
+    At("Menu").GetComponent<UIDashboardMenu>()->ShowMenu(true);
+    const auto touches = [](const Object& target) {
+        const Ref<Object> hit =
+            Pointer::HitTest(Pointer::ScreenCenter(*target.GetComponent<RectTransform>()));
+        return hit && hit->IsUnder(target);
+    };
+    for (const int added : {0, 1, 4}) {
+        SCOPED_TRACE(added);
+        for (int i = 0; i < added; ++i) Instantiate(At("Strip/Help"), At("Side/Strip"));
+        RunSeconds(1.0);
+        for (const Ref<Button>& button : At("Hud").GetComponentsInChildren<Button>()) {
+            EXPECT_TRUE(touches(button->object())) << button->object().name();
+        }
+        for (const Object& entry : At("Side/Strip").children()) {
+            At("Side").GetComponent<ScrollView>()->Reveal(*entry.GetComponent<RectTransform>());
+            RunFrames();
+            EXPECT_TRUE(touches(entry)) << entry.name();
+        }
+    }
+}
+
 // A battle deals a handful of damages over and over; each must keep its own text, a zero too, and so must
 // a damage that comes back after more others than are kept.
 TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
@@ -117,6 +151,28 @@ TEST_F(HudTest, ADamageNumberReadsItsDamageRoundedHoweverOftenItComes) {
             EXPECT_EQ(TextAt("Hit"), std::to_string(damage)) << damage;
         }
     }
+}
+
+// Hits in a run, on one monster or on neighbours in a crowd, would otherwise pile their numbers into one
+// clump.
+TEST_F(HudTest, NumbersShownOneAfterAnotherTakeTheirLanesInTurn) {
+    std::string numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers += fmt::format(R"({}"N{}": {{"base": "Screens/Hud/DamageMonster"}})", i ? ", " : "", i);
+    Show("{" + numbers + "}");
+    std::vector<std::string> lanes;
+    for (int i = 0; i < 8; ++i) {
+        Object& number = At(fmt::format("N{}", i));
+        number.GetComponent<IDamageLabel>()->Initialize(-21587990.0f, {});
+        lanes.push_back(number.GetComponent<Animator>()->currentState());
+    }
+    const auto again = std::find(lanes.begin() + 1, lanes.end(), lanes[0]);
+    ASSERT_NE(again, lanes.end());
+    const auto turn = static_cast<std::size_t>(again - lanes.begin());
+    EXPECT_GE(turn, 3u);
+    EXPECT_EQ(std::set<std::string>(lanes.begin(), again).size(), turn)
+        << "a lane is taken twice in one turn";
+    EXPECT_EQ(lanes[turn + 1], lanes[1]);
 }
 
 /// The play scene with its damage numbers.

@@ -19,14 +19,6 @@ HALVEK_ENUM(BulletShadow, None, Circle, Ellipse, Rectangle);
 /// The heart of every projectile: its box, effects, lifetime and the hit that it delivers. Beside it on the
 /// pooled object stand one move type, one hit type and any extras, which it starts with the message "OnInit".
 class BulletBase : public GameControlObject, public PoolListener {
-    // What every step of the flight and every frame's picture read lies together, straight after the bases,
-    // so that a frame over hundreds of bullets fetches a few lines of each: its box, its speed and lifetime,
-    // and the property, whose first fields are the ones read.
-    CollisionManager::Instance _collision;
-    float _currentSpeed = 0.0f;
-    std::optional<ActiveTimer> _lifeTimer;
-    BulletProperty _property;
-
 public:
     using Effect = ParticleUtil::Effect;
     /// Templates by element, from neutral to wood. The first serves for any that is left out.
@@ -157,6 +149,12 @@ private:
     void UpdateMoveSequence();
     void SpawnFragments(const BulletFragment& fragment);
 
+    /// The flight: its box, speed and lifetime, and what the shooter decided.
+    CollisionManager::Instance _collision;
+    float _currentSpeed = 0.0f;
+    std::optional<ActiveTimer> _lifeTimer;
+    BulletProperty _property;
+    SequenceState _sequence;
     std::vector<CollisionBoundaryDirection> m_ignoreBoundaries;
 
     std::int64_t _instanceId = 0;
@@ -164,7 +162,6 @@ private:
     Effect _tailEffect;
     Ref<TrailRenderer> _tailTrail;
     Ref<BulletTargetableType> _targetableType;
-    SequenceState _sequence;
 };
 
 /// One sub-bullet of a set.

@@ -10,31 +10,33 @@ constexpr auto kCouponReason = "쿠폰보상";
 
 } // namespace
 
-std::unique_ptr<SavedList<int>> CouponManager::s_usedClientGroups;
-std::unique_ptr<SavedList<std::string>> CouponManager::s_usedClientCoupons;
+struct CouponManager::State {
+    SavedList<int> s_usedClientGroups{"CLOUD_USED_CLIENT_GROUP"};
+    SavedList<std::string> s_usedClientCoupons{"CLOUD_USED_CLIENT_COUPON"};
+};
+
+constinit ManagerState<CouponManager::State> CouponManager::state{
+    "coupons are used before SavedValues::Create"};
 
 void CouponManager::CreateSavedValues() {
-    s_usedClientGroups.reset();
-    s_usedClientCoupons.reset();
-    s_usedClientGroups = std::make_unique<SavedList<int>>("CLOUD_USED_CLIENT_GROUP");
-    s_usedClientCoupons = std::make_unique<SavedList<std::string>>("CLOUD_USED_CLIENT_COUPON");
+    state.Create();
 }
 
 const std::vector<int>& CouponManager::usedClientGroups() {
-    return s_usedClientGroups->items();
+    return state().s_usedClientGroups.items();
 }
 
 const std::vector<std::string>& CouponManager::usedClientCoupons() {
-    return s_usedClientCoupons->items();
+    return state().s_usedClientCoupons.items();
 }
 
 bool CouponManager::ReqUseCoupon(const std::string& code) {
-    if (s_usedClientCoupons->Contains(code)) return Refuse(ERROR::ALREADY_USED_COUPON);
+    if (state().s_usedClientCoupons.Contains(code)) return Refuse(ERROR::ALREADY_USED_COUPON);
     if (!RewardCoupon(HalvekInCoupon::GetValidCoupon(code, usedClientGroups()))) {
         return Refuse(HalvekInCoupon::GetValidCoupon(code) ? ERROR::ALREADY_USED_GROUP
                                                            : ERROR::INVALID_COUPON);
     }
-    s_usedClientCoupons->Append(code);
+    state().s_usedClientCoupons.Append(code);
     return true;
 }
 
@@ -42,7 +44,7 @@ bool CouponManager::RewardCoupon(const std::shared_ptr<HalvekInCoupon>& row) {
     if (!row) return false;
     for (const CurrencyAmount money : row->moneyRewards()) UserManager::AddMoney(money, kCouponReason);
     for (const UnitAmount soldiers : row->unitRewards()) UserManager::AddUnit(soldiers, false);
-    s_usedClientGroups->Append(row->groupID());
+    state().s_usedClientGroups.Append(row->groupID());
     onCouponRewarded.Call(row);
     return true;
 }

@@ -2,12 +2,10 @@
 
 #include "engine/scene/component.h"
 #include "foundation/events/event_ex.h"
+#include "foundation/util/manager_state.h"
 #include "game/meta/coupon/halvek_in_coupon.h"
 
 namespace halvek {
-
-template <class T>
-class SavedList;
 
 /// Redeems the codes of the game's own coupon table, without any server. A player can use each group once.
 class CouponManager : public Component {
@@ -29,10 +27,10 @@ public:
     static bool RewardCoupon(const std::shared_ptr<HalvekInCoupon>& row);
 
 private:
-    static bool Refuse(ERROR reason);
+    struct State;
+    static ManagerState<State> state;
 
-    static std::unique_ptr<SavedList<int>> s_usedClientGroups;
-    static std::unique_ptr<SavedList<std::string>> s_usedClientCoupons;
+    static bool Refuse(ERROR reason);
 };
 
 } // namespace halvek

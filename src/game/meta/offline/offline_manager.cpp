@@ -14,8 +14,6 @@
 namespace halvek {
 namespace {
 
-std::unique_ptr<CloudValueDateTime> s_dateLastOnline;
-
 /// What an integer cannot hold comes from broken settings, and must pay nothing rather than the most.
 template <class Int>
 Int TruncateOrZero(float value) {
@@ -33,10 +31,16 @@ void OfflineManager::Describe(Fields<OfflineManager>& fields) {
                   m_fTimeStandard, m_fEnterScreenSave);
 }
 
+struct OfflineManager::State {
+    CloudValueDateTime s_dateLastOnline{"CLOUD_TIME_OFFLINE_STARTED", ConflictRule::Highest,
+                                        DateTime::MaxValue, DateTime::MaxValue};
+};
+
+constinit ManagerState<OfflineManager::State> OfflineManager::state{
+    "offline progress is used before SavedValues::Create"};
+
 void OfflineManager::CreateSavedValues() {
-    s_dateLastOnline.reset();
-    s_dateLastOnline = std::make_unique<CloudValueDateTime>(
-        "CLOUD_TIME_OFFLINE_STARTED", ConflictRule::Highest, DateTime::MaxValue, DateTime::MaxValue);
+    state.Create();
 }
 
 void OfflineManager::FirstPlay() {
@@ -44,11 +48,11 @@ void OfflineManager::FirstPlay() {
 }
 
 DateTime OfflineManager::lastOnlineTime() {
-    return s_dateLastOnline->value();
+    return state().s_dateLastOnline.value();
 }
 
 void OfflineManager::RecordOnline(DateTime now) {
-    s_dateLastOnline->SetValue(now);
+    state().s_dateLastOnline.SetValue(now);
 }
 
 std::shared_ptr<OfflineReward> OfflineManager::UpdateOnline() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
+#include "foundation/util/manager_state.h"
 #include "foundation/values/observable_type.h"
 #include "game/meta/offline/offline_reward.h"
 #include "game/stage/stage_hooks.h"
@@ -38,6 +39,9 @@ public:
     static bool isInputAny();
 
 private:
+    struct State;
+    static ManagerState<State> state;
+
     /// How far an absence got on its way to the top stage.
     struct Climb {
         int reached = 0;

@@ -7,7 +7,6 @@ namespace halvek {
 
 struct BombBehaviour : MonsterBehaviour {
     static void Describe(Fields<BombBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.BombAiBehaviour"; }
 
     float Range = 0.0f;
     std::vector<std::string> Targets;

@@ -17,7 +17,6 @@ struct CasterBehaviour : MonsterBehaviour {
 
 struct HealCasterBehaviour : CasterBehaviour {
     static void Describe(Fields<HealCasterBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.HealCasterAiBehaviour"; }
 
     /// Added to the cool-down after every cast, so that two healers cannot hold out for ever.
     float CastCoolDownIncrease = 0.0f;
@@ -28,14 +27,12 @@ struct HealCasterBehaviour : CasterBehaviour {
 
 struct InvincibleCasterBehaviour : CasterBehaviour {
     static void Describe(Fields<InvincibleCasterBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.InvincibleCasterAiBehaviour"; }
 
     float Duration = 0.0f;
 };
 
 struct SkillImmuneCasterBehaviour : CasterBehaviour {
     static void Describe(Fields<SkillImmuneCasterBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.SkillImmuneCasterAiBehaviour"; }
 
     float ImmuneTime = 0.0f;
 };

@@ -7,7 +7,6 @@ namespace halvek {
 
 struct ChargeRushBehaviour : MonsterBehaviour {
     static void Describe(Fields<ChargeRushBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.ChargeRushAiBehaviour"; }
 
     std::vector<Vector2> Range;
     std::vector<std::string> Targets;

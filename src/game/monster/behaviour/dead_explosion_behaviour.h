@@ -7,7 +7,6 @@ namespace halvek {
 
 struct DeadExplosionBehaviour : MonsterBehaviour {
     static void Describe(Fields<DeadExplosionBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.DeadExplosionAiBehaviour"; }
     std::vector<std::string> GetParticleResources() const override { return {ExplosionEffect}; }
 
     float Radius = 0.0f;

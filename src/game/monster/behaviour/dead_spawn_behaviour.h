@@ -6,7 +6,6 @@ namespace halvek {
 
 struct DeadSpawnBehaviour : MonsterBehaviour {
     static void Describe(Fields<DeadSpawnBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.DeadSpawnAiBehaviour"; }
     std::vector<int> GetMonsterResources() const override { return {MonsterId}; }
 
     int MonsterId = 0;

@@ -6,7 +6,6 @@ namespace halvek {
 
 struct DefenseBehaviour : MonsterBehaviour {
     static void Describe(Fields<DefenseBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.DefenseAiBehaviour"; }
 
     float Duration = 0.0f;
     float CoolDown = 0.0f;
@@ -33,7 +32,6 @@ private:
 
 struct PenetrationResistBehaviour : MonsterBehaviour {
     static void Describe(Fields<PenetrationResistBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.PenetrationResistAiBehaviour"; }
 
     float TakenDamageRate = 0.0f;
 };

@@ -7,7 +7,6 @@ namespace halvek {
 
 struct MeleeBehaviour : MonsterBehaviour {
     static void Describe(Fields<MeleeBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.MeleeAiBehaviour"; }
 
     std::vector<Vector2> Range;
     std::vector<std::string> Targets;

@@ -1,8 +1,13 @@
 #include "game/monster/behaviour/monster_behaviour.h"
 
 #include "game/monster/monster_animator.h"
+#include "game/monster/monster_runtimes.h"
 
 namespace halvek {
+
+std::string MonsterBehaviour::GetComponentName() const {
+    return MonsterRuntimes::BehaviourRuntimeName(Types::Find(typeid(*this)));
+}
 
 MonsterMonoBehaviour::MonsterMonoBehaviour(GameMonster& monster)
     : Monster(monster), Go(monster.object()), Transform(monster.transform()), Animator(*monster.Animator) {}

@@ -8,6 +8,10 @@ namespace halvek {
 /// names the runtime class that acts on it.
 struct MonsterBehaviour : IMonsterBehaviour {
     static void Describe(Fields<MonsterBehaviour>& fields) { fields.Base<IMonsterBehaviour>(); }
+
+    /// Follows from the descriptor's class, by the rule of `MonsterRuntimes::BehaviourRuntimeName`, so that
+    /// its registration is the one place that pairs the two.
+    std::string GetComponentName() const override;
 };
 
 /// One trait of one pooled monster, which owns it. It is built once, and resets itself in `OnSpawned`.

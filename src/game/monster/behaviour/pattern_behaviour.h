@@ -28,7 +28,6 @@ struct PaternPhase {
 
 struct PatternBehaviour : MonsterBehaviour {
     static void Describe(Fields<PatternBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.PatternAiBehaviour"; }
     std::vector<int> GetMonsterResources() const override;
     std::vector<std::string> GetPrefabResources() const override;
     std::vector<std::string> GetParticleResources() const override;

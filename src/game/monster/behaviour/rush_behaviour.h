@@ -7,7 +7,6 @@ namespace halvek {
 
 struct RushBehaviour : MonsterBehaviour {
     static void Describe(Fields<RushBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.RushAiBehaviour"; }
 
     /// Half the box's width and depth.
     Vector2 Range;

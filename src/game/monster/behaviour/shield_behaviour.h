@@ -7,7 +7,6 @@ namespace halvek {
 
 struct ShieldBehaviour : MonsterBehaviour {
     static void Describe(Fields<ShieldBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.ShieldAiBehaviour"; }
 
     /// The count-down to the break, which begins `CoolDown` after the spawn.
     float Duration = 0.0f;

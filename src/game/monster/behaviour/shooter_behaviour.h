@@ -8,7 +8,6 @@ namespace halvek {
 
 struct ShooterBehaviour : MonsterBehaviour {
     static void Describe(Fields<ShooterBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.ShooterAiBehaviour"; }
     std::vector<std::string> GetPrefabResources() const override { return {BulletResource}; }
 
     std::string BulletResource;

@@ -6,7 +6,6 @@ namespace halvek {
 
 struct StealthBehaviour : MonsterBehaviour {
     static void Describe(Fields<StealthBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.StealthAiBehaviour"; }
 
     /// Each loss of this share of its HP sends it into hiding.
     float CastHpPercent = 0.0f;

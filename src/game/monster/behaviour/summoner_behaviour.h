@@ -6,7 +6,6 @@ namespace halvek {
 
 struct SummonerBehaviour : MonsterBehaviour {
     static void Describe(Fields<SummonerBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.SummonerAiBehaviour"; }
     std::vector<int> GetMonsterResources() const override { return {MonsterId}; }
 
     int MonsterId = 0;

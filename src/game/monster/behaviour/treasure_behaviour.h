@@ -7,7 +7,6 @@ namespace halvek {
 
 struct TreasureBehaviour : MonsterBehaviour {
     static void Describe(Fields<TreasureBehaviour>& fields);
-    std::string GetComponentName() const override { return "Velgrin.TreasureAiBehaviour"; }
 
     /// Each loss of this share of its HP knocks it down.
     float DropHpPercent = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/stage/waves/spawn_extension.h"
 
 #include "engine/audio/sound_trip.h"
+#include "engine/core/errors.h"
 #include "engine/resources/templates.h"
 #include "engine/scene/instantiate.h"
 #include "foundation/util/debug.h"
@@ -177,7 +178,7 @@ Routine ProcessLoadMonster(GameController& controller, const LevelAnalyzer& anal
             Debug::LogErrorFormat("몬스터 정의를 찾을 수 없습니다, {0}", id);
             continue;
         }
-        if (GetMonsterPrefab(id)) continue;
+        if (IsMonsterPooled(id)) continue;
 
         const int ownCid = row->CharacterId != 0
                                ? row->CharacterId
@@ -223,9 +224,21 @@ Ref<Object> BuildMonsterPrefab(GameController& controller, const Monster& row, i
 }
 
 Ref<Object> GetMonsterPrefab(int id) {
-    if (Monster::GetData(id)) return SpawnPoolUtil::GetPool(kInGameObject).GetPrefab(std::to_string(id));
-    Debug::LogErrorFormat("몬스터를 찾을 수 없습니다, {0}", id);
-    return {};
+    if (!Monster::GetData(id)) {
+        Debug::LogErrorFormat("몬스터를 찾을 수 없습니다, {0}", id);
+        return {};
+    }
+    const Ref<Object> prefab = SpawnPoolUtil::GetPool(kInGameObject).GetPrefab(std::to_string(id));
+    if (!prefab)
+        Errors::Report(
+            Format("monster {0} is not pooled: the descriptor that brings it must name it in "
+                   "GetMonsterResources, or the stage must spawn it",
+                   id));
+    return prefab;
+}
+
+bool IsMonsterPooled(int id) {
+    return static_cast<bool>(SpawnPoolUtil::GetPool(kInGameObject).GetPrefab(std::to_string(id)));
 }
 
 std::vector<std::int64_t> SpawnMonsters(GameController& controller, const WaveSpawnUnit& spawnInfo,

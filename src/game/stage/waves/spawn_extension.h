@@ -26,8 +26,11 @@ Ref<Object> BuildMonsterPrefab(GameController& controller, const Monster& row, i
                                std::shared_ptr<SkeletonDataAsset> model);
 void AddToSpawnPool(std::string_view poolName, const std::string& folder, const std::string& name, int count);
 
-/// Empty for a kind that has no row or is not pooled.
+/// Empty for a kind that has no row or is not pooled. A kind that has a row but no template is also reported
+/// as an error: the level preloads only what its monsters' descriptors list in `GetMonsterResources`.
 Ref<Object> GetMonsterPrefab(int id);
+/// Whether the kind has a template in the pool already.
+bool IsMonsterPooled(int id);
 
 /// Returns the instance ids.
 std::vector<std::int64_t> SpawnMonsters(GameController& controller, const WaveSpawnUnit& spawnInfo,
