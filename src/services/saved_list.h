@@ -23,9 +23,14 @@ public:
 
     /// Also writes the local copy.
     void Append(T item) {
+        Add(std::move(item));
+        SaveLocal();
+    }
+    /// Leaves the local copy to a later `SaveLocal`, so that many can be written at once: each write stores
+    /// the whole list.
+    void Add(T item) {
         if (!_data.value()) _data.Assign(std::make_shared<std::vector<T>>());
         _data.value()->push_back(std::move(item));
-        SaveLocal();
     }
     void SaveLocal() { _data.SaveLocal(); }
 

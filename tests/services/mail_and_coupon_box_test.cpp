@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "services/coupon/firebase_coupon_box.h"
 #include "services/mail/firebase_cloud_mail_box.h"
 #include "support/event_log.h"
@@ -123,6 +124,21 @@ TEST_F(GiftBoxTest, EveryListedMailIsReadHoweverManyAndLargeTheyAre) {
     FirebaseCouponBox::RequestCouponReward("LONG");
     RunFrames(2);
     EXPECT_THAT(paidGifts, ElementsAre("long"));
+}
+
+TEST_F(GiftBoxTest, HiddenMailsOfOneListAreNotedAsReceivedInOneWrite) {
+    LaunchWith(document);
+    for (int id = 1; id <= 50; ++id) AddMail(id, -1, {{"m_eType", 1}});
+    Publish(document);
+    OutlastThrottle();
+    const std::uint64_t changesBefore = Preferences::ChangeCount();
+    FirebaseMailBox::RefreshMailBox();
+    RunFrames(2);
+    ASSERT_EQ(paidGifts.size(), 50u);
+    EXPECT_LT(Preferences::ChangeCount() - changesBefore, 10u) << "each write stores the whole list";
+
+    LaunchWith(document);
+    EXPECT_EQ(paidGifts.size(), 50u);
 }
 
 TEST_F(GiftBoxTest, NewMailIsFoundByItselfAndAFailedFetchKeepsTheList) {

@@ -64,14 +64,18 @@ void FirebaseCloudMailBox::OnLoadComplete() {
 void FirebaseCloudMailBox::OnFirebaseMailList(const MailList* newMails) {
     if (newMails) {
         s_cloudMailList.clear();
+        bool isAnyReceived = false;
         for (const Mail& mail : *newMails) {
             if (!mail || !IsReceivable(*mail)) continue;
             if (mail->type() == MAIL_TYPE::HIDDEN) {
-                ProcessRecvMail(mail);
+                isAnyReceived |= Receive(mail);
             } else {
                 s_cloudMailList.push_back(mail);
             }
         }
+        // Once for them all: a write after each would store the growing list as often as a reply can list
+        // mails.
+        if (isAnyReceived) SaveMails();
     }
     onUserMailList.Call(&s_cloudMailList);
 }
@@ -82,11 +86,18 @@ bool FirebaseCloudMailBox::IsReceivable(const FirebaseMailData& mail) {
 }
 
 bool FirebaseCloudMailBox::ProcessRecvMail(const Mail& mail) {
+    if (!Receive(mail)) return false;
+    SaveMails();
+    return true;
+}
+
+bool FirebaseCloudMailBox::Receive(const Mail& mail) {
     if (!mail || !IsReceivable(*mail)) return false;
     s_iReceivingMailID = mail->ID();
+    ++s_iReceiptCount;
     for (const IAttachment* attachment : mail->attachments()) s_recvAttachment.Call(attachment);
     s_iReceivingMailID = 0;
-    state().s_mailSaves.Append(mail->ID());
+    state().s_mailSaves.Add(mail->ID());
     return true;
 }
 

@@ -25,9 +25,11 @@ public:
 
 protected:
     virtual void ProcessAttachment(const IAttachment* /*attachment*/) {}
-    /// The id of the mail whose attachments are being paid, so that a subclass can tell one receipt from the
-    /// next; 0 outside a receipt.
+    /// The id of the mail whose attachments are being paid; 0 outside a receipt.
     static int receivingMailID() { return s_iReceivingMailID; }
+    /// Counts the receipts, so that a subclass can tell one from the next: a mail that an older saved game
+    /// lets in again is received twice under one id.
+    static int receiptCount() { return s_iReceiptCount; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -43,10 +45,13 @@ private:
 
     static bool IsReceivable(const FirebaseMailData& mail);
     static bool ProcessRecvMail(const Mail& mail);
+    /// Pays the mail and notes it as received, but leaves the local copy of that note to the caller.
+    static bool Receive(const Mail& mail);
 
     static inline MailList s_cloudMailList;
     static inline EventEx::Type<const IAttachment*> s_recvAttachment;
     static inline int s_iReceivingMailID = 0;
+    static inline int s_iReceiptCount = 0;
 };
 
 } // namespace halvek

@@ -11,7 +11,10 @@ void UIPriceTint::Describe(Fields<UIPriceTint>& fields) {
 
 void UIPriceTint::OnCreate() {
     _text = GetComponent<Label>();
-    if (_text) _colorEnough = _text->color();
+    if (!_text) return;
+    _colorEnough = _text->color();
+    // A row filled while its screen was still hidden was given its price before this ran.
+    Apply();
 }
 
 namespace {

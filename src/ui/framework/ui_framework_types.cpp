@@ -25,6 +25,7 @@
 #include "ui/framework/ui_scroll_setter.h"
 #include "ui/framework/ui_sequential_spinner.h"
 #include "ui/framework/ui_text_slide.h"
+#include "ui/framework/ui_toast_lane.h"
 #include "ui/framework/ui_value_changed.h"
 #include "ui/framework/ui_wide_screen_scaler.h"
 #include "ui/framework/ui_world_space_camera_scaler.h"
@@ -33,7 +34,7 @@
 namespace halvek {
 
 void RegisterUiFrameworkTypes() {
-    Types::Register<UIPopupBase, UIPopupPause, UIPopupOk, UIPopupYesNo, UIHelp, UINotiBase>();
+    Types::Register<UIPopupBase, UIPopupPause, UIPopupOk, UIPopupYesNo, UIHelp, UINotiBase, UIToastLane>();
     Types::Register<UIFocusWindow, UIFocusObject, UIEventManager, UIPopup, UIPopupSingle>();
     Types::Register<UICanvasSafeArea, UICanvasSafeBannerArea, UICanvasScaler, UICanvasGame,
                     UIWideScreenScaler, UIWorldSpaceCameraScaler, UIRectTransform>();

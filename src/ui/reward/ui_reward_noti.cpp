@@ -1,11 +1,9 @@
 #include "ui/reward/ui_reward_noti.h"
 
-#include "engine/widgets/graphic.h"
 #include "framework/localization/text_ex.h"
 #include "game/data/profile/user_manager.h"
 #include "game/meta/attendance/attendance_manager.h"
 #include "game/meta/mission/mission_manager.h"
-#include "ui/framework/ui_focus_object.h"
 
 namespace halvek {
 
@@ -22,19 +20,11 @@ const char* MilestoneTitle(UnitCollectionType type) {
     }
 }
 
-/// Whether the newest window that takes the back key lays a dimmer over everything behind it.
-bool IsScreenDimmed() {
-    const Ref<UIFocusObject> focused = UIFocusObject::GetFocusedObject();
-    if (!focused) return false;
-    const Ref<ColorFill> dimmer = focused->GetComponent<ColorFill>();
-    return dimmer && dimmer->BlocksTouches();
-}
-
 } // namespace
 
 void UIRewardNoti::Describe(Fields<UIRewardNoti>& fields) {
     fields.Base<UINotiBase>();
-    HALVEK_FIELDS(fields, m_txtTitle, m_fTopOverWindow, m_fTopOverField);
+    HALVEK_FIELDS(fields, m_txtTitle);
     DescribeList(fields);
 }
 
@@ -78,15 +68,7 @@ void UIRewardNoti::ShowReward(std::string title, std::string format,
     SetTitle(std::move(title), std::move(format));
     ClearRewards();
     AddRewardMoney(amounts);
-    PlaceRoot();
     Play();
-}
-
-void UIRewardNoti::PlaceRoot() {
-    if (!m_objRoot) return;
-    RectTransform& rect = *Ref(RectTransform::Of(*m_objRoot));
-    const float top = IsScreenDimmed() ? m_fTopOverWindow : m_fTopOverField;
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -top});
 }
 
 void UIRewardNoti::ShowOne(std::string title, std::string format, CurrencyAmount money, UnitAmount units) {

@@ -29,9 +29,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void ShowOne(std::string title, std::string format, CurrencyAmount money, UnitAmount units = {});
-    /// Over a window that dims the screen the toast stands above its title, where it covers only what the
-    /// dimmer holds off; otherwise it stands on the field, clear of the battle screen's buttons.
-    void PlaceRoot();
 
     void OnAttendDay(const HalvekAttendance& day);
     void OnAttendAdRewarded(const HalvekAttendance& day);
@@ -47,8 +44,6 @@ private:
     void OnUnitHeroConversionReward(const std::vector<CurrencyAmount>& money);
 
     Ref<Label> m_txtTitle;
-    float m_fTopOverWindow = 6.0f;
-    float m_fTopOverField = 116.0f;
     Subscriptions _subscriptions;
 };
 

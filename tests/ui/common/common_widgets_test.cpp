@@ -103,6 +103,18 @@ TEST_F(CommonWidgetsTest, APriceIsRedWhileTheBalanceOfItsOwnCurrencyFallsShort) 
     EXPECT_EQ(label.color(), enough) << "what is paid outside the game is never short";
 }
 
+// Rows and sections are often filled while their screen is still hidden, before the price's text is created.
+TEST_F(CommonWidgetsTest, APriceGivenWhileHiddenIsRedOnceShown) {
+    Show(
+        R"({"Section": {"active": false, "children": {"Price": {"base": "Kit/Value", "UIPriceTint": {}}}}})");
+    const Color enough = At("Section/Price").GetComponent<Label>()->color();
+    const std::int64_t gold = UserManager::GetMoney(CURRENCY::GOLD);
+
+    At("Section/Price").GetComponent<UIPriceTint>()->SetPrice({CURRENCY::GOLD, gold + 10});
+    At("Section").SetActive(true);
+    EXPECT_NE(At("Section/Price").GetComponent<Label>()->color(), enough);
+}
+
 } // namespace
 
 } // namespace halvek

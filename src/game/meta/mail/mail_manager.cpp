@@ -25,11 +25,16 @@ constexpr std::pair<std::string_view, CURRENCY> kMailCurrencies[] = {
     {"DUNGEON_SPECIAL_KEY", CURRENCY::DUNGEON_SPECIAL_KEY},
 };
 
-std::optional<int> CharacterOfKey(std::string key) {
+/// Every "UNIT_" is removed in one pass over the key, since a key may be as long as the remote configuration,
+/// and removing them one by one would take time in the square of its length.
+std::optional<int> CharacterOfKey(std::string_view key) {
     if (!key.starts_with(kUnitKeyPrefix)) return std::nullopt;
-    for (std::size_t at = 0; (at = key.find(kUnitKeyPrefix, at)) != key.npos;)
-        key.erase(at, kUnitKeyPrefix.size());
-    return ParseWhole<int>(key);
+    std::string id;
+    std::size_t from = 0;
+    for (std::size_t at; (at = key.find(kUnitKeyPrefix, from)) != key.npos; from = at + kUnitKeyPrefix.size())
+        id.append(key.substr(from, at - from));
+    id.append(key.substr(from));
+    return ParseWhole<int>(id);
 }
 
 template <class Amount>
@@ -68,12 +73,15 @@ std::vector<UnitAmount> MailManager::GetUnitAmounts(const std::shared_ptr<const 
 }
 
 std::vector<UnitAmount> MailManager::GetReceivedUnitAmounts(const std::shared_ptr<const IMailData>& mail) {
-    if (!mail || mail->ID() != s_iReceivedMailID) return {};
+    // A receipt of a mail without attachments records nothing, and leaves the record of an earlier one.
+    const bool isOfTheLastReceipt = s_iRecordedReceipt == receiptCount();
+    if (!mail || !isOfTheLastReceipt || mail->ID() != s_iReceivedMailID) return {};
     return s_lstReceivedUnits;
 }
 
 void MailManager::ProcessAttachment(const IAttachment* attachment) {
-    if (receivingMailID() != s_iReceivedMailID) {
+    if (receiptCount() != s_iRecordedReceipt) {
+        s_iRecordedReceipt = receiptCount();
         s_iReceivedMailID = receivingMailID();
         s_lstReceivedUnits.clear();
     }

@@ -37,6 +37,8 @@ private:
     static UnitAmount UpToTheCap(UnitAmount soldiers);
     static void RecordReceived(UnitAmount soldiers);
 
+    /// The receipt that the soldiers below were given in, and its mail.
+    static inline int s_iRecordedReceipt = 0;
     static inline int s_iReceivedMailID = 0;
     static inline std::vector<UnitAmount> s_lstReceivedUnits;
 };

@@ -1,3 +1,4 @@
+#include "foundation/prefs/encrypt_prefs.h"
 #include "game/meta/coupon/coupon_manager.h"
 #include "game/meta/mail/mail_manager.h"
 #include "support/event_log.h"
@@ -53,6 +54,18 @@ TEST_F(GiftsTest, AMailPaysAndListsOnlyTheAttachmentsThatMakeSense) {
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::ElementsAre(UnitAmount{kRecruitId, 3}));
 }
 
+TEST_F(GiftsTest, AUnitKeyLosesEveryPrefixInOnePass) {
+    const std::pair<std::string, UnitAmount> cases[] = {
+        {"UNIT_UNIT_10010111", {kRecruitId, 2}},
+        {"UNIT_10010UNIT_111", {kRecruitId, 2}},
+        {"UNIT_UNUNIT_IT_10010111", UnitAmount::empty},
+    };
+    for (const auto& [key, expected] : cases) {
+        const FirebaseMailData::AttachmentData attachment{key, "2"};
+        EXPECT_EQ(MailManager::GetUnitAmount(&attachment), expected) << key;
+    }
+}
+
 TEST_F(GiftsTest, AMailGivesSoldiersOnlyUpToTheCapAndTellsWhatItGave) {
     Spawn<MailManager>();
     UserManager::AddUnit(kRecruitId, MailManager::kMostHeldSoldiers - 1 - UserManager::unitInstanceCount(),
@@ -75,6 +88,21 @@ TEST_F(GiftsTest, AMailGivesSoldiersOnlyUpToTheCapAndTellsWhatItGave) {
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(later), testing::IsEmpty());
     EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail), testing::IsEmpty())
         << "it tells of the last mail only";
+}
+
+TEST_F(GiftsTest, AMailReceivedAgainTellsOnlyWhatItGaveThatTime) {
+    const auto mail = std::make_shared<FirebaseMailData>();
+    mail->m_iID = 1;
+    mail->m_lstAttachments = {{"UNIT_10010111", "2"}};
+    for (int receipt = 0; receipt < 2; ++receipt) {
+        // An older saved game, pulled again, lacks the receipt and lets the mail in a second time.
+        EncryptPrefs::DeleteKey("CLOUD_RECEIVED_MAIL_LIST");
+        Launch();
+        Spawn<MailManager>();
+        MailManager::RequestRecvMail(mail);
+        EXPECT_THAT(MailManager::GetReceivedUnitAmounts(mail),
+                    testing::ElementsAre(UnitAmount{kRecruitId, 2}));
+    }
 }
 
 TEST_F(GiftsTest, ACodeMustFitAPatternOrAFixedWord) {
